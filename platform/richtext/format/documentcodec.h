@@ -1,0 +1,30 @@
+#pragma once
+// The document's file formats: RTF (the document's own format) and plain text.
+// Reading always writes through a QTextCursor, so opening a file and pasting
+// from the clipboard share one path.
+#include <QByteArray>
+
+class QTextCursor;
+class QTextDocument;
+class QTextDocumentFragment;
+
+namespace DocumentCodec {
+
+enum class Format { Rtf = 0, PlainText = 1 };
+
+// True when the bytes start (after optional white space) with "{\rtf".
+bool looksLikeRtf(const QByteArray &data);
+
+// Inserts data at the cursor: as RTF when it looks like RTF, otherwise as plain
+// text in whatever encoding it appears to be (UTF-8 with or without BOM,
+// UTF-16 with BOM, else Windows-1252). Hostile input never crashes or hangs;
+// what can be read is inserted.
+void insert(const QByteArray &data, QTextCursor &cursor);
+
+// The whole document as RTF, or as UTF-8 plain text.
+QByteArray encode(const QTextDocument &document, Format format);
+
+// A piece of a document (the clipboard's copy) as RTF.
+QByteArray encodeFragment(const QTextDocumentFragment &fragment);
+
+} // namespace DocumentCodec
