@@ -1,0 +1,109 @@
+#pragma once
+// The document editor: a QTextEdit offering the operations of a Windows
+// rich-text box in the same units (twips, points) and with the same rule for
+// mixed selections: a property read over characters or paragraphs that
+// differ has no value (std::nullopt), and callers test for that first.
+#include <QTextEdit>
+#include <optional>
+
+class RichTextBox : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // Caret and selection, in characters.
+    int SelStart() const;
+    void setSelStart(int start);
+    int SelLength() const;
+    void setSelLength(int length);
+    QString SelText() const;
+    void setSelText(const QString &text); // replaces the selection with plain text
+    QString text() const;                 // the whole plain text, paragraphs ended by "\n"
+
+    // Character properties of the selection.
+    std::optional<bool> SelBold() const;
+    void setSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    void setSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    void setSelUnderline(bool on);
+    std::optional<bool> SelStrikeThru() const;
+    void setSelStrikeThru(bool on);
+    std::optional<QString> SelFontName() const;
+    void setSelFontName(const QString &name);
+    std::optional<double> SelFontSize() const; // points
+    void setSelFontSize(double points);
+    std::optional<QColor> SelColor() const;
+    void setSelColor(const QColor &color);
+
+    // Paragraph properties of the selection.
+    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+    std::optional<int> SelAlignment() const;
+    void setSelAlignment(int alignment);
+    std::optional<bool> SelBullet() const;
+    void setSelBullet(bool on);
+    std::optional<int> SelIndent() const;        // first line, twips from the line's left end
+    void setSelIndent(int twips);
+    std::optional<int> SelHangingIndent() const; // following lines, relative to the first
+    void setSelHangingIndent(int twips);
+    std::optional<int> SelRightIndent() const;   // twips from the line's right end
+    void setSelRightIndent(int twips);
+    // Tab stops of the selection's paragraphs; no value when they differ.
+    std::optional<QList<int>> SelTabs() const;
+    void setSelTabs(const QList<int> &twips);
+
+    int BulletIndent() const { return m_bulletIndent; }
+    void setBulletIndent(int twips);
+    // Width of a text line in twips; lines wrap there.
+    int RightMargin() const { return m_rightMargin; }
+    void setRightMargin(int twips);
+
+    // Default font of the (empty) document.
+    QString FontName() const;
+    void setFontName(const QString &name);
+    double FontSize() const;
+    void setFontSize(double points);
+
+    // Selects and returns the position of the next match at or after start; -1 when none.
+    int Find(const QString &text, int start, QTextDocument::FindFlags flags = {});
+
+    // Replace the content with a file's content (RTF, or plain text in any
+    // common encoding); raises a RuntimeError when the file can't be read.
+    void LoadFile(const QString &path);
+    // Writes the content atomically: format 0 rich text, 1 plain text.
+    // Raises a RuntimeError (the old file left whole) when it can't be written.
+    void SaveFile(const QString &path, int format);
+
+    // The editor's messages.
+    bool GetModify() const;
+    void SetModify(bool modified);
+    bool CanUndo() const;
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear(); // deletes the selection
+    void Undo();
+
+signals:
+    void SelChange();
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    template <typename T, typename Get>
+    std::optional<T> charProperty(Get get) const;
+    template <typename T, typename Get>
+    std::optional<T> blockProperty(Get get) const;
+    void mergeChar(const QTextCharFormat &format);
+    template <typename Apply>
+    void changeBlocks(Apply apply);
+
+    int m_bulletIndent = 0;
+    int m_rightMargin = 0;
+};

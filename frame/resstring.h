@@ -1,0 +1,5 @@
+#pragma once
+#include <QString>
+
+// Text of the program's string table by number; "ERROR" for an unknown one.
+QString ResString(int id);

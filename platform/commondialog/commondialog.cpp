@@ -1,0 +1,160 @@
+#include "platform/commondialog/commondialog.h"
+
+#include "platform/commondialog/filefilter.h"
+#include "platform/dialogs/dialogscript.h"
+#include "platform/runtimeerror.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
+{
+    ShownDialog d;
+    d.kind = kind;
+    d.title = cd.DialogTitle;
+    d.filter = cd.Filter;
+    d.filterIndex = cd.FilterIndex;
+    d.flags = cd.Flags;
+    d.initDir = cd.InitDir;
+    d.fileName = cd.FileName;
+    d.defaultExt = cd.DefaultExt;
+    return d;
+}
+
+QWidget *ownerOf(const CommonDialog &cd)
+{
+    return cd.Owner ? cd.Owner : QApplication::activeWindow();
+}
+
+} // namespace
+
+bool CommonDialog::finish(bool accepted)
+{
+    if (!accepted && CancelError)
+        throw RuntimeError(RuntimeError::CancelSelected, QStringLiteral("Cancel was selected."));
+    return accepted;
+}
+
+bool CommonDialog::showFile(bool save)
+{
+    DialogScript &script = DialogScript::instance();
+    const ShownDialog::Kind kind = save ? ShownDialog::Save : ShownDialog::Open;
+    QString chosen;
+    if (script.isEnabled()) {
+        ShownDialog d = describe(*this, kind);
+        const auto answer = script.take();
+        d.scripted = answer && (answer->kind == DialogScript::Answer::File
+                                || answer->kind == DialogScript::Answer::Cancel);
+        script.record(d);
+        if (d.scripted && answer->kind == DialogScript::Answer::File)
+            chosen = answer->text;
+    } else {
+        QFileDialog dialog(ownerOf(*this), DialogTitle);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save || !(Flags & OFN_FILEMUSTEXIST) ? QFileDialog::AnyFile
+                                                               : QFileDialog::ExistingFile);
+        if (!(Flags & OFN_OVERWRITEPROMPT))
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        const QStringList filters = FileFilter::toNameFilters(Filter);
+        dialog.setNameFilters(filters);
+        if (FilterIndex >= 1 && FilterIndex <= filters.size())
+            dialog.selectNameFilter(filters.at(FilterIndex - 1));
+        // InitDir may name a file (a document's own path): start in its folder.
+        const QFileInfo init(InitDir);
+        if (!InitDir.isEmpty())
+            dialog.setDirectory(init.isDir() ? InitDir : init.absolutePath());
+        if (!FileName.isEmpty())
+            dialog.selectFile(FileName);
+        if (!DefaultExt.isEmpty())
+            dialog.setDefaultSuffix(DefaultExt.toLower());
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (chosen.isEmpty())
+        return finish(false);
+    FileName = save ? FileFilter::withDefaultExtension(chosen, DefaultExt) : chosen;
+    return finish(true);
+}
+
+bool CommonDialog::ShowOpen() { return showFile(false); }
+bool CommonDialog::ShowSave() { return showFile(true); }
+
+bool CommonDialog::ShowPrinter(QPrinter &printer)
+{
+    DialogScript &script = DialogScript::instance();
+    if (script.isEnabled()) {
+        ShownDialog d = describe(*this, ShownDialog::Print);
+        const auto answer = script.take();
+        d.scripted = answer && (answer->kind == DialogScript::Answer::PrintOk
+                                || answer->kind == DialogScript::Answer::Cancel);
+        script.record(d);
+        if (!d.scripted || answer->kind != DialogScript::Answer::PrintOk)
+            return finish(false);
+        Copies = answer->copies;
+        printer.setCopyCount(Copies);
+        return finish(true);
+    }
+
+    QPrintDialog dialog(&printer, ownerOf(*this));
+    if (!DialogTitle.isEmpty())
+        dialog.setWindowTitle(DialogTitle);
+    QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+    if (Flags & PD_NOSELECTION)
+        options &= ~QAbstractPrintDialog::PrintSelection;
+    if (Flags & PD_NOPAGENUMS)
+        options &= ~QAbstractPrintDialog::PrintPageRange;
+    dialog.setOptions(options);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        Copies = printer.copyCount();
+    return finish(ok);
+}
+
+bool CommonDialog::ShowFont()
+{
+    DialogScript &script = DialogScript::instance();
+    if (script.isEnabled()) {
+        ShownDialog d = describe(*this, ShownDialog::Font);
+        d.fileName = FontName;
+        const auto answer = script.take();
+        d.scripted = answer && (answer->kind == DialogScript::Answer::FontOk
+                                || answer->kind == DialogScript::Answer::Cancel);
+        script.record(d);
+        if (!d.scripted || answer->kind != DialogScript::Answer::FontOk)
+            return finish(false);
+        const FontChoice &f = answer->font;
+        FontName = f.name;
+        FontSize = f.size;
+        FontBold = f.bold;
+        FontItalic = f.italic;
+        FontUnderline = f.underline;
+        FontStrikethru = f.strikethrough;
+        Color = f.color;
+        return finish(true);
+    }
+
+    QFont initial(FontName);
+    if (FontSize > 0)
+        initial.setPointSizeF(FontSize);
+    initial.setBold(FontBold);
+    initial.setItalic(FontItalic);
+    initial.setUnderline(FontUnderline);
+    initial.setStrikeOut(FontStrikethru);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, ownerOf(*this), DialogTitle);
+    if (ok) {
+        FontName = font.family();
+        FontSize = font.pointSizeF();
+        FontBold = font.bold();
+        FontItalic = font.italic();
+        FontUnderline = font.underline();
+        FontStrikethru = font.strikeOut();
+    }
+    return finish(ok);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The one open, save, print and font dialog of the program, with the
+// properties of the Windows common dialog control. Every Show... returns true
+// when the user pressed OK; a cancel returns false, or raises run-time error
+// 32755 when CancelError is set. Tests script the answers (DialogScript).
+#include <QColor>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+class CommonDialog
+{
+public:
+    // Open/save flags (OFN_...), print flags (PD_...), font flags (CF_...).
+    enum Flag : qint64 {
+        OFN_READONLY = 0x1, OFN_OVERWRITEPROMPT = 0x2, OFN_HIDEREADONLY = 0x4,
+        OFN_NOCHANGEDIR = 0x8, OFN_PATHMUSTEXIST = 0x800, OFN_FILEMUSTEXIST = 0x1000,
+        OFN_NOREADONLYRETURN = 0x8000, OFN_EXPLORER = 0x80000, OFN_LONGNAMES = 0x200000,
+        PD_NOSELECTION = 0x4, PD_NOPAGENUMS = 0x8, PD_USEDEVMODECOPIESANDCOLLATE = 0x40000,
+        CF_SCREENFONTS = 0x1, CF_PRINTERFONTS = 0x2, CF_EFFECTS = 0x100,
+    };
+
+    QString DialogTitle;
+    QString Filter;
+    int FilterIndex = 0;
+    qint64 Flags = 0;
+    QString InitDir;
+    QString FileName;
+    QString DefaultExt;
+    bool CancelError = false;
+
+    // Font dialog values, kept from one use to the next.
+    QString FontName;
+    double FontSize = 0;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    bool FontStrikethru = false;
+    QColor Color = Qt::black;
+
+    // Print dialog: copies chosen by the user.
+    int Copies = 1;
+
+    // The window the dialogs are centred on.
+    QWidget *Owner = nullptr;
+
+    bool ShowOpen();
+    bool ShowSave();
+    bool ShowPrinter(QPrinter &printer);
+    bool ShowFont();
+
+private:
+    bool finish(bool accepted);
+    bool showFile(bool save);
+};

@@ -1,0 +1,532 @@
+#include "platform/richtext/richtextbox.h"
+
+#include "platform/richtext/format/documentcodec.h"
+#include "platform/runtimeerror.h"
+#include "platform/atomicfile.h"
+#include "platform/units.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+// Files larger than this are refused instead of read: no child's story comes
+// near it, and reading it would starve the machine.
+constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
+
+const QString RtfMime = QStringLiteral("text/rtf");
+const QString RtfMimeAlt = QStringLiteral("application/rtf");
+
+double twipsToPx(int twips) { return Units::twipsToPixels(twips); }
+int pxToTwips(double px) { return Units::pixelsToTwips(px); }
+
+bool isBulletStyle(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListSquare;
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(false);
+    // The page's own margins are drawn around the editor; text starts at the
+    // line's left end.
+    document()->setDocumentMargin(0);
+    QTextOption option = document()->defaultTextOption();
+    option.setTabStopDistance(twipsToPx(720));
+    document()->setDefaultTextOption(option);
+    document()->setUndoRedoEnabled(true);
+
+    // One notification per real change of caret or selection.
+    auto notify = [this] { emit SelChange(); };
+    connect(this, &QTextEdit::cursorPositionChanged, this, notify);
+    connect(this, &QTextEdit::selectionChanged, this, [this, notify] {
+        // A selection change that also moved the caret was already reported.
+        if (textCursor().hasSelection() || textCursor().anchor() == textCursor().position())
+            notify();
+    });
+}
+
+// ---- selection -------------------------------------------------------------
+
+int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+
+void RichTextBox::setSelStart(int start)
+{
+    QTextCursor c = textCursor();
+    const int end = qBound(0, start, document()->characterCount() - 1);
+    c.setPosition(end);
+    setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    const int last = document()->characterCount() - 1;
+    c.setPosition(start);
+    c.setPosition(qBound(start, start + qMax(0, length), last), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const
+{
+    // Paragraph separators read as line ends.
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor c = textCursor();
+    c.insertText(text);
+    setTextCursor(c);
+}
+
+QString RichTextBox::text() const { return document()->toPlainText(); }
+
+// ---- reading properties with the mixed rule ---------------------------------
+
+template <typename T, typename Get>
+std::optional<T> RichTextBox::charProperty(Get get) const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return get(c.charFormat());
+    const int start = c.selectionStart();
+    const int end = c.selectionEnd();
+    std::optional<T> value;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start)
+                continue;
+            if (fragment.position() >= end)
+                break;
+            const T v = get(fragment.charFormat());
+            if (!value)
+                value = v;
+            else if (!(*value == v))
+                return std::nullopt;
+        }
+    }
+    if (!value) // only paragraph ends selected
+        return get(c.charFormat());
+    return value;
+}
+
+template <typename T, typename Get>
+std::optional<T> RichTextBox::blockProperty(Get get) const
+{
+    const QTextCursor c = textCursor();
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    std::optional<T> value;
+    for (QTextBlock block = document()->findBlock(c.selectionStart()); block.isValid(); block = block.next()) {
+        const T v = get(block);
+        if (!value)
+            value = v;
+        else if (!(*value == v))
+            return std::nullopt;
+        if (block == last)
+            break;
+    }
+    return value;
+}
+
+void RichTextBox::mergeChar(const QTextCharFormat &format)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.mergeCharFormat(format);
+    c.endEditBlock();
+    mergeCurrentCharFormat(format);
+}
+
+template <typename Apply>
+void RichTextBox::changeBlocks(Apply apply)
+{
+    QTextCursor c = textCursor();
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    c.beginEditBlock();
+    for (QTextBlock block = document()->findBlock(c.selectionStart()); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        apply(format);
+        QTextCursor bc(block);
+        bc.setBlockFormat(format);
+        if (block == last)
+            break;
+    }
+    c.endEditBlock();
+}
+
+std::optional<bool> RichTextBox::SelBold() const
+{
+    return charProperty<bool>([](const QTextCharFormat &f) { return f.fontWeight() > QFont::Medium; });
+}
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeChar(f);
+}
+
+std::optional<bool> RichTextBox::SelItalic() const
+{
+    return charProperty<bool>([](const QTextCharFormat &f) { return f.fontItalic(); });
+}
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeChar(f);
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const
+{
+    return charProperty<bool>([](const QTextCharFormat &f) { return f.fontUnderline(); });
+}
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeChar(f);
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const
+{
+    return charProperty<bool>([](const QTextCharFormat &f) { return f.fontStrikeOut(); });
+}
+void RichTextBox::setSelStrikeThru(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    mergeChar(f);
+}
+
+std::optional<QString> RichTextBox::SelFontName() const
+{
+    const QString fallback = document()->defaultFont().family();
+    return charProperty<QString>([&fallback](const QTextCharFormat &f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        return families.isEmpty() ? fallback : families.constFirst();
+    });
+}
+void RichTextBox::setSelFontName(const QString &name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    mergeChar(f);
+}
+
+std::optional<double> RichTextBox::SelFontSize() const
+{
+    const double fallback = document()->defaultFont().pointSizeF();
+    return charProperty<double>([fallback](const QTextCharFormat &f) {
+        const double size = f.fontPointSize();
+        return size > 0 ? size : fallback;
+    });
+}
+void RichTextBox::setSelFontSize(double points)
+{
+    if (points <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeChar(f);
+}
+
+std::optional<QColor> RichTextBox::SelColor() const
+{
+    return charProperty<QColor>([](const QTextCharFormat &f) {
+        return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black);
+    });
+}
+void RichTextBox::setSelColor(const QColor &color)
+{
+    QTextCharFormat f;
+    f.setForeground(color);
+    mergeChar(f);
+}
+
+std::optional<int> RichTextBox::SelAlignment() const
+{
+    // Justified text is none of the three alignments and reads like a mix.
+    const auto value = blockProperty<int>([](const QTextBlock &b) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (a & Qt::AlignJustify)
+            return -1;
+        if (a & Qt::AlignHCenter)
+            return int(AlignCentre);
+        if (a & (Qt::AlignRight | Qt::AlignTrailing))
+            return int(AlignRight);
+        return int(AlignLeft);
+    });
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+void RichTextBox::setSelAlignment(int alignment)
+{
+    Qt::Alignment a = Qt::AlignLeft;
+    if (alignment == AlignRight)
+        a = Qt::AlignRight;
+    else if (alignment == AlignCentre)
+        a = Qt::AlignHCenter;
+    changeBlocks([a](QTextBlockFormat &f) { f.setAlignment(a | Qt::AlignAbsolute); });
+}
+
+std::optional<bool> RichTextBox::SelBullet() const
+{
+    return blockProperty<bool>([](const QTextBlock &b) {
+        return b.textList() && isBulletStyle(b.textList()->format().style());
+    });
+}
+
+void RichTextBox::setSelBullet(bool on)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    if (on) {
+        // The bullet stands at the paragraph's first-line indent and the text
+        // one bullet indent further on (the document's indent width).
+        QTextListFormat list;
+        list.setStyle(QTextListFormat::ListDisc);
+        list.setIndent(1);
+        c.createList(list);
+    } else {
+        const QTextBlock last = document()->findBlock(c.selectionEnd());
+        for (QTextBlock block = document()->findBlock(c.selectionStart()); block.isValid();
+             block = block.next()) {
+            if (QTextList *list = block.textList()) {
+                list->remove(block);
+                // Leaving a list would otherwise keep the list's indent.
+                QTextBlockFormat f = block.blockFormat();
+                f.setIndent(0);
+                QTextCursor(block).setBlockFormat(f);
+            }
+            if (block == last)
+                break;
+        }
+    }
+    c.endEditBlock();
+}
+
+// First-line indent = left margin + text indent; hanging = -text indent.
+std::optional<int> RichTextBox::SelIndent() const
+{
+    return blockProperty<int>([](const QTextBlock &b) {
+        const QTextBlockFormat f = b.blockFormat();
+        return pxToTwips(f.leftMargin() + f.textIndent());
+    });
+}
+void RichTextBox::setSelIndent(int twips)
+{
+    changeBlocks([twips](QTextBlockFormat &f) {
+        const double hanging = -f.textIndent();
+        f.setLeftMargin(twipsToPx(twips) + hanging);
+    });
+}
+
+std::optional<int> RichTextBox::SelHangingIndent() const
+{
+    return blockProperty<int>([](const QTextBlock &b) { return pxToTwips(-b.blockFormat().textIndent()); });
+}
+void RichTextBox::setSelHangingIndent(int twips)
+{
+    changeBlocks([twips](QTextBlockFormat &f) {
+        const double first = f.leftMargin() + f.textIndent();
+        f.setTextIndent(-twipsToPx(twips));
+        f.setLeftMargin(first + twipsToPx(twips));
+    });
+}
+
+std::optional<int> RichTextBox::SelRightIndent() const
+{
+    return blockProperty<int>([](const QTextBlock &b) { return pxToTwips(b.blockFormat().rightMargin()); });
+}
+void RichTextBox::setSelRightIndent(int twips)
+{
+    changeBlocks([twips](QTextBlockFormat &f) { f.setRightMargin(twipsToPx(twips)); });
+}
+
+std::optional<QList<int>> RichTextBox::SelTabs() const
+{
+    return blockProperty<QList<int>>([](const QTextBlock &b) {
+        QList<int> out;
+        for (const QTextOption::Tab &tab : b.blockFormat().tabPositions())
+            out.append(pxToTwips(tab.position));
+        return out;
+    });
+}
+void RichTextBox::setSelTabs(const QList<int> &twips)
+{
+    QList<QTextOption::Tab> tabs;
+    for (int t : twips)
+        tabs.append(QTextOption::Tab(twipsToPx(t), QTextOption::LeftTab));
+    changeBlocks([&tabs](QTextBlockFormat &f) { f.setTabPositions(tabs); });
+}
+
+// ---- document-wide settings --------------------------------------------------
+
+void RichTextBox::setBulletIndent(int twips)
+{
+    m_bulletIndent = twips;
+    document()->setIndentWidth(twipsToPx(twips));
+}
+
+void RichTextBox::setRightMargin(int twips)
+{
+    m_rightMargin = twips;
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(int(std::lround(twipsToPx(twips))));
+}
+
+QString RichTextBox::FontName() const { return document()->defaultFont().family(); }
+void RichTextBox::setFontName(const QString &name)
+{
+    QFont f = document()->defaultFont();
+    f.setFamilies({name});
+    document()->setDefaultFont(f);
+}
+
+double RichTextBox::FontSize() const { return document()->defaultFont().pointSizeF(); }
+void RichTextBox::setFontSize(double points)
+{
+    if (points <= 0)
+        return;
+    QFont f = document()->defaultFont();
+    f.setPointSizeF(points);
+    document()->setDefaultFont(f);
+}
+
+int RichTextBox::Find(const QString &text, int start, QTextDocument::FindFlags flags)
+{
+    if (text.isEmpty())
+        return -1;
+    const QTextCursor found = document()->find(text, qMax(0, start), flags);
+    if (found.isNull())
+        return -1;
+    setTextCursor(found);
+    return found.selectionStart();
+}
+
+// ---- files ------------------------------------------------------------------
+
+void RichTextBox::LoadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int number = !QFileInfo::exists(path) ? RuntimeError::FileNotFound : RuntimeError::PermissionDenied;
+        throw RuntimeError(number, file.errorString());
+    }
+    if (file.size() > MaxFileBytes)
+        throw RuntimeError(7, QStringLiteral("The file is too large to open."));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw RuntimeError(RuntimeError::DeviceIo, file.errorString());
+
+    // A fresh load is its own start: nothing of it can be undone.
+    QTextDocument *doc = document();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    QTextCursor cursor(doc);
+    DocumentCodec::insert(data, cursor);
+    doc->setUndoRedoEnabled(true);
+    QTextCursor start(doc);
+    setTextCursor(start);
+    doc->setModified(false);
+}
+
+void RichTextBox::SaveFile(const QString &path, int format)
+{
+    const QByteArray data = DocumentCodec::encode(
+        *document(), format == 0 ? DocumentCodec::Format::Rtf : DocumentCodec::Format::PlainText);
+    QString error;
+    if (!AtomicFile::write(path, data, &error))
+        throw RuntimeError(RuntimeError::DeviceIo, error);
+}
+
+// ---- messages -------------------------------------------------------------------
+
+bool RichTextBox::GetModify() const { return document()->isModified(); }
+void RichTextBox::SetModify(bool modified) { document()->setModified(modified); }
+bool RichTextBox::CanUndo() const { return document()->isUndoAvailable(); }
+void RichTextBox::Cut() { cut(); }
+void RichTextBox::Copy() { copy(); }
+void RichTextBox::Paste() { paste(); }
+void RichTextBox::Clear() { textCursor().removeSelectedText(); }
+void RichTextBox::Undo() { undo(); }
+
+void RichTextBox::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    emit GotFocus();
+}
+
+// ---- clipboard ------------------------------------------------------------------
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    QMimeData *data = QTextEdit::createMimeDataFromSelection();
+    const QByteArray rtf = DocumentCodec::encodeFragment(textCursor().selection());
+    data->setData(RtfMime, rtf);
+    data->setData(RtfMimeAlt, rtf);
+    return data;
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(RtfMime) || source->hasFormat(RtfMimeAlt) || source->hasImage()
+        || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    QTextCursor c = textCursor();
+    if (source->hasFormat(RtfMime) || source->hasFormat(RtfMimeAlt)) {
+        const QByteArray rtf = source->hasFormat(RtfMime) ? source->data(RtfMime) : source->data(RtfMimeAlt);
+        c.beginEditBlock();
+        c.removeSelectedText();
+        DocumentCodec::insert(rtf, c);
+        c.endEditBlock();
+        setTextCursor(c);
+        return;
+    }
+    if (source->hasImage() && !source->hasText()) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        if (!image.isNull()) {
+            static int pasted = 0;
+            const QUrl name(QStringLiteral("pasted-image-%1").arg(++pasted));
+            document()->addResource(QTextDocument::ImageResource, name, image);
+            QTextImageFormat f;
+            f.setName(name.toString());
+            f.setWidth(image.width());
+            f.setHeight(image.height());
+            c.insertImage(f);
+            setTextCursor(c);
+            return;
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
+}

@@ -1,0 +1,189 @@
+#include "platform/shellopen/shellopen.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray frame(const QByteArray &payload)
+{
+    QByteArray out(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(payload.size()), out.data());
+    return out + payload;
+}
+
+} // namespace
+
+ShellOpen::ShellOpen(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+{
+}
+
+ShellOpen::~ShellOpen()
+{
+    if (m_server) {
+        m_server->close();
+        QFile::remove(socketPath());
+    }
+}
+
+QString ShellOpen::defaultFolder()
+{
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath() + QStringLiteral("/penwhirl-%1").arg(getuid());
+    return runtime + QStringLiteral("/penwhirl");
+}
+
+QString ShellOpen::socketPath() const { return m_folder + QStringLiteral("/shell.sock"); }
+QString ShellOpen::lockPath() const { return m_folder + QStringLiteral("/instance.lock"); }
+
+QString ShellOpen::openRequest(const QString &path)
+{
+    return QStringLiteral("[open(%1)]").arg(path);
+}
+
+bool ShellOpen::makePrivateFolder() const
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    // The folder must be ours and closed to everybody else: then no other
+    // user can reach the socket or plant a lock.
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(m_folder);
+    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+        return false;
+    if ((st.st_mode & 0777) != 0700 && chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+bool ShellOpen::becomePrimary()
+{
+    if (m_server)
+        return true;
+    if (!makePrivateFolder())
+        return false;
+    auto lock = std::make_unique<QLockFile>(lockPath());
+    // The lock is held for the life of the instance: only a dead owner makes it stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    m_lock = std::move(lock);
+
+    // We hold the lock, so any socket left here belongs to a crashed instance.
+    QLocalServer::removeServer(socketPath());
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    server->setMaxPendingConnections(MaxConnections);
+    if (!server->listen(socketPath())) {
+        delete server;
+        m_lock.reset();
+        return false;
+    }
+    m_server = server;
+    connect(m_server, &QLocalServer::newConnection, this, &ShellOpen::onNewConnection);
+    return true;
+}
+
+void ShellOpen::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        const int open = int(m_server->findChildren<QLocalSocket *>().size());
+        if (open > MaxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(MaxRequestBytes + 4);
+        auto *timer = new QTimer(socket);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
+        timer->start(ConnectionTimeoutMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0)
+            onReadyRead(socket);
+    }
+}
+
+void ShellOpen::onReadyRead(QLocalSocket *socket)
+{
+    if (socket->property("read").toBool())
+        return;
+    if (socket->bytesAvailable() < 4)
+        return;
+    uchar head[4];
+    socket->peek(reinterpret_cast<char *>(head), 4);
+    const quint32 length = qFromBigEndian<quint32>(head);
+    if (length > quint32(MaxRequestBytes)) {
+        socket->write("R");
+        socket->disconnectFromServer();
+        socket->setProperty("read", true);
+        return;
+    }
+    if (socket->bytesAvailable() < qint64(4 + length))
+        return;
+    socket->read(4);
+    const QByteArray payload = socket->read(length);
+    socket->setProperty("read", true);
+    if (m_queue.size() >= MaxQueuedRequests) {
+        socket->write("R");
+        socket->disconnectFromServer();
+        return;
+    }
+    m_queue.append({socket, QString::fromUtf8(payload)});
+    // Requests are handled from the event loop, one at a time, so a handler
+    // that shows a message box never sees a second request nested inside it.
+    QTimer::singleShot(0, this, &ShellOpen::processQueue);
+}
+
+void ShellOpen::processQueue()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    while (!m_queue.isEmpty()) {
+        Pending p = m_queue.takeFirst();
+        bool cancel = false;
+        if (m_handler)
+            m_handler(p.request, &cancel);
+        if (p.socket && p.socket->state() == QLocalSocket::ConnectedState) {
+            p.socket->write(cancel ? "R" : "A");
+            p.socket->flush();
+            p.socket->disconnectFromServer();
+        }
+        emit requestHandled(p.request, !cancel);
+    }
+    m_busy = false;
+}
+
+bool ShellOpen::send(const QString &request, bool *accepted, int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(frame(request.toUtf8()));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    // The instance may be busy with a dialog; the answer comes when it is free.
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    const char answer = socket.read(1).at(0);
+    if (accepted)
+        *accepted = answer == 'A';
+    return true;
+}

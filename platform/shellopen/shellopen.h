@@ -1,0 +1,79 @@
+#pragma once
+// Hands files from a second launch to the instance already running, the way
+// the shell's "open" request reached a running program on Windows.
+//
+// One instance per user holds a lock file in a private runtime folder (mode
+// 0700) and listens on a local socket beside it. Only the lock holder may
+// clear a stale socket and listen, so a running instance's socket is never
+// replaced. A request is the execute text unchanged, e.g. "[open(/home/ann/Story.rtf)]",
+// framed by a 4-byte big-endian length; the answer is one byte, 'A' accepted
+// or 'R' refused.
+#include <QList>
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+class ShellOpen : public QObject
+{
+    Q_OBJECT
+public:
+    // Requests larger than this are refused unread.
+    static constexpr int MaxRequestBytes = 4096;
+    // A connection that hasn't sent its request by then is dropped.
+    static constexpr int ConnectionTimeoutMs = 3000;
+    static constexpr int MaxConnections = 16;
+    static constexpr int MaxQueuedRequests = 64;
+
+    // folder: where the lock and socket live; empty means the user's runtime folder.
+    explicit ShellOpen(const QString &folder = QString(), QObject *parent = nullptr);
+    ~ShellOpen() override;
+
+    // Takes the per-user instance lock and starts listening. False when
+    // another instance holds the lock (or the folder can't be made private).
+    bool becomePrimary();
+    bool isPrimary() const { return m_server != nullptr; }
+
+    // From a second launch: sends one request to the running instance and
+    // waits for its answer. Returns false when no instance could be reached.
+    bool send(const QString &request, bool *accepted = nullptr, int timeoutMs = 5000) const;
+
+    // The execute text that opens one file.
+    static QString openRequest(const QString &path);
+
+    QString socketPath() const;
+    QString lockPath() const;
+
+    // Called with each request, one at a time, in arrival order; the handler
+    // sets *cancel to refuse it.
+    using Handler = std::function<void(const QString &request, bool *cancel)>;
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+signals:
+    void requestHandled(const QString &request, bool accepted);
+
+private:
+    struct Pending
+    {
+        QPointer<QLocalSocket> socket;
+        QString request;
+    };
+    void onNewConnection();
+    void onReadyRead(QLocalSocket *socket);
+    void processQueue();
+    static QString defaultFolder();
+    bool makePrivateFolder() const;
+
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+    Handler m_handler;
+    QList<Pending> m_queue;
+    bool m_busy = false;
+};
