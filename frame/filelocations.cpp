@@ -1,0 +1,95 @@
+#include "frame/filelocations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QStandardPaths>
+#include <QWidget>
+
+#if __has_include("platform/dialogs/dialogs.h")
+#include "platform/dialogs/dialogs.h"
+#else
+#include <QMessageBox>
+// Stand-in until the program's dialog layer is available.
+static int MsgBox(const QString &text, int = 0, const QString &title = QString())
+{
+    return QMessageBox::information(nullptr, title.isEmpty() ? QStringLiteral("Penwhirl") : title, text);
+}
+#endif
+
+std::array<FileLocation, 6> FileLocations;
+
+QString FileLocationCaption(FileLocationRow row)
+{
+    switch (row) {
+    case OpenDocumentRow: return QStringLiteral("Open Document");
+    case SaveDocumentRow: return QStringLiteral("Save Document");
+    case OpenWordBankRow: return QStringLiteral("Open Word Bank");
+    case DefaultWordBankRow: return QStringLiteral("Default Word Bank");
+    case SaveWordBankRow: return QStringLiteral("Save Word Bank");
+    case InsertPictureRow: return QStringLiteral("Insert Picture");
+    }
+    return QString();
+}
+
+QString FileLocationDefault(FileLocationRow row)
+{
+    switch (row) {
+    case OpenDocumentRow:
+    case SaveDocumentRow:
+        return DocumentsFolder();
+    case OpenWordBankRow:
+    case SaveWordBankRow:
+        return ProgramFolder() + QStringLiteral("/Word Banks");
+    case DefaultWordBankRow:
+        return ProgramFolder() + QStringLiteral("/Word Banks/Default.txt");
+    case InsertPictureRow: {
+        const QString clipArt = ClipArtFolder();
+        return clipArt.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                                 : clipArt;
+    }
+    }
+    return QString();
+}
+
+QString DocumentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) {
+        MsgBox(QStringLiteral("An invalid folder ID was specified"));
+        return QString();
+    }
+    if (!QDir().mkpath(folder)) {
+        MsgBox(QStringLiteral("The folder does not exist"));
+        return QString();
+    }
+    return folder;
+}
+
+QString CompactPath(const QWidget *window, const QString &path, int widthPixels)
+{
+    if (!window)
+        return path;
+    return QFontMetrics(window->font()).elidedText(path, Qt::ElideMiddle, widthPixels);
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString ClipArtFolder()
+{
+    // An installer may place (or link) a collection beside the program;
+    // otherwise Debian's openclipart packages.
+    const QStringList candidates = {
+        ProgramFolder() + QStringLiteral("/Clipart"),
+        QStringLiteral("/usr/share/openclipart"),
+    };
+    for (const QString &folder : candidates) {
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The six folders (one a file) that the program's file dialogs start from.
+#include <QString>
+#include <array>
+
+class QWidget;
+
+struct FileLocation
+{
+    QString caption; // also the name of the stored value, and some dialogs' title
+    QString path;
+};
+
+enum FileLocationRow {
+    OpenDocumentRow = 0,
+    SaveDocumentRow,
+    OpenWordBankRow,
+    DefaultWordBankRow, // a file, not a folder
+    SaveWordBankRow,
+    InsertPictureRow
+};
+
+extern std::array<FileLocation, 6> FileLocations; // filled by ReadSettings
+
+QString FileLocationCaption(FileLocationRow row);
+// The row's path when none is stored; the document rows ask DocumentsFolder.
+QString FileLocationDefault(FileLocationRow row);
+
+// The user's documents folder, created when missing; empty (after telling the
+// user) when the platform cannot name or create it.
+QString DocumentsFolder();
+// The path shortened in the middle with an ellipsis to fit widthPixels in the
+// window's font.
+QString CompactPath(const QWidget *window, const QString &path, int widthPixels);
+// The folder of the program's executable; its "Word Banks" folder lives there.
+QString ProgramFolder();
+// The installed clip-art collection, or an empty text when there is none.
+QString ClipArtFolder();

@@ -1,0 +1,57 @@
+#pragma once
+// The program's settings store: text values under backslash key paths, kept in
+// three separate hives (per user, per machine, default-user profile). Each hive
+// is a small INI-style text file; see README.md for where they live.
+//
+// Nothing here ever reports an error to the user: a value that cannot be read
+// gives its default, a write that cannot be done is dropped.
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace Registry {
+enum Hive : quint32 {
+    HKEY_CURRENT_USER = 0x80000001u,
+    HKEY_LOCAL_MACHINE = 0x80000002u,
+    HKEY_USERS = 0x80000003u,
+};
+
+// HKEY_USERS holds only the default-user profile, reached as ".default\" + key path.
+inline const QString DefaultUserPrefix = QStringLiteral(".default\\");
+
+// Environment variable that moves all three hive files into one folder
+// (files "user.ini", "machine.ini", "default-user.ini"); for tests and portable installs.
+inline constexpr char DirectoryVariable[] = "PENWHIRL_REGISTRY_DIR";
+
+// Longest value a read returns, in UTF-8 bytes counting a terminating zero;
+// longer values read as missing.
+inline constexpr int MaxReadBytes = 255;
+// Longest value a write accepts, in UTF-8 bytes; longer writes are dropped.
+inline constexpr int MaxWriteBytes = 4096;
+} // namespace Registry
+
+struct RegValue
+{
+    QString name;
+    QString text;
+    bool operator==(const RegValue &) const = default;
+};
+
+// The value's text, or defaultText when it is missing, empty, too long or
+// unreadable. A per-user value that is missing falls back to the same value
+// in the default-user profile before the default applies.
+QString RegReadString(const QString &name, Registry::Hive hive, const QString &path,
+                      const QString &defaultText);
+
+// Stores text under name, creating the key when needed.
+void RegWriteString(const QString &name, const QString &text, Registry::Hive hive,
+                    const QString &path);
+
+// Every value of the key, in stored order; empty when the key is missing.
+QList<RegValue> RegEnumValues(Registry::Hive hive, const QString &path);
+
+// Creates the key when needed and adds each value whose name the key does not
+// hold yet (a value stored empty counts as held). Existing values are never
+// changed. All in one step, so a second instance cannot interleave. Returns
+// false when the hive cannot be written.
+bool RegAddMissingValues(Registry::Hive hive, const QString &path, const QList<RegValue> &values);
