@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));
         QCOMPARE(exp.defaultExt, QStringLiteral("TXT"));
         QCOMPARE(exp.initDir, FileLocations[SaveDocumentRow].path);
-        QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once").toUtf8());
+        QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
         QCOMPARE(app.doc(0)->FilePath, story);
         QVERIFY(app.doc(0)->IsModified());
