@@ -25,11 +25,11 @@ enum class Kw : quint8 {
     PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
     // characters
     Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
-    Super, Sub, NoSuperSub, Up, Dn, V,
+    Super, Sub, NoSuperSub, Up, Dn,
     // paragraphs
     Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb,
     // special characters and breaks
-    Par, Line, Tab, Cell, Page, U, Uc,
+    Par, Line, Tab, Cell, Page, Chftn, U, Uc,
     Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Emspace, Enspace, Qmspace,
     Zwj, Zwnj, Zwbo, Ltrmark, Rtlmark,
 };
@@ -69,6 +69,7 @@ const KwTable &keywords()
         {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
         {"shppict", Kw::TextDest}, {"shprslt", Kw::TextDest}, {"object", Kw::TextDest},
         {"shp", Kw::TextDest}, {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
+        {"nesttableprops", Kw::TextDest}, // some writers put the nested cells inside it
         {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
         {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
         {"list", Kw::List}, {"listlevel", Kw::ListLevel}, {"levelnfc", Kw::LevelNfc},
@@ -89,12 +90,12 @@ const KwTable &keywords()
         {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
         {"ulnone", Kw::UlNone}, {"strike", Kw::Strike}, {"striked", Kw::Strike}, {"cf", Kw::Cf},
         {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
-        {"up", Kw::Up}, {"dn", Kw::Dn}, {"v", Kw::V},
+        {"up", Kw::Up}, {"dn", Kw::Dn},
         {"pard", Kw::Pard}, {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"sb", Kw::Sb}, {"sa", Kw::Sa},
         {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
         {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
         {"par", Kw::Par}, {"sect", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab},
-        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"u", Kw::U}, {"uc", Kw::Uc},
+        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"chftn", Kw::Chftn}, {"u", Kw::U}, {"uc", Kw::Uc},
         {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
         {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
         {"emspace", Kw::Emspace}, {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace},
@@ -242,6 +243,8 @@ void RtfReader::groupClose()
     m_state = m_stack.back();
     m_stack.pop_back();
     finishGroup(closing, m_state);
+    if (closing.dest == Dest::Pn && m_state.dest == Dest::Text)
+        m_state.para.pnKind = closing.para.pnKind; // \pn describes the paragraph it sits in
     if (m_stack.empty())
         m_done = true;
 }
@@ -412,7 +415,6 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::NoSuperSub: c.valign = 0; break;
     case Kw::Up: c.valign = (t.hasParam && p == 0) ? 0 : 1; break;
     case Kw::Dn: c.valign = (t.hasParam && p == 0) ? 0 : 2; break;
-    case Kw::V: c.hidden = on; break;
 
     case Kw::Pard: para = ParaProps(); break;
     case Kw::Li: para.left = clampTwips(p); break;
@@ -443,7 +445,13 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::Ilvl: para.listLevel = std::clamp(p, 0, 8); break;
 
     case Kw::Par: case Kw::Cell: endParagraph(); break;
-    case Kw::Page: if (m_paragraphHasContent) endParagraph(); break;
+    case Kw::Page: // a page break between paragraphs makes no paragraph of its own
+        if (m_paragraphHasContent)
+            endParagraph();
+        break;
+    case Kw::Chftn: // a footnote's number where it is referred to; the note itself is not shown
+        appendText(QString::number(++m_footnotes));
+        break;
     case Kw::Line: appendChar(QChar::LineSeparator); break;
     case Kw::Tab: appendChar('\t'); break;
     case Kw::Emdash: appendChar(0x2014); break;
@@ -588,7 +596,7 @@ void RtfReader::appendChar(char32_t c)
 
 void RtfReader::appendText(QString s)
 {
-    if (m_state.chr.hidden || s.isEmpty())
+    if (s.isEmpty())
         return;
     if (!m_run.isEmpty() && !(m_runProps == m_state.chr))
         flushRun();
@@ -619,7 +627,9 @@ void RtfReader::flushRun()
 
 int RtfReader::codePageFor(int font) const
 {
-    const auto it = m_fonts.find(font < 0 ? m_defaultFont : font);
+    auto it = m_fonts.find(font < 0 ? m_defaultFont : font);
+    if (it == m_fonts.end())
+        it = m_fonts.find(m_defaultFont);
     if (it != m_fonts.end() && it->second.codePage)
         return it->second.codePage;
     return m_docCodePage;
@@ -631,7 +641,9 @@ QTextCharFormat RtfReader::charFormat()
     if (m_formatValid && m_formatProps == c)
         return m_format;
     QTextCharFormat f;
-    const auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
+    auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
+    if (font == m_fonts.end())
+        font = m_fonts.find(m_defaultFont);
     if (font != m_fonts.end() && !font->second.name.isEmpty())
         f.setFontFamilies(QStringList{font->second.name});
     f.setFontPointSize(c.halfPoints / 2.0);
@@ -735,7 +747,7 @@ void RtfReader::finishFontEntry()
         Font f;
         f.codePage = m_fontCpg > 0 ? m_fontCpg : m_fontCharsetCp;
         const int cp = f.codePage ? f.codePage : m_docCodePage;
-        f.name = m_codePages.decode(cp == RtfCodePages::Symbol ? 1252 : cp, m_fontName).trimmed();
+        f.name = m_codePages.decode(cp == RtfCodePages::Symbol ? m_docCodePage : cp, m_fontName).trimmed();
         m_fonts[m_fontEntry] = f;
         if (m_fontEntry == m_state.chr.font || (m_state.chr.font < 0 && m_fontEntry == m_defaultFont))
             m_state.codePage = f.codePage ? f.codePage : m_docCodePage;

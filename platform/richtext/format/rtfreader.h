@@ -37,7 +37,7 @@ public:
         int colour = -1;      // index into the colour table; -1 auto
         quint8 underline = 0; // QTextCharFormat::UnderlineStyle
         quint8 valign = 0;    // 0 normal, 1 superscript, 2 subscript
-        bool bold = false, italic = false, strike = false, hidden = false;
+        bool bold = false, italic = false, strike = false;
         bool operator==(const CharProps &) const = default;
     };
 
@@ -99,6 +99,7 @@ private:
 
     int m_docCodePage = RtfCodePages::Default;
     int m_defaultFont = 0;
+    int m_footnotes = 0;
 
     // Fonts and colours
     struct Font { QString name; int codePage = 0; };
