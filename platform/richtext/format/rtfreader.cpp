@@ -832,6 +832,7 @@ void RtfReader::finishPicture()
         return std::clamp(px, 1.0, 8000.0);
     };
     QTextImageFormat f;
+    f.merge(charFormat()); // the picture sits in the line with the text's font and size
     f.setName(DocumentPictures::add(m_cursor.document(), image, original));
     f.setWidth(pixels(pict.goalw, pict.picw, image.width(), pict.scalex));
     f.setHeight(pixels(pict.goalh, pict.pich, image.height(), pict.scaley));

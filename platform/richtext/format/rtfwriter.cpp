@@ -147,7 +147,6 @@ void RtfWriter::collect()
     m_colours.clear();
     m_lists.clear();
     m_listOrder.clear();
-    fontIndex(m_defaultFamily);
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         propsFor(b.charFormat());
         for (auto it = b.begin(); !it.atEnd(); ++it)
@@ -312,8 +311,11 @@ void RtfWriter::writeBlock(const QTextBlock &block)
             writeText(fragment.text());
         }
     }
-    if (!any)
-        writeCharChange(current, propsFor(block.charFormat()));
+    // The paragraph mark's own format: what an empty line shows and what
+    // typing at its end starts with.
+    const CharProps mark = propsFor(block.charFormat());
+    if (!(mark == current) || !any)
+        writeCharChange(current, mark);
     m_out.append("\r\n\\par ");
 }
 
