@@ -61,6 +61,9 @@ void TestRtfReader::text_data()
         << QStringLiteral("A\nB\nC\nD\nafter");
     QTest::newRow("listtext is a label, not text")
         << QByteArray("{\\listtext\\'b7\\tab}item\\par") << QStringLiteral("item");
+    QTest::newRow("paragraph written inside its listtext") // as AbiWord writes lists
+        << QByteArray("{\\listtext\\pard{\\f0\\tab }{\\f0 one}{\\par}\n}{\\listtext\\pard{\\tab }{two}{\\par}}")
+        << QStringLiteral("one\ntwo");
     QTest::newRow("footnote number kept, note not shown")
         << QByteArray("word{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} note}.") << QStringLiteral("word1.");
     QTest::newRow("page break between paragraphs") << QByteArray("a\\par\\page b") << QStringLiteral("a\nb");

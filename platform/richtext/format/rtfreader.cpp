@@ -15,7 +15,7 @@ enum class Kw : quint8 {
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
     // destinations
-    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest,
+    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest, ListLabel,
     // font and colour tables
     Fcharset, Cpg, Red, Green, Blue,
     // lists
@@ -52,7 +52,7 @@ const KwTable &keywords()
         {"fldinst", Kw::SkipDest}, {"objdata", Kw::SkipDest}, {"objclass", Kw::SkipDest},
         {"objname", Kw::SkipDest}, {"objalias", Kw::SkipDest}, {"objsect", Kw::SkipDest},
         {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
-        {"pntext", Kw::SkipDest}, {"listtext", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
+        {"pntext", Kw::ListLabel}, {"listtext", Kw::ListLabel}, {"pntxta", Kw::SkipDest},
         {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
         {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
         {"filetbl", Kw::SkipDest}, {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest},
@@ -297,6 +297,12 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::ListOverrideTable: s.dest = Dest::ListOverrideTable; return;
     case Kw::Pn: s.dest = Dest::Pn; s.para.pnKind = BulletList; return;
     case Kw::SkipDest: s.dest = Dest::Skip; return;
+    case Kw::ListLabel:
+        // A list label is text up to its tab; some writers carry on with the
+        // paragraph itself inside the same group, and that text is kept.
+        s.dest = s.dest == Dest::Text ? Dest::ListLabel : Dest::Skip;
+        m_labelEnded = false;
+        return;
     case Kw::TextDest:
         if (s.dest != Dest::Text)
             s.dest = Dest::Skip; // a field or object inside a table of the header
@@ -380,6 +386,18 @@ void RtfReader::handleWord(const RtfToken &t)
         default: break;
         }
         return;
+    case Dest::ListLabel:
+        if (!m_labelEnded) {
+            if (kw == Kw::Tab)
+                m_labelEnded = true;
+            else if (kw == Kw::Par)
+                m_labelEnded = true; // a label without a tab: the paragraph goes on
+            else
+                break; // properties still apply; the label's text does not
+            if (kw == Kw::Tab)
+                return;
+        }
+        break;
     case Dest::Text:
         break;
     case Dest::Skip:
@@ -515,7 +533,7 @@ void RtfReader::handleSymbol(char c)
     default:
         break;
     }
-    if (m_state.dest != Dest::Text)
+    if (m_state.dest != Dest::Text && m_state.dest != Dest::ListLabel)
         return;
     switch (c) {
     case '~': appendChar(0x00A0); break;
@@ -535,6 +553,10 @@ void RtfReader::handleText(QByteArrayView bytes)
     m_ignorableNext = false;
     switch (m_state.dest) {
     case Dest::Text:
+        break;
+    case Dest::ListLabel:
+        if (!m_labelEnded)
+            return;
         break;
     case Dest::FontTable: fontTableText(bytes); return;
     case Dest::ColorTable: colourTableText(bytes); return;
@@ -563,7 +585,7 @@ void RtfReader::handleHex(uchar b)
 {
     if (m_skipDepth > 0)
         return;
-    if (m_state.dest == Dest::Text && m_ucSkip > 0) {
+    if ((m_state.dest == Dest::Text || m_state.dest == Dest::ListLabel) && m_ucSkip > 0) {
         --m_ucSkip;
         return;
     }
@@ -596,7 +618,7 @@ void RtfReader::appendChar(char32_t c)
 
 void RtfReader::appendText(QString s)
 {
-    if (s.isEmpty())
+    if (s.isEmpty() || (m_state.dest == Dest::ListLabel && !m_labelEnded))
         return;
     if (!m_run.isEmpty() && !(m_runProps == m_state.chr))
         flushRun();
@@ -610,7 +632,10 @@ void RtfReader::beginContent()
 {
     if (m_pendingParagraph) {
         m_pendingParagraph = false;
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+        m_cursor.insertBlock(blockFormat(), charFormat());
+        m_blockPara = m_state.para;
+        m_blockChar = m_state.chr;
+        m_blockKnown = true;
     }
 }
 
@@ -675,7 +700,7 @@ void RtfReader::endParagraph()
     m_paragraphHasContent = false;
 }
 
-void RtfReader::applyParagraph()
+QTextBlockFormat RtfReader::blockFormat() const
 {
     const ParaProps &p = m_state.para;
     QTextBlockFormat bf;
@@ -688,8 +713,16 @@ void RtfReader::applyParagraph()
     bf.setAlignment(aligns[p.align & 3]);
     if (!p.tabs.isEmpty())
         bf.setTabPositions(p.tabs);
-    m_cursor.setBlockFormat(bf);
-    m_cursor.setBlockCharFormat(charFormat());
+    return bf;
+}
+
+void RtfReader::applyParagraph()
+{
+    const ParaProps &p = m_state.para;
+    if (!m_blockKnown || !(m_blockPara == p))
+        m_cursor.setBlockFormat(blockFormat());
+    if (!m_blockKnown || !(m_blockChar == m_state.chr))
+        m_cursor.setBlockCharFormat(charFormat());
 
     // Which list, if any, the paragraph belongs to.
     quint8 kind = NoList;
