@@ -612,8 +612,13 @@ void RtfReader::appendChar(char32_t c)
         m_highSurrogate = 0;
         appendText(QString(QChar(0xFFFD)));
     }
-    const char32_t ucs[1] = {c};
-    appendText(QString::fromUcs4(ucs, 1));
+    // Built by hand: QString::fromUcs4 would take U+FEFF for a byte order mark and drop it.
+    if (QChar::requiresSurrogates(c)) {
+        const QChar pair[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+        appendText(QString(pair, 2));
+    } else {
+        appendText(QString(QChar(char16_t(c))));
+    }
 }
 
 void RtfReader::appendText(QString s)
