@@ -34,6 +34,7 @@ void TestPlainTextCodec::import_data()
     QTest::newRow("utf16 le bom") << le << word;
     QTest::newRow("utf16 be bom") << be << word;
     // Invalid as UTF-8, so Windows-1252: 0x80 is the euro sign, 0xE9 e-acute.
+    QTest::newRow("utf16 lone surrogate") << QByteArray("\xFF\xFE" "a\0" "\x3D\xD9" "b\0", 8) << QStringLiteral("a\ufffdb");
     QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94") << QStringLiteral("caf\u00e9 \u20ac \u201cq\u201d");
     QTest::newRow("crlf, cr, lf") << QByteArray("a\r\nb\rc\nd") << QStringLiteral("a\nb\nc\nd");
     QTest::newRow("final newline ends the line") << QByteArray("a\n\n") << QStringLiteral("a\n");

@@ -349,7 +349,15 @@ void RtfWriter::writeText(const QString &text)
                 continue;
             }
         }
-        appendNumber(m_out, "\\u", qint16(c)); // RTF takes a signed 16-bit number
+        char16_t unit = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            appendNumber(m_out, "\\u", qint16(c));
+            m_out.append('?');
+            unit = text[++i].unicode();
+        } else if (QChar::isSurrogate(c)) {
+            unit = QChar::ReplacementCharacter; // half a pair is no character
+        }
+        appendNumber(m_out, "\\u", qint16(unit)); // RTF takes a signed 16-bit number
         m_out.append('?');
     }
 }
