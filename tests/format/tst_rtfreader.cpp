@@ -42,6 +42,7 @@ void TestRtfReader::text_data()
     QTest::newRow("uc0") << QByteArray("\\uc0\\u233 x") << QStringLiteral("\u00e9x");
     QTest::newRow("uc scoped by group") << QByteArray("{\\uc2 a}\\u233?b") << QStringLiteral("a\u00e9b");
     QTest::newRow("zero-width no-break space") << QByteArray("a\\u-257?b") << QStringLiteral("a\ufeffb");
+    QTest::newRow("picture marker is not text") << QByteArray("a\\u-4?b") << QStringLiteral("a\ufffdb");
     QTest::newRow("surrogate pair") << QByteArray("\\u-10179?\\u-8704?") << QStringLiteral("\U0001F600");
     QTest::newRow("lone surrogate") << QByteArray("\\u-10179?x") << QStringLiteral("\ufffdx");
     QTest::newRow("special words") << QByteArray("\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet")

@@ -625,6 +625,12 @@ void RtfReader::appendText(QString s)
 {
     if (s.isEmpty() || (m_state.dest == Dest::ListLabel && !m_labelEnded))
         return;
+    // Characters the document keeps for its own structure (pictures, frames)
+    // cannot be text.
+    for (QChar &ch : s) {
+        if (ch.unicode() == QChar::ObjectReplacementCharacter || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
+            ch = QChar::ReplacementCharacter;
+    }
     if (!m_run.isEmpty() && !(m_runProps == m_state.chr))
         flushRun();
     beginContent();
