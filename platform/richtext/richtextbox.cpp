@@ -420,8 +420,15 @@ void RichTextBox::keepWrapWidth()
     // QTextEdit lays the text out at whole pixels whenever it relayouts (on
     // resizing, or when a scroll bar comes or goes), but a line is
     // m_rightMargin twips to the fraction: put the fraction back.
-    if (lineWrapMode() == QTextEdit::FixedPixelWidth && document()->pageSize().width() != m_wrapPx)
+    // The relayout can make a scroll bar come or go, and QTextEdit then
+    // relayouts at whole pixels again, from within: mend it here, a bounded
+    // number of times, rather than chase it down the stack.
+    if (m_keepingWidth || lineWrapMode() != QTextEdit::FixedPixelWidth)
+        return;
+    m_keepingWidth = true;
+    for (int i = 0; i < 3 && document()->pageSize().width() != m_wrapPx; ++i)
         document()->setTextWidth(m_wrapPx);
+    m_keepingWidth = false;
 }
 
 void RichTextBox::resizeEvent(QResizeEvent *event)

@@ -124,4 +124,5 @@ private:
     int m_bulletIndent = 0;
     int m_rightMargin = 0;
     double m_wrapPx = 0; // m_rightMargin in pixels, fraction and all
+    bool m_keepingWidth = false;
 };

@@ -5,6 +5,7 @@
 #include "document/pagesetup.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QTextFrame>
 #include <QToolBar>
 #include <QtTest>
@@ -152,7 +153,8 @@ private slots:
         QCOMPARE(doc->txtRich->RightMargin(), 10206);
         QVERIFY(!doc->txtRich->document()->useDesignMetrics());
         // The first paragraph has its 283-twip right indent.
-        QVERIFY(qAbs(lineWidthOf(*doc->txtRich) - (10206 - 283)) < 0.5);
+        QVERIFY2(qAbs(lineWidthOf(*doc->txtRich) - (10206 - 283)) < 0.5,
+                 qPrintable(QString::number(lineWidthOf(*doc->txtRich))));
     }
 
     void printer_data()
@@ -195,6 +197,18 @@ private slots:
         QVERIFY2(qAbs(lineWidthOf(editor) - lineWidth) < 0.5, qPrintable(QString::number(lineWidthOf(editor))));
         QVERIFY(!editor.CanUndo());
         QVERIFY(!editor.GetModify());
+
+        // On screen: a scroll bar coming with a long text, and resizing the
+        // window, make QTextEdit lay out again; the width stays.
+        frame.frame().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame.frame()));
+        editor.selectAll();
+        editor.setSelText(QStringLiteral("The dragon flew over the hill and far away.\n").repeated(200));
+        QTest::keyClicks(&editor, QStringLiteral("More words typed at the end"));
+        doc->subWindow()->resize(doc->subWindow()->width() - 100, doc->subWindow()->height() - 50);
+        QCoreApplication::processEvents();
+        QVERIFY2(qAbs(lineWidthOf(editor) - lineWidth) < 0.5, qPrintable(QString::number(lineWidthOf(editor))));
+        QCOMPARE(editor.document()->pageSize().width(), lineWidth / 15.0);
     }
 };
 
