@@ -6,11 +6,13 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
 
+#include <QApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <exception>
@@ -36,8 +38,9 @@ std::unique_ptr<QPrinter> defaultPrinter()
 // The sheet the document was laid out on, so the job prints on that paper.
 QPageSize sheetOf(const frmDocument &doc)
 {
-    const QSizeF inches(doc.PageWidth / double(Units::TwipsPerInch), doc.PageHeight / double(Units::TwipsPerInch));
-    return QPageSize(inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+    const double mmPerTwip = 25.4 / Units::TwipsPerInch;
+    return QPageSize(QSizeF(doc.PageWidth * mmPerTwip, doc.PageHeight * mmPerTwip), QPageSize::Millimeter,
+                     QString(), QPageSize::FuzzyMatch);
 }
 
 } // namespace
@@ -46,6 +49,9 @@ void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
 
 void PrintDocument(frmDocument &doc)
 {
+    frmMDI *frame = frmMDI::instance();
+    if (!frame)
+        return;
     try {
         std::unique_ptr<QPrinter> printer = factory() ? factory()() : defaultPrinter();
         if (!printer)
@@ -54,13 +60,15 @@ void PrintDocument(frmDocument &doc)
             printer->setPageSize(sheetOf(doc));
         printer->setDocName(doc.Caption());
 
-        CommonDialog &cd = frmMDI::instance()->CommonDialog;
+        CommonDialog &cd = frame->CommonDialog;
         // The title a file dialog left behind is not the print dialog's.
         cd.DialogTitle.clear();
         cd.Flags = PrintFlags;
         cd.Owner = &doc;
         if (!cd.ShowPrinter(*printer))
             return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         PrintRich(*doc.txtRich, *printer, doc.LeftMargin, doc.TopMargin, doc.RightMargin, doc.BottomMargin);
     } catch (const std::exception &) {
         // The command ends quietly; nothing more is printed.

@@ -157,6 +157,21 @@ private slots:
                  qPrintable(QString::number(lineWidthOf(*doc->txtRich))));
     }
 
+    // A printer whose paper cannot take the margins is no printer to lay out for.
+    void unusablePrinter()
+    {
+        PageTest::Frame frame;
+        auto label = PageTest::pdfPrinter(frame.path(QStringLiteral("unused.pdf")));
+        label->setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Millimeter));
+        frmDocument *doc = frame.newDocument(std::move(label));
+        QVERIFY(doc);
+        const Page page{doc->LeftMargin, doc->RightMargin, doc->TopMargin, doc->BottomMargin,
+                        doc->PageWidth, doc->PageHeight, doc->LineWidth};
+        QCOMPARE(page, Page());
+        QVERIFY(!printItem(*doc)->isEnabled());
+        QCOMPARE(doc->txtRich->RightMargin(), 10206);
+    }
+
     void printer_data()
     {
         QTest::addColumn<QMarginsF>("edgesMm");
