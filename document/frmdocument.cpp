@@ -2,6 +2,7 @@
 
 #include "document/menus.h"
 #include "document/pagesetup.h"
+#include "document/printing.h"
 #include "frame/docslots.h"
 #include "frame/filelocations.h"
 #include "frame/frmmdi.h"
@@ -367,7 +368,7 @@ void frmDocument::ExportText()
     }
 }
 
-void frmDocument::PrintDocument() {}
+void frmDocument::PrintDocument() { Printing::PrintDocument(*this); }
 
 // ---- closing --------------------------------------------------------------------------
 
