@@ -130,7 +130,7 @@ void Ruler::UpdateRuler()
             loadTab(tabUBound() + 1);
         for (int i = 1; i <= c; ++i) {
             m_tabs[i]->moveTo(double(doc.LeftMargin) + tabs->at(i - 1), TabTop);
-            m_tabs[i]->show();
+            m_tabs[i]->setShown(true);
         }
     }
     // The page may have changed with the printer.

@@ -121,7 +121,7 @@ void RulerEditing::imgTab_MouseMove(int Index, double X, double Y)
     const double p = snap(image->left() + X);
     // Dragged well above or below the ruler, or off either end of the line,
     // the tab stop disappears; dragged back, it returns.
-    image->setVisible(Y <= 200 && Y >= -150 && p >= 5 && p <= d.LineWidth);
+    image->setShown(Y <= 200 && Y >= -150 && p >= 5 && p <= d.LineWidth);
     image->moveTo(d.LeftMargin + p, image->top());
 }
 
@@ -141,14 +141,14 @@ void RulerEditing::picRuler_MouseDown(double X)
     for (int i = 1; i <= m_ruler.tabUBound(); ++i) {
         const RulerMarker *tab = m_ruler.imgTab(i);
         // A tab dragged off the ruler is gone: it doesn't keep its place.
-        if (tab->isHidden())
+        if (!tab->isShown())
             continue;
         if (tab->left() - TabSpacing < x && x < tab->left() + TabSpacing)
             return;
     }
     RulerMarker *tab = m_ruler.loadTab(m_ruler.tabUBound() + 1);
     tab->moveTo(x, 180);
-    tab->show();
+    tab->setShown(true);
     ApplyTabStops();
 }
 
@@ -158,7 +158,7 @@ void RulerEditing::ApplyTabStops()
     TabPositions.clear();
     for (int i = 1; i <= m_ruler.tabUBound(); ++i) {
         const RulerMarker *tab = m_ruler.imgTab(i);
-        if (!tab->isHidden())
+        if (tab->isShown())
             TabPositions.append(tab->left() - d.LeftMargin);
     }
     // Ascending; equal positions stay, each a tab stop of its own.

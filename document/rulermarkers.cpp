@@ -96,8 +96,21 @@ void RulerMarker::relayout()
     move(scale.px(m_left), scale.px(m_top));
 }
 
+void RulerMarker::setShown(bool shown)
+{
+    if (m_held) {
+        m_veiled = !shown;
+        update();
+        return;
+    }
+    m_veiled = false;
+    setVisible(shown);
+}
+
 void RulerMarker::paintEvent(QPaintEvent *)
 {
+    if (m_veiled)
+        return;
     QPainter p(this);
     const Mask mask = shapeMask(m_shape);
     if (m_shape == Shape::Tab) {
@@ -119,6 +132,7 @@ QPointF RulerMarker::twipsAt(const QPointF &pixels) const
 void RulerMarker::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    m_held = true;
     emit mouseDown(m_index, twipsAt(event->position()));
 }
 
@@ -131,5 +145,8 @@ void RulerMarker::mouseMoveEvent(QMouseEvent *event)
 void RulerMarker::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
+    m_held = false;
+    if (m_veiled)
+        setShown(false);
     emit mouseUp(m_index, twipsAt(event->position()));
 }

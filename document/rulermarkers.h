@@ -24,6 +24,12 @@ public:
     // Places the image again after the screen's scale changed.
     void relayout();
 
+    // Shows or hides the image. A marker hidden while it is being dragged
+    // stays under the mouse, only unseen, so that it can be dragged back;
+    // it is really hidden when let go.
+    void setShown(bool shown);
+    bool isShown() const { return !isHidden() && !m_veiled; }
+
     static constexpr int SizePx = 16;
 
 signals:
@@ -44,4 +50,6 @@ private:
     int m_index;
     double m_left = 0;
     double m_top = 0;
+    bool m_held = false;
+    bool m_veiled = false;
 };

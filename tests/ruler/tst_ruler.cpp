@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QImage>
 #include <QSignalSpy>
+#include <QWindow>
 
 using Marks = QList<double>;
 using Tabs = std::optional<QList<int>>;
@@ -143,7 +144,7 @@ private slots:
             QCOMPARE(f.indent(i)->accessibleName(), tips.at(i));
             QCOMPARE(f.indent(i)->size(), QSize(16, 16));
         }
-        QVERIFY(f.ruler().imgTab(0)->isHidden());
+        QVERIFY(!f.ruler().imgTab(0)->isShown());
 
         setIndents(567, 284, 426);
         const int L = f.doc->LeftMargin;
@@ -174,7 +175,7 @@ private slots:
         f.doc->UpdateRuler();
         QCOMPARE(f.ruler().tabUBound(), 3);
         for (int i = 1; i <= 3; ++i) {
-            QVERIFY(!f.ruler().imgTab(i)->isHidden());
+            QVERIFY(f.ruler().imgTab(i)->isShown());
             QCOMPARE(f.ruler().imgTab(i)->top(), 180.0);
         }
         QCOMPARE(f.tabPos(3), 2835.0);
@@ -231,7 +232,7 @@ private slots:
         f.editor().setSelTabs({});
         f.doc->UpdateRuler();
         QCOMPARE(f.ruler().tabUBound(), 0);
-        QVERIFY(f.ruler().imgTab(0)->isHidden());
+        QVERIFY(!f.ruler().imgTab(0)->isShown());
     }
 
     void showAndHide()
@@ -381,7 +382,7 @@ private slots:
         f.clickRuler(1136); // added after, stored in order
         QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1136, 2840}));
         QCOMPARE(f.ruler().tabUBound(), 2);
-        QVERIFY(!f.ruler().imgTab(2)->isHidden());
+        QVERIFY(f.ruler().imgTab(2)->isShown());
         QCOMPARE(f.ruler().imgTab(2)->top(), 180.0);
         QCOMPARE(f.ruler().imgTab(2)->pos(), QPoint(f.rulerPx(1136), 12));
         for (int i = 0; i < 4; ++i)
@@ -438,8 +439,38 @@ private slots:
         RulerMarker *tab = f.ruler().imgTab(1);
         f.drag(tab, path, dy);
         QCOMPARE(f.ruler().editing().DraggingTab, false);
-        QCOMPARE(!tab->isHidden(), visible);
+        QCOMPARE(tab->isShown(), visible);
         QCOMPARE(f.editor().SelTabs(), Tabs(tabs));
+    }
+
+    // Through the window system, as a real mouse: the tab keeps the mouse
+    // while it is hidden, so dragging it back and letting go still work.
+    void tabDraggedOffAndBackThroughTheWindow()
+    {
+        setPage(11906, 850, 850);
+        f.editor().setSelTabs({1136, 2840});
+        f.doc->UpdateRuler();
+        RulerMarker *tab = f.ruler().imgTab(1);
+        QWindow *window = f.frame->windowHandle();
+        const auto at = [&](double p, int y) {
+            return f.frame->mapFromGlobal(f.ruler().mapToGlobal(QPoint(f.rulerPx(p), y)));
+        };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(1136, 14));
+        QVERIFY(f.ruler().editing().DraggingTab);
+        QTest::mouseMove(window, at(1704, 60));
+        QVERIFY(!tab->isShown());
+        QTest::mouseMove(window, at(1988, 14));
+        QVERIFY(tab->isShown());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(1988, 14));
+        QVERIFY(!f.ruler().editing().DraggingTab);
+        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1988, 2840}));
+
+        QTest::mousePress(window, Qt::LeftButton, {}, at(1988, 14));
+        QTest::mouseMove(window, at(1988, 80));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(1988, 80));
+        QVERIFY(!f.ruler().editing().DraggingTab);
+        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{2840}));
+        QVERIFY(tab->isHidden());
     }
 
     void removedTabLeavesRoomForANewOne()
