@@ -123,7 +123,7 @@ void Ruler::UpdateRuler()
         m_indent[3]->moveTo(double(doc.PageWidth - doc.RightMargin) - *right - doc.MarkerOffset, 180);
 
     if (const std::optional<QList<int>> tabs = editor.SelTabs()) {
-        const int c = int(tabs->size());
+        const int c = int(qMin(tabs->size(), qsizetype(MaxTabImages)));
         while (tabUBound() > c)
             unloadTab(tabUBound());
         while (tabUBound() < c)

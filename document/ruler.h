@@ -36,6 +36,9 @@ public:
     RulerMarker *imgTab(int index) const { return m_tabs.value(index); }
     int tabUBound() const { return int(m_tabs.size()) - 1; }
     RulerMarker *loadTab(int index); // index must be tabUBound() + 1
+    // A damaged file may carry any number of tab stops; the ruler shows this
+    // many at most (far more than fit on a line 300 twips apart).
+    static constexpr int MaxTabImages = 256;
     void unloadTab(int index);       // index must be tabUBound(), above 0
 
     RulerEditing &editing() const { return *m_editing; }

@@ -233,6 +233,14 @@ private slots:
         f.doc->UpdateRuler();
         QCOMPARE(f.ruler().tabUBound(), 0);
         QVERIFY(!f.ruler().imgTab(0)->isShown());
+
+        // However many tab stops a file brings, the ruler's images stay few.
+        QList<int> many;
+        for (int i = 1; i <= 5000; ++i)
+            many.append(i * 2);
+        f.editor().setSelTabs(many);
+        f.doc->UpdateRuler();
+        QCOMPARE(f.ruler().tabUBound(), Ruler::MaxTabImages);
     }
 
     void showAndHide()
