@@ -1,50 +1,30 @@
 #pragma once
 // A frame with one document window and its real ruler, settings kept in a
 // temporary folder; helpers that drive the ruler with real mouse events.
-#include "document/frmdocument.h"
+#include "../support/appfixture.h"
 #include "document/ruler.h"
 #include "document/rulermarkers.h"
-#include "frame/docslots.h"
-#include "frame/frmmdi.h"
-#include "platform/dialogs/dialogscript.h"
-#include "platform/registry/registry.h"
-#include "platform/richtext/richtextbox.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTextBlock>
-#include <QtTest>
 #include <cmath>
-#include <memory>
 
 class RulerFixture
 {
 public:
     bool start()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        if (!m_dir->isValid())
-            return false;
-        const QString home = m_dir->filePath(QStringLiteral("home"));
-        QDir().mkpath(home);
-        qputenv(Registry::DirectoryVariable, QFile::encodeName(m_dir->filePath(QStringLiteral("registry"))));
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-        DialogScript::instance().enable();
-        DialogScript::instance().reset();
-        frame = new frmMDI;
-        frame->show();
-        frame->MDIForm_Load();
-        doc = DocSlots.value(0).Document;
+        m_app = std::make_unique<AppFixture>();
+        m_app->start();
+        frame = m_app->frame.get();
+        doc = m_app->doc(0);
         return doc && QTest::qWaitForWindowExposed(frame);
     }
 
     void stop()
     {
-        delete frame;
+        m_app.reset();
         frame = nullptr;
         doc = nullptr;
-        m_dir.reset();
     }
 
     Ruler &ruler() const { return *doc->picRuler; }
@@ -101,5 +81,5 @@ public:
     frmDocument *doc = nullptr;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppFixture> m_app;
 };
