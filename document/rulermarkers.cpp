@@ -79,7 +79,8 @@ RulerMarker::RulerMarker(Shape shape, int index, const QString &tooltip, QWidget
     setFixedSize(N, N);
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(tooltip);
-    setAccessibleName(tooltip);
+    // Tab stops carry no tooltip; a screen reader still names them.
+    setAccessibleName(shape == Shape::Tab ? QStringLiteral("Tab Stop") : tooltip);
     setCursor(Qt::SizeHorCursor);
 }
 

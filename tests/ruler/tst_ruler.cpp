@@ -179,6 +179,7 @@ private slots:
             QCOMPARE(f.ruler().imgTab(i)->top(), 180.0);
         }
         QCOMPARE(f.tabPos(3), 2835.0);
+        QCOMPARE(f.ruler().imgTab(3)->accessibleName(), QStringLiteral("Tab Stop"));
         const QImage tab = f.ruler().imgTab(1)->grab().toImage();
         QCOMPARE(tab.pixelColor(0, 0), QColor(Qt::black));
         QCOMPARE(tab.pixelColor(5, 5), QColor(Qt::black));
