@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,7 +61,7 @@ frmDocument::frmDocument(QWidget *parent)
     Toolbar = new QToolBar(this);
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
     Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
-    picRuler = new QWidget(this);
+    picRuler = new Ruler(this);
     picRuler->setObjectName(QStringLiteral("picRuler"));
     picRuler->setAccessibleName(QStringLiteral("Ruler"));
     txtRich = new RichTextBox(this);
@@ -112,9 +113,9 @@ void frmDocument::Form_Load()
 {
     SetupPage();
     txtRich->SetModify(false);
-    picRuler->setFixedHeight(twipsToPx(390));
+    picRuler->setHeightTwips(390);
     ShowRuler(Settings::ViewRuler);
-    MarkerOffset = Units::pixelsToTwips(4);
+    MarkerOffset = picRuler->pixelsToTwips(4);
     txtRich_SelChange();
 }
 
@@ -169,40 +170,48 @@ void frmDocument::ShowRuler(bool Visible)
         item->setChecked(Visible);
     if (Visible) {
         UpdateRuler();
-        RulerHeight = pxToTwips(picRuler->height());
+        RulerHeight = int(std::lround(picRuler->pixelsToTwips(picRuler->height())));
     } else {
         RulerHeight = 0;
     }
     PositionEditor();
 }
 
-void frmDocument::UpdateRuler()
-{
-    if (!picRuler->isVisibleTo(this))
-        return;
-    picRuler->update();
-}
+void frmDocument::UpdateRuler() { picRuler->UpdateRuler(); }
 
 void frmDocument::PositionEditor()
 {
-    const int rulerTop = Toolbar->height();
-    const int left = twipsToPx(LeftMargin - 15);
-    const int top = rulerTop + twipsToPx(TopMargin + RulerHeight);
-    const int height = qMax(twipsToPx(120), this->height() - top - stbStatus->height() - twipsToPx(60));
-    txtRich->setGeometry(left, top, twipsToPx(LineWidth), height);
-    Form_Resize();
+    layoutBars();
+    placeEditor();
+    // Let the new layout settle and the page frame follow the editor; input
+    // waits, so no command can run halfway through.
+    constexpr auto settle = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+    QCoreApplication::processEvents(settle);
     update();
+    QCoreApplication::processEvents(settle);
 }
 
-void frmDocument::Form_Resize()
+void frmDocument::layoutBars()
 {
     const int w = width();
     Toolbar->setGeometry(0, 0, w, Toolbar->sizeHint().height());
     picRuler->setGeometry(0, Toolbar->height(), w, picRuler->height());
     const int statusHeight = stbStatus->sizeHint().height();
     stbStatus->setGeometry(0, height() - statusHeight, w, statusHeight);
+}
 
-    const double clientW = pxToTwips(w);
+void frmDocument::placeEditor()
+{
+    const int top = picRuler->y() + twipsToPx(TopMargin + RulerHeight);
+    const double height =
+        MaxOf(pxToTwips(this->height()) - pxToTwips(top) - pxToTwips(stbStatus->height()) - 60, 120);
+    txtRich->setGeometry(twipsToPx(LeftMargin - 15), top, twipsToPx(LineWidth), twipsToPx(height));
+}
+
+void frmDocument::Form_Resize()
+{
+    const int statusHeight = stbStatus->height();
+    const double clientW = pxToTwips(width());
     const double clientH = pxToTwips(height());
     const double left = pxToTwips(txtRich->x());
     const double top = pxToTwips(txtRich->y());
@@ -214,7 +223,9 @@ void frmDocument::Form_Resize()
 void frmDocument::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    PositionEditor();
+    layoutBars();
+    placeEditor();
+    Form_Resize();
 }
 
 void frmDocument::paintEvent(QPaintEvent *)

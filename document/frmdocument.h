@@ -1,6 +1,8 @@
 #pragma once
 // One document: a rich-text editor laid out as its page will print, with its
 // toolbar, centimetre ruler and status bar, and the commands of its File menu.
+#include "document/ruler.h"
+
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -43,7 +45,7 @@ public:
 
     RichTextBox *txtRich = nullptr;
     QToolBar *Toolbar = nullptr;
-    QWidget *picRuler = nullptr;
+    Ruler *picRuler = nullptr;
     QStatusBar *stbStatus = nullptr;
 
     DocumentMenus *menus() const { return m_menus; }
@@ -86,6 +88,10 @@ private:
     void Form_Initialize();
     void Form_Load();
     void Form_Resize();
+    // Toolbar on top, ruler under it, status bar at the bottom.
+    void layoutBars();
+    // The editor's place below the ruler, its width one text line.
+    void placeEditor();
     void Form_Unload();
     int twipsToPx(double twips) const;
     int pxToTwips(int px) const;

@@ -1,0 +1,65 @@
+#pragma once
+// The centimetre ruler of a document window (picRuler): draws the page, its
+// margins and the numbered scale, and carries the indent and tab-stop
+// markers of the editor's selection. Dragging and clicking are handed to
+// RulerEditing.
+#include "document/rulerface.h"
+#include "document/rulerscale.h"
+
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class frmDocument;
+class RulerEditing;
+class RulerMarker;
+
+class Ruler : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Ruler(frmDocument *document);
+    ~Ruler() override;
+
+    RulerScale scale() const { return RulerScale::of(*this); }
+    double pixelsToTwips(double pixels) const { return scale().toTwips(pixels); }
+    void setHeightTwips(int twips);
+
+    // Places the markers for the editor's selection; a mixed value leaves
+    // its markers where they were. Does nothing while the ruler is hidden.
+    void UpdateRuler();
+
+    // Markers: imgIndent 0 first line, 1 hanging, 2 left (box), 3 right.
+    RulerMarker *imgIndent(int index) const { return m_indent.at(index); }
+    // imgTab 0 is a hidden template; 1 to tabUBound() stand for tab stops.
+    RulerMarker *imgTab(int index) const { return m_tabs.value(index); }
+    int tabUBound() const { return int(m_tabs.size()) - 1; }
+    RulerMarker *loadTab(int index); // index must be tabUBound() + 1
+    // A damaged file may carry any number of tab stops; the ruler shows this
+    // many at most (far more than fit on a line 300 twips apart).
+    static constexpr int MaxTabImages = 256;
+    void unloadTab(int index);       // index must be tabUBound(), above 0
+
+    RulerEditing &editing() const { return *m_editing; }
+    frmDocument &document() const { return *m_document; }
+    RulerPage page() const;
+
+    // What the last paint drew.
+    const RulerFace &lastFace() const { return m_face; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void picRuler_Paint(QPainter &painter);
+    void connectTab(RulerMarker *tab);
+
+    frmDocument *m_document;
+    std::array<RulerMarker *, 4> m_indent{};
+    QList<RulerMarker *> m_tabs;
+    std::unique_ptr<RulerEditing> m_editing;
+    RulerFace m_face;
+};
