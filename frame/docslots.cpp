@@ -47,7 +47,13 @@ int NewDocument(int DocType, const QString &FileName)
     window->setTag(QString::number(index));
     window->setCaption(ResString(1008) + QString::number(index + 1));
     window->Show();
-    window->set_fileName(FileName);
+    try {
+        window->set_fileName(FileName);
+    } catch (const RuntimeError &) {
+        // A file that can't be read leaves no empty window behind.
+        window->UnloadWithoutPrompt();
+        throw;
+    }
     return index;
 }
 

@@ -233,11 +233,25 @@ void frmMDI::MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel)
             OpenDocumentFile(argument);
         }
     } catch (const RuntimeError &e) {
-        if (e.number() == RuntimeError::ModalFormOpen)
-            MsgBox(ResString(450), Msg::Information);
-        else
-            MsgBox(ResString(451) + QString::number(e.number()), Msg::OKOnly);
+        reportOpenError(e);
     }
+}
+
+void frmMDI::OpenStartupFile(const QString &Path)
+{
+    try {
+        OpenDocumentFile(Path);
+    } catch (const RuntimeError &e) {
+        reportOpenError(e);
+    }
+}
+
+void frmMDI::reportOpenError(const RuntimeError &e)
+{
+    if (e.number() == RuntimeError::ModalFormOpen)
+        MsgBox(ResString(450), Msg::Information);
+    else
+        MsgBox(ResString(451) + QString::number(e.number()), Msg::OKOnly);
 }
 
 // ---- menu ----------------------------------------------------------------------------------

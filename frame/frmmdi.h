@@ -37,6 +37,10 @@ public:
     void ReadSettings();
     void OpenDocumentFile(const QString &Path);
     void ShowOpenDialog();
+    // A file named on the command line: opened like a handed-over one, with
+    // its errors reported the same way, but without the request's brackets
+    // (so any name will do).
+    void OpenStartupFile(const QString &Path);
     void MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel);
 
     void mnuSubFile_Click(int Index);
@@ -58,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void reportOpenError(const class RuntimeError &error);
     void buildFrameMenus();
     void showMenusFor(frmDocument *document);
     bool MDIForm_QueryUnload();

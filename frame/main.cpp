@@ -37,6 +37,6 @@ int main(int argc, char *argv[])
     frame.show();
     frame.MDIForm_Load();
     for (const QString &file : files)
-        frame.OpenDocumentFile(file);
+        frame.OpenStartupFile(file);
     return app.exec();
 }

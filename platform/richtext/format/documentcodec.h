@@ -24,7 +24,9 @@ void insert(const QByteArray &data, QTextCursor &cursor);
 // The whole document as RTF, or as UTF-8 plain text.
 QByteArray encode(const QTextDocument &document, Format format);
 
-// A piece of a document (the clipboard's copy) as RTF.
-QByteArray encodeFragment(const QTextDocumentFragment &fragment);
+// A piece of a document (the clipboard's copy) as RTF. A fragment carries no
+// pictures of its own: pass the document it was taken from so that they are
+// written too.
+QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocument *source = nullptr);
 
 } // namespace DocumentCodec

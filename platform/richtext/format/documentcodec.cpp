@@ -1,0 +1,54 @@
+#include "documentcodec.h"
+
+#include "plaintextcodec.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace DocumentCodec {
+
+bool looksLikeRtf(const QByteArray &data)
+{
+    qsizetype i = 0;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+        ++i;
+    return QByteArrayView(data).sliced(i).startsWith("{\\rtf");
+}
+
+void insert(const QByteArray &data, QTextCursor &cursor)
+{
+    cursor.beginEditBlock();
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    if (looksLikeRtf(data)) {
+        RtfReader reader(cursor);
+        reader.read(data);
+    } else {
+        PlainTextCodec::insert(data, cursor);
+    }
+    cursor.endEditBlock();
+}
+
+QByteArray encode(const QTextDocument &document, Format format)
+{
+    if (format == Format::PlainText)
+        return PlainTextCodec::encode(document);
+    return RtfWriter(document).write();
+}
+
+QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocument *source)
+{
+    QTextDocument piece;
+    if (source)
+        piece.setDefaultFont(source->defaultFont());
+    QTextCursor cursor(&piece);
+    cursor.insertFragment(fragment);
+    return RtfWriter(piece, source).write();
+}
+
+} // namespace DocumentCodec

@@ -1,0 +1,830 @@
+#include "rtfreader.h"
+
+#include "documentpictures.h"
+#include "platform/units.h"
+
+#include <QTextDocument>
+#include <QTextList>
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+enum class Kw : quint8 {
+    Unknown,
+    // document
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
+    // destinations
+    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest,
+    // font and colour tables
+    Fcharset, Cpg, Red, Green, Blue,
+    // lists
+    List, ListLevel, LevelNfc, ListId, ListOverride, Ls, Ilvl,
+    PnLvlBlt, PnLvlBody, PnLvlCont, PnDec, PnUcLtr, PnLcLtr, PnUcRm, PnLcRm,
+    // pictures
+    PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
+    // characters
+    Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
+    Super, Sub, NoSuperSub, Up, Dn, V,
+    // paragraphs
+    Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb,
+    // special characters and breaks
+    Par, Line, Tab, Cell, Page, U, Uc,
+    Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Emspace, Enspace, Qmspace,
+    Zwj, Zwnj, Zwbo, Ltrmark, Rtlmark,
+};
+
+using KwTable = std::unordered_map<std::string_view, Kw>;
+
+const KwTable &keywords()
+{
+    static const KwTable table = {
+        {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
+        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff},
+        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"pict", Kw::Pict},
+        {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListOverrideTable}, {"pn", Kw::Pn},
+        // Destinations whose content is not document text. Fields keep only their result;
+        // objects only their \result; shapes only their \shprslt.
+        {"stylesheet", Kw::SkipDest}, {"info", Kw::SkipDest}, {"header", Kw::SkipDest},
+        {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest}, {"headerf", Kw::SkipDest},
+        {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest}, {"footerr", Kw::SkipDest},
+        {"footerf", Kw::SkipDest}, {"footnote", Kw::SkipDest}, {"annotation", Kw::SkipDest},
+        {"fldinst", Kw::SkipDest}, {"objdata", Kw::SkipDest}, {"objclass", Kw::SkipDest},
+        {"objname", Kw::SkipDest}, {"objalias", Kw::SkipDest}, {"objsect", Kw::SkipDest},
+        {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
+        {"pntext", Kw::SkipDest}, {"listtext", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
+        {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
+        {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
+        {"filetbl", Kw::SkipDest}, {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest},
+        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"do", Kw::SkipDest},
+        {"leveltext", Kw::SkipDest}, {"levelnumbers", Kw::SkipDest}, {"listname", Kw::SkipDest},
+        {"lfolevel", Kw::SkipDest}, {"falt", Kw::SkipDest}, {"panose", Kw::SkipDest},
+        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"macpict", Kw::SkipDest},
+        {"pmmetafile", Kw::SkipDest}, {"comment", Kw::SkipDest}, {"doccomm", Kw::SkipDest},
+        {"author", Kw::SkipDest}, {"operator", Kw::SkipDest}, {"title", Kw::SkipDest},
+        {"subject", Kw::SkipDest}, {"keywords", Kw::SkipDest}, {"company", Kw::SkipDest},
+        {"atnid", Kw::SkipDest}, {"atnauthor", Kw::SkipDest}, {"atnref", Kw::SkipDest},
+        {"atrfstart", Kw::SkipDest}, {"atrfend", Kw::SkipDest}, {"atndate", Kw::SkipDest},
+        {"private", Kw::SkipDest}, {"fchars", Kw::SkipDest}, {"lchars", Kw::SkipDest},
+        {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
+        {"shppict", Kw::TextDest}, {"shprslt", Kw::TextDest}, {"object", Kw::TextDest},
+        {"shp", Kw::TextDest}, {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
+        {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
+        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
+        {"list", Kw::List}, {"listlevel", Kw::ListLevel}, {"levelnfc", Kw::LevelNfc},
+        {"listid", Kw::ListId}, {"listoverride", Kw::ListOverride}, {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl},
+        {"pnlvlblt", Kw::PnLvlBlt}, {"pnlvlbody", Kw::PnLvlBody}, {"pnlvlcont", Kw::PnLvlCont},
+        {"pndec", Kw::PnDec}, {"pnucltr", Kw::PnUcLtr}, {"pnlcltr", Kw::PnLcLtr},
+        {"pnucrm", Kw::PnUcRm}, {"pnlcrm", Kw::PnLcRm},
+        {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"wmetafile", Kw::Wmetafile},
+        {"emfblip", Kw::EmfBlip}, {"dibitmap", Kw::DiBitmap}, {"picw", Kw::Picw}, {"pich", Kw::Pich},
+        {"picwgoal", Kw::PicwGoal}, {"pichgoal", Kw::PichGoal},
+        {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
+        {"plain", Kw::Plain}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
+        {"ul", Kw::Ul}, {"ulw", Kw::Ul}, {"uldb", Kw::Ul}, {"ulth", Kw::Ul},
+        {"uld", Kw::UlDotted}, {"ulthd", Kw::UlDotted},
+        {"uldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulldash", Kw::UlDash}, {"ulthldash", Kw::UlDash},
+        {"uldashd", Kw::UlDashDot}, {"ulthdashd", Kw::UlDashDot},
+        {"uldashdd", Kw::UlDashDotDot}, {"ulthdashdd", Kw::UlDashDotDot},
+        {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
+        {"ulnone", Kw::UlNone}, {"strike", Kw::Strike}, {"striked", Kw::Strike}, {"cf", Kw::Cf},
+        {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
+        {"up", Kw::Up}, {"dn", Kw::Dn}, {"v", Kw::V},
+        {"pard", Kw::Pard}, {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"sb", Kw::Sb}, {"sa", Kw::Sa},
+        {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
+        {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
+        {"par", Kw::Par}, {"sect", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab},
+        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"u", Kw::U}, {"uc", Kw::Uc},
+        {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
+        {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
+        {"emspace", Kw::Emspace}, {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace},
+        {"zwj", Kw::Zwj}, {"zwnj", Kw::Zwnj}, {"zwbo", Kw::Zwbo}, {"ltrmark", Kw::Ltrmark}, {"rtlmark", Kw::Rtlmark},
+    };
+    return table;
+}
+
+Kw lookup(QByteArrayView word)
+{
+    const KwTable &table = keywords();
+    const auto it = table.find(std::string_view(word.data(), size_t(word.size())));
+    return it == table.end() ? Kw::Unknown : it->second;
+}
+
+// Lengths beyond 22 inches are nonsense from a broken or hostile file.
+constexpr int MaxTwips = 31680;
+int clampTwips(int v, int low = -MaxTwips) { return std::clamp(v, low, MaxTwips); }
+
+enum ListKind : quint8 { NoList, BulletList, DecimalList, UpperAlphaList, LowerAlphaList, UpperRomanList, LowerRomanList };
+
+ListKind kindForNfc(int nfc)
+{
+    switch (nfc) {
+    case 23: return BulletList;
+    case 255: return NoList;
+    case 1: return UpperRomanList;
+    case 2: return LowerRomanList;
+    case 3: return UpperAlphaList;
+    case 4: return LowerAlphaList;
+    default: return DecimalList;
+    }
+}
+
+QTextListFormat::Style styleForKind(quint8 kind)
+{
+    switch (kind) {
+    case DecimalList: return QTextListFormat::ListDecimal;
+    case UpperAlphaList: return QTextListFormat::ListUpperAlpha;
+    case LowerAlphaList: return QTextListFormat::ListLowerAlpha;
+    case UpperRomanList: return QTextListFormat::ListUpperRoman;
+    case LowerRomanList: return QTextListFormat::ListLowerRoman;
+    default: return QTextListFormat::ListDisc;
+    }
+}
+
+inline int hexNibble(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+RtfReader::RtfReader(QTextCursor &cursor) : m_cursor(cursor) {}
+
+void RtfReader::read(QByteArrayView rtf)
+{
+    RtfTokenizer tokenizer(rtf);
+    bool started = false;
+    while (!m_done) {
+        const RtfToken t = tokenizer.next();
+        if (t.type == RtfToken::End)
+            break;
+        if (t.type != RtfToken::Text && t.type != RtfToken::HexByte)
+            flushBytes();
+        switch (t.type) {
+        case RtfToken::GroupOpen:
+            groupOpen();
+            started = true;
+            break;
+        case RtfToken::GroupClose:
+            groupClose();
+            break;
+        case RtfToken::ControlWord:
+            if (started)
+                handleWord(t);
+            m_ignorableNext = false;
+            break;
+        case RtfToken::ControlSymbol:
+            handleSymbol(t.symbol);
+            break;
+        case RtfToken::Text:
+            handleText(t.data);
+            break;
+        case RtfToken::HexByte:
+            handleHex(t.hex);
+            break;
+        case RtfToken::Binary:
+            if (m_skipDepth == 0 && m_state.dest == Dest::Pict)
+                m_pict.bytes.append(t.data.data(), t.data.size());
+            break;
+        case RtfToken::End:
+            break;
+        }
+    }
+    flushBytes();
+    // Groups left open by a truncated file still end their pictures.
+    while (!m_stack.empty() && m_skipDepth == 0 && m_overflowDepth == 0) {
+        const State closing = m_state;
+        m_state = m_stack.back();
+        m_stack.pop_back();
+        finishGroup(closing, m_state);
+    }
+    flushRun();
+    if (m_paragraphHasContent && !m_pendingParagraph)
+        applyParagraph();
+}
+
+// ---- groups ---------------------------------------------------------------
+
+void RtfReader::groupOpen()
+{
+    m_ucSkip = 0;
+    m_ignorableNext = false;
+    if (m_skipDepth > 0 || m_state.dest == Dest::Skip) {
+        ++m_skipDepth;
+        return;
+    }
+    if (m_stack.size() >= MaxStateDepth) {
+        ++m_overflowDepth;
+        return;
+    }
+    m_stack.push_back(m_state);
+}
+
+void RtfReader::groupClose()
+{
+    m_ucSkip = 0;
+    if (m_skipDepth > 0) {
+        --m_skipDepth;
+        return;
+    }
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return;
+    }
+    if (m_stack.empty()) {
+        m_done = true; // the document's own group has ended
+        return;
+    }
+    const State closing = m_state;
+    m_state = m_stack.back();
+    m_stack.pop_back();
+    finishGroup(closing, m_state);
+    if (m_stack.empty())
+        m_done = true;
+}
+
+void RtfReader::finishGroup(const State &closing, const State &parent)
+{
+    if (closing.dest == Dest::FontTable)
+        finishFontEntry();
+    else if (closing.dest == Dest::Pict && parent.dest != Dest::Pict)
+        finishPicture();
+}
+
+// ---- control words --------------------------------------------------------
+
+void RtfReader::handleWord(const RtfToken &t)
+{
+    if (m_skipDepth > 0 || m_state.dest == Dest::Skip)
+        return;
+    const Kw kw = lookup(t.word);
+    const int p = t.param;
+    const bool on = !t.hasParam || p != 0;
+    State &s = m_state;
+
+    if (m_ucSkip > 0 && kw != Kw::Unknown && kw != Kw::U)
+        m_ucSkip = 0; // the fallback ends at any known control word
+
+    switch (kw) {
+    case Kw::Unknown:
+        if (m_ignorableNext)
+            s.dest = Dest::Skip;
+        return;
+    case Kw::Ansi: m_docCodePage = 1252; s.codePage = codePageFor(s.chr.font); return;
+    case Kw::Mac: m_docCodePage = 10000; s.codePage = codePageFor(s.chr.font); return;
+    case Kw::Pc: m_docCodePage = 437; s.codePage = codePageFor(s.chr.font); return;
+    case Kw::Pca: m_docCodePage = 850; s.codePage = codePageFor(s.chr.font); return;
+    case Kw::AnsiCpg:
+        if (t.hasParam && p > 0)
+            m_docCodePage = p;
+        s.codePage = codePageFor(s.chr.font);
+        return;
+    case Kw::Deff: m_defaultFont = p; return;
+
+    case Kw::FontTable: s.dest = Dest::FontTable; m_fontEntry = -1; return;
+    case Kw::ColorTable: s.dest = Dest::ColorTable; m_colourSet = false; return;
+    case Kw::Pict:
+        s.dest = Dest::Pict;
+        m_pict = Picture();
+        return;
+    case Kw::ListTable: s.dest = Dest::ListTable; return;
+    case Kw::ListOverrideTable: s.dest = Dest::ListOverrideTable; return;
+    case Kw::Pn: s.dest = Dest::Pn; s.para.pnKind = BulletList; return;
+    case Kw::SkipDest: s.dest = Dest::Skip; return;
+    case Kw::TextDest:
+        if (s.dest != Dest::Text)
+            s.dest = Dest::Skip; // a field or object inside a table of the header
+        return;
+    default:
+        break;
+    }
+
+    switch (s.dest) {
+    case Dest::FontTable:
+        switch (kw) {
+        case Kw::F: finishFontEntry(); m_fontEntry = p; m_fontCharsetCp = 0; m_fontCpg = 0; break;
+        case Kw::Fcharset: m_fontCharsetCp = RtfCodePages::codePageForCharset(p); break;
+        case Kw::Cpg: m_fontCpg = p; break;
+        default: break;
+        }
+        return;
+    case Dest::ColorTable:
+        switch (kw) {
+        case Kw::Red: m_red = std::clamp(p, 0, 255); m_colourSet = true; break;
+        case Kw::Green: m_green = std::clamp(p, 0, 255); m_colourSet = true; break;
+        case Kw::Blue: m_blue = std::clamp(p, 0, 255); m_colourSet = true; break;
+        default: break;
+        }
+        return;
+    case Dest::ListTable:
+        switch (kw) {
+        case Kw::List: m_lists.emplace_back(); break;
+        case Kw::ListLevel:
+            if (!m_lists.empty() && m_lists.back().levelFormats.size() < 9)
+                m_lists.back().levelFormats.push_back(0);
+            break;
+        case Kw::LevelNfc:
+            if (!m_lists.empty() && !m_lists.back().levelFormats.empty())
+                m_lists.back().levelFormats.back() = p;
+            break;
+        case Kw::ListId:
+            if (!m_lists.empty())
+                m_lists.back().id = p;
+            break;
+        default: break;
+        }
+        return;
+    case Dest::ListOverrideTable:
+        switch (kw) {
+        case Kw::ListOverride: m_overrideId = 0; m_overrideLs = 0; break;
+        case Kw::ListId: m_overrideId = p; break;
+        case Kw::Ls:
+            m_overrideLs = p;
+            if (m_overrides.size() < 100000)
+                m_overrides[m_overrideLs] = m_overrideId;
+            break;
+        default: break;
+        }
+        return;
+    case Dest::Pn:
+        switch (kw) {
+        case Kw::PnLvlBlt: s.para.pnKind = BulletList; break;
+        case Kw::PnLvlCont: s.para.pnKind = NoList; break;
+        case Kw::PnDec: s.para.pnKind = DecimalList; break;
+        case Kw::PnUcLtr: s.para.pnKind = UpperAlphaList; break;
+        case Kw::PnLcLtr: s.para.pnKind = LowerAlphaList; break;
+        case Kw::PnUcRm: s.para.pnKind = UpperRomanList; break;
+        case Kw::PnLcRm: s.para.pnKind = LowerRomanList; break;
+        default: break;
+        }
+        return;
+    case Dest::Pict:
+        switch (kw) {
+        case Kw::PngBlip: m_pict.kind = "png"; break;
+        case Kw::JpegBlip: m_pict.kind = "jpeg"; break;
+        case Kw::Wmetafile: m_pict.kind = "wmf"; m_pict.mode = p; break;
+        case Kw::EmfBlip: m_pict.kind = "emf"; break;
+        case Kw::DiBitmap: m_pict.kind = "dib"; break;
+        case Kw::Picw: m_pict.picw = p; break;
+        case Kw::Pich: m_pict.pich = p; break;
+        case Kw::PicwGoal: m_pict.goalw = p; break;
+        case Kw::PichGoal: m_pict.goalh = p; break;
+        case Kw::PicScaleX: m_pict.scalex = p; break;
+        case Kw::PicScaleY: m_pict.scaley = p; break;
+        default: break;
+        }
+        return;
+    case Dest::Text:
+        break;
+    case Dest::Skip:
+        return;
+    }
+
+    // Document text: character and paragraph properties, special characters.
+    CharProps &c = s.chr;
+    ParaProps &para = s.para;
+    switch (kw) {
+    case Kw::Plain: {
+        const int uc = s.uc;
+        c = CharProps();
+        s.uc = uc;
+        s.codePage = codePageFor(c.font);
+        break;
+    }
+    case Kw::F: c.font = p; s.codePage = codePageFor(p); break;
+    case Kw::Fs: c.halfPoints = t.hasParam ? std::clamp(p, 2, 3276) : 24; break;
+    case Kw::B: c.bold = on; break;
+    case Kw::I: c.italic = on; break;
+    case Kw::Ul: c.underline = on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline; break;
+    case Kw::UlDotted: c.underline = on ? QTextCharFormat::DotLine : QTextCharFormat::NoUnderline; break;
+    case Kw::UlDash: c.underline = on ? QTextCharFormat::DashUnderline : QTextCharFormat::NoUnderline; break;
+    case Kw::UlDashDot: c.underline = on ? QTextCharFormat::DashDotLine : QTextCharFormat::NoUnderline; break;
+    case Kw::UlDashDotDot: c.underline = on ? QTextCharFormat::DashDotDotLine : QTextCharFormat::NoUnderline; break;
+    case Kw::UlWave: c.underline = on ? QTextCharFormat::WaveUnderline : QTextCharFormat::NoUnderline; break;
+    case Kw::UlNone: c.underline = QTextCharFormat::NoUnderline; break;
+    case Kw::Strike: c.strike = on; break;
+    case Kw::Cf: c.colour = t.hasParam ? p : -1; break;
+    case Kw::Super: c.valign = 1; break;
+    case Kw::Sub: c.valign = 2; break;
+    case Kw::NoSuperSub: c.valign = 0; break;
+    case Kw::Up: c.valign = (t.hasParam && p == 0) ? 0 : 1; break;
+    case Kw::Dn: c.valign = (t.hasParam && p == 0) ? 0 : 2; break;
+    case Kw::V: c.hidden = on; break;
+
+    case Kw::Pard: para = ParaProps(); break;
+    case Kw::Li: para.left = clampTwips(p); break;
+    case Kw::Fi: para.firstLine = clampTwips(p); break;
+    case Kw::Ri: para.right = clampTwips(p); break;
+    case Kw::Sb: para.before = clampTwips(p, 0); break;
+    case Kw::Sa: para.after = clampTwips(p, 0); break;
+    case Kw::Ql: para.align = 0; break;
+    case Kw::Qr: para.align = 1; break;
+    case Kw::Qc: para.align = 2; break;
+    case Kw::Qj: para.align = 3; break;
+    case Kw::Tqr: para.tabKind = QTextOption::RightTab; break;
+    case Kw::Tqc: para.tabKind = QTextOption::CenterTab; break;
+    case Kw::Tqdec: para.tabKind = QTextOption::DelimiterTab; break;
+    case Kw::Tb: para.tabKind = 0; break; // bar tabs draw a line; we have none
+    case Kw::Tx:
+        if (para.tabs.size() < 64) {
+            QTextOption::Tab tab;
+            tab.position = Units::twipsToPixels(clampTwips(p, 0));
+            tab.type = QTextOption::TabType(para.tabKind);
+            if (tab.type == QTextOption::DelimiterTab)
+                tab.delimiter = QLatin1Char('.');
+            para.tabs.append(tab);
+        }
+        para.tabKind = 0;
+        break;
+    case Kw::Ls: para.listOverride = p; break;
+    case Kw::Ilvl: para.listLevel = std::clamp(p, 0, 8); break;
+
+    case Kw::Par: case Kw::Cell: endParagraph(); break;
+    case Kw::Page: if (m_paragraphHasContent) endParagraph(); break;
+    case Kw::Line: appendChar(QChar::LineSeparator); break;
+    case Kw::Tab: appendChar('\t'); break;
+    case Kw::Emdash: appendChar(0x2014); break;
+    case Kw::Endash: appendChar(0x2013); break;
+    case Kw::Lquote: appendChar(0x2018); break;
+    case Kw::Rquote: appendChar(0x2019); break;
+    case Kw::Ldblquote: appendChar(0x201C); break;
+    case Kw::Rdblquote: appendChar(0x201D); break;
+    case Kw::Bullet: appendChar(0x2022); break;
+    case Kw::Emspace: appendChar(0x2003); break;
+    case Kw::Enspace: appendChar(0x2002); break;
+    case Kw::Qmspace: appendChar(0x2005); break;
+    case Kw::Zwj: appendChar(0x200D); break;
+    case Kw::Zwnj: appendChar(0x200C); break;
+    case Kw::Zwbo: appendChar(0x200B); break;
+    case Kw::Ltrmark: appendChar(0x200E); break;
+    case Kw::Rtlmark: appendChar(0x200F); break;
+    case Kw::Uc: s.uc = std::clamp(t.hasParam ? p : 1, 0, 255); break;
+    case Kw::U: {
+        int v = p;
+        if (v < 0)
+            v += 65536;
+        char32_t ch = 0xFFFD;
+        if (v >= 0xD800 && v <= 0xDBFF) {
+            if (m_highSurrogate)
+                appendChar(0xFFFD);
+            m_highSurrogate = char16_t(v);
+            m_ucSkip = s.uc;
+            return;
+        }
+        if (v >= 0xDC00 && v <= 0xDFFF) {
+            if (m_highSurrogate) {
+                ch = QChar::surrogateToUcs4(m_highSurrogate, char16_t(v));
+                m_highSurrogate = 0;
+            }
+        } else if (v >= 0 && v <= 0xFFFF) {
+            ch = char32_t(v);
+        }
+        appendChar(ch);
+        m_ucSkip = s.uc;
+        return;
+    }
+    default:
+        break;
+    }
+}
+
+void RtfReader::handleSymbol(char c)
+{
+    if (m_skipDepth > 0 || m_state.dest == Dest::Skip)
+        return;
+    if (c == '*') {
+        m_ignorableNext = true;
+        return;
+    }
+    m_ignorableNext = false;
+    switch (c) {
+    case '\\': case '{': case '}':
+        handleText(QByteArrayView(&c, 1));
+        return;
+    default:
+        break;
+    }
+    if (m_state.dest != Dest::Text)
+        return;
+    switch (c) {
+    case '~': appendChar(0x00A0); break;
+    case '_': appendChar(0x2011); break;
+    case '-': appendChar(0x00AD); break;
+    case '\t': appendChar('\t'); break;
+    default: break; // \: \| and broken escapes carry no text
+    }
+}
+
+// ---- text -----------------------------------------------------------------
+
+void RtfReader::handleText(QByteArrayView bytes)
+{
+    if (m_skipDepth > 0)
+        return;
+    m_ignorableNext = false;
+    switch (m_state.dest) {
+    case Dest::Text:
+        break;
+    case Dest::FontTable: fontTableText(bytes); return;
+    case Dest::ColorTable: colourTableText(bytes); return;
+    case Dest::Pict: pictData(bytes); return;
+    default: return;
+    }
+    if (m_ucSkip > 0) {
+        const qsizetype n = std::min<qsizetype>(m_ucSkip, bytes.size());
+        m_ucSkip -= int(n);
+        bytes = bytes.sliced(n);
+        if (bytes.isEmpty())
+            return;
+    }
+    if (m_highSurrogate) {
+        m_highSurrogate = 0;
+        flushBytes();
+        appendChar(0xFFFD);
+    }
+    if (m_bytesCodePage != m_state.codePage && !m_bytes.isEmpty())
+        flushBytes();
+    m_bytesCodePage = m_state.codePage;
+    m_bytes.append(bytes.data(), bytes.size());
+}
+
+void RtfReader::handleHex(uchar b)
+{
+    if (m_skipDepth > 0)
+        return;
+    if (m_state.dest == Dest::Text && m_ucSkip > 0) {
+        --m_ucSkip;
+        return;
+    }
+    const char c = char(b);
+    if (m_state.dest == Dest::Pict)
+        m_pict.bytes.append(c); // a hex escape inside picture data is the byte itself
+    else
+        handleText(QByteArrayView(&c, 1));
+}
+
+void RtfReader::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    QString s = m_codePages.decode(m_bytesCodePage, m_bytes);
+    m_bytes.clear();
+    appendText(std::move(s));
+}
+
+void RtfReader::appendChar(char32_t c)
+{
+    flushBytes();
+    if (m_highSurrogate && (c < 0xDC00 || c > 0xDFFF)) {
+        m_highSurrogate = 0;
+        appendText(QString(QChar(0xFFFD)));
+    }
+    const char32_t ucs[1] = {c};
+    appendText(QString::fromUcs4(ucs, 1));
+}
+
+void RtfReader::appendText(QString s)
+{
+    if (m_state.chr.hidden || s.isEmpty())
+        return;
+    if (!m_run.isEmpty() && !(m_runProps == m_state.chr))
+        flushRun();
+    beginContent();
+    m_runProps = m_state.chr;
+    m_run += s;
+    m_paragraphHasContent = true;
+}
+
+void RtfReader::beginContent()
+{
+    if (m_pendingParagraph) {
+        m_pendingParagraph = false;
+        m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+    }
+}
+
+void RtfReader::flushRun()
+{
+    if (m_run.isEmpty())
+        return;
+    const CharProps saved = m_state.chr;
+    m_state.chr = m_runProps;
+    m_cursor.insertText(m_run, charFormat());
+    m_state.chr = saved;
+    m_run.clear();
+}
+
+int RtfReader::codePageFor(int font) const
+{
+    const auto it = m_fonts.find(font < 0 ? m_defaultFont : font);
+    if (it != m_fonts.end() && it->second.codePage)
+        return it->second.codePage;
+    return m_docCodePage;
+}
+
+QTextCharFormat RtfReader::charFormat()
+{
+    const CharProps &c = m_state.chr;
+    if (m_formatValid && m_formatProps == c)
+        return m_format;
+    QTextCharFormat f;
+    const auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
+    if (font != m_fonts.end() && !font->second.name.isEmpty())
+        f.setFontFamilies(QStringList{font->second.name});
+    f.setFontPointSize(c.halfPoints / 2.0);
+    f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(c.italic);
+    f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(c.underline));
+    f.setFontStrikeOut(c.strike);
+    if (c.colour >= 0 && size_t(c.colour) < m_colours.size() && m_colours[size_t(c.colour)].set)
+        f.setForeground(QColor(m_colours[size_t(c.colour)].rgb));
+    if (c.valign == 1)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (c.valign == 2)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    m_format = f;
+    m_formatProps = c;
+    m_formatValid = true;
+    return f;
+}
+
+// ---- paragraphs -----------------------------------------------------------
+
+void RtfReader::endParagraph()
+{
+    flushRun();
+    m_highSurrogate = 0;
+    beginContent(); // an empty paragraph still makes its block
+    applyParagraph();
+    m_pendingParagraph = true;
+    m_paragraphHasContent = false;
+}
+
+void RtfReader::applyParagraph()
+{
+    const ParaProps &p = m_state.para;
+    QTextBlockFormat bf;
+    bf.setLeftMargin(Units::twipsToPixels(p.left));
+    bf.setTextIndent(Units::twipsToPixels(p.firstLine));
+    bf.setRightMargin(Units::twipsToPixels(p.right));
+    bf.setTopMargin(Units::twipsToPixels(p.before));
+    bf.setBottomMargin(Units::twipsToPixels(p.after));
+    static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    bf.setAlignment(aligns[p.align & 3]);
+    if (!p.tabs.isEmpty())
+        bf.setTabPositions(p.tabs);
+    m_cursor.setBlockFormat(bf);
+    m_cursor.setBlockCharFormat(charFormat());
+
+    // Which list, if any, the paragraph belongs to.
+    quint8 kind = NoList;
+    QString key;
+    if (p.listOverride > 0) {
+        kind = BulletList;
+        const auto ov = m_overrides.find(p.listOverride);
+        if (ov != m_overrides.end()) {
+            for (const ListDef &def : m_lists) {
+                if (def.id == ov->second) {
+                    if (size_t(p.listLevel) < def.levelFormats.size())
+                        kind = kindForNfc(def.levelFormats[size_t(p.listLevel)]);
+                    break;
+                }
+            }
+        }
+        key = QStringLiteral("ls%1.%2").arg(p.listOverride).arg(p.listLevel);
+    } else if (p.pnKind != NoList) {
+        kind = p.pnKind;
+        key = QStringLiteral("pn%1").arg(kind);
+    }
+    if (kind == NoList) {
+        m_currentList = nullptr;
+        m_currentListKey.clear();
+        return;
+    }
+    if (m_currentList && m_currentListKey == key) {
+        m_currentList->add(m_cursor.block());
+        return;
+    }
+    QTextListFormat lf;
+    lf.setStyle(styleForKind(kind));
+    lf.setIndent(0);
+    m_currentList = m_cursor.createList(lf);
+    m_currentListKey = key;
+}
+
+// ---- font and colour tables -----------------------------------------------
+
+void RtfReader::fontTableText(QByteArrayView bytes)
+{
+    for (char ch : bytes) {
+        if (ch == ';') {
+            finishFontEntry();
+            m_fontEntry = -1;
+        } else if (m_fontEntry >= 0 && m_fontName.size() < 256) {
+            m_fontName.append(ch);
+        }
+    }
+}
+
+void RtfReader::finishFontEntry()
+{
+    if (m_fontEntry >= 0 && m_fonts.size() < 65536) {
+        Font f;
+        f.codePage = m_fontCpg > 0 ? m_fontCpg : m_fontCharsetCp;
+        const int cp = f.codePage ? f.codePage : m_docCodePage;
+        f.name = m_codePages.decode(cp == RtfCodePages::Symbol ? 1252 : cp, m_fontName).trimmed();
+        m_fonts[m_fontEntry] = f;
+        if (m_fontEntry == m_state.chr.font || (m_state.chr.font < 0 && m_fontEntry == m_defaultFont))
+            m_state.codePage = f.codePage ? f.codePage : m_docCodePage;
+    }
+    m_fontName.clear();
+    if (m_fontEntry >= 0)
+        m_fontEntry = -1;
+    m_formatValid = false;
+}
+
+void RtfReader::colourTableText(QByteArrayView bytes)
+{
+    for (char ch : bytes) {
+        if (ch != ';')
+            continue;
+        if (m_colours.size() < 1'000'000)
+            m_colours.push_back(Colour{qRgb(m_red, m_green, m_blue), m_colourSet});
+        m_red = m_green = m_blue = 0;
+        m_colourSet = false;
+    }
+    m_formatValid = false;
+}
+
+// ---- pictures -------------------------------------------------------------
+
+void RtfReader::pictData(QByteArrayView hexText)
+{
+    QByteArray &out = m_pict.bytes;
+    int nibble = m_pict.nibble;
+    for (char ch : hexText) {
+        const int v = hexNibble(ch);
+        if (v < 0)
+            continue;
+        if (nibble < 0) {
+            nibble = v;
+        } else {
+            out.append(char(nibble << 4 | v));
+            nibble = -1;
+        }
+    }
+    m_pict.nibble = nibble;
+}
+
+void RtfReader::finishPicture()
+{
+    Picture pict = std::move(m_pict);
+    m_pict = Picture();
+    if (pict.bytes.isEmpty())
+        return;
+
+    QImage image;
+    std::optional<DocumentPictures::Original> original;
+    bool metafile = false;
+    if (pict.kind == "png" || pict.kind == "jpeg") {
+        image = DocumentPictures::decodeBounded(pict.bytes, pict.kind.constData());
+        original = DocumentPictures::Original{pict.kind, pict.bytes, 0, pict.picw, pict.pich};
+    } else if (pict.kind == "dib") {
+        image = DocumentPictures::decodeBounded(DocumentPictures::bmpFromDib(pict.bytes), "bmp");
+        if (image.isNull())
+            return;
+    } else if (pict.kind == "wmf" || pict.kind == "emf") {
+        metafile = true;
+        original = DocumentPictures::Original{pict.kind, pict.bytes, pict.mode, pict.picw, pict.pich};
+    } else {
+        return; // a kind we can neither draw nor write back
+    }
+    if (image.isNull())
+        image = DocumentPictures::placeholder();
+
+    // Size on the page: the goal size when given, else the picture's own
+    // (metafile extents are in hundredths of a millimetre, bitmaps in pixels).
+    auto pixels = [&](int goal, int source, int imageSide, int scale) {
+        double px = 32;
+        if (goal > 0)
+            px = Units::twipsToPixels(goal);
+        else if (metafile && source > 0)
+            px = source / 2540.0 * Units::LogicalDpi;
+        else if (!metafile)
+            px = source > 0 ? source : imageSide;
+        if (scale > 0 && scale != 100)
+            px = px * std::min(scale, 10000) / 100.0;
+        return std::clamp(px, 1.0, 8000.0);
+    };
+    QTextImageFormat f;
+    f.setName(DocumentPictures::add(m_cursor.document(), image, original));
+    f.setWidth(pixels(pict.goalw, pict.picw, image.width(), pict.scalex));
+    f.setHeight(pixels(pict.goalh, pict.pich, image.height(), pict.scaley));
+    flushRun();
+    beginContent();
+    m_cursor.insertImage(f);
+    m_paragraphHasContent = true;
+}

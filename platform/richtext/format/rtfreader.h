@@ -1,0 +1,142 @@
+#pragma once
+// Reads RTF into a QTextDocument through a cursor, inserting at the cursor so
+// that opening a file and pasting share one path. A dispatch table maps the
+// control words we understand; everything else is skipped, never guessed at.
+// Reading touches nothing outside the bytes it is given: objects, linked
+// pictures and fields contribute only the results stored in the file.
+#include "rtfcodepages.h"
+#include "rtftokenizer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextOption>
+#include <unordered_map>
+#include <vector>
+
+class QTextList;
+
+class RtfReader
+{
+public:
+    explicit RtfReader(QTextCursor &cursor);
+    void read(QByteArrayView rtf);
+
+    // Deeper groups still parse, but share the state of the deepest kept one.
+    static constexpr int MaxStateDepth = 1000;
+
+    enum class Dest : quint8 {
+        Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn,
+    };
+
+    struct CharProps {
+        int font = -1;        // -1: the default font (\deff)
+        int halfPoints = 24;
+        int colour = -1;      // index into the colour table; -1 auto
+        quint8 underline = 0; // QTextCharFormat::UnderlineStyle
+        quint8 valign = 0;    // 0 normal, 1 superscript, 2 subscript
+        bool bold = false, italic = false, strike = false, hidden = false;
+        bool operator==(const CharProps &) const = default;
+    };
+
+    struct ParaProps {
+        int left = 0, firstLine = 0, right = 0, before = 0, after = 0; // twips
+        quint8 align = 0;     // 0 left, 1 right, 2 centre, 3 justify
+        quint8 tabKind = 0;   // kind of the next \tx: QTextOption::TabType
+        quint8 pnKind = 0;    // from \pn: 0 none, else a ListKind
+        int listOverride = 0; // \ls
+        int listLevel = 0;    // \ilvl
+        QList<QTextOption::Tab> tabs;
+    };
+
+    struct State {
+        Dest dest = Dest::Text;
+        int uc = 1;
+        int codePage = RtfCodePages::Default;
+        CharProps chr;
+        ParaProps para;
+    };
+
+private:
+    void handleWord(const RtfToken &t);
+    void handleSymbol(char c);
+    void handleText(QByteArrayView bytes);
+    void handleHex(uchar b);
+    void groupOpen();
+    void groupClose();
+    void finishGroup(const State &closing, const State &parent);
+
+    // Text output
+    void flushBytes();
+    void flushRun();
+    void appendText(QString s);
+    void appendChar(char32_t c);
+    void beginContent();
+    void endParagraph();
+    void applyParagraph();
+    QTextCharFormat charFormat();
+    int codePageFor(int font) const;
+
+    // Destinations
+    void fontTableText(QByteArrayView bytes);
+    void finishFontEntry();
+    void colourTableText(QByteArrayView bytes);
+    void pictData(QByteArrayView hexText);
+    void finishPicture();
+
+    QTextCursor &m_cursor;
+    RtfCodePages m_codePages;
+    std::vector<State> m_stack;
+    State m_state;
+    int m_overflowDepth = 0; // groups opened beyond MaxStateDepth
+    int m_skipDepth = 0;     // nested groups inside a skipped destination
+    bool m_ignorableNext = false;
+    bool m_done = false;
+    int m_ucSkip = 0;        // fallback bytes still to skip after \u
+    char16_t m_highSurrogate = 0;
+
+    int m_docCodePage = RtfCodePages::Default;
+    int m_defaultFont = 0;
+
+    // Fonts and colours
+    struct Font { QString name; int codePage = 0; };
+    std::unordered_map<int, Font> m_fonts;
+    int m_fontEntry = -1;
+    QByteArray m_fontName;
+    int m_fontCharsetCp = 0;
+    int m_fontCpg = 0;
+    struct Colour { QRgb rgb = 0; bool set = false; };
+    std::vector<Colour> m_colours;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colourSet = false;
+
+    // Lists
+    struct ListDef { int id = 0; std::vector<int> levelFormats; };
+    std::vector<ListDef> m_lists;
+    std::unordered_map<int, int> m_overrides; // \ls -> \listid
+    int m_overrideLs = 0, m_overrideId = 0;
+    QTextList *m_currentList = nullptr;
+    QString m_currentListKey;
+
+    // Pictures
+    struct Picture {
+        QByteArray kind;
+        QByteArray bytes;
+        int mode = 8, picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+        int nibble = -1;
+    } m_pict;
+
+    // The text run waiting to be inserted, and its bytes not yet decoded
+    QByteArray m_bytes;
+    int m_bytesCodePage = RtfCodePages::Default;
+    QString m_run;
+    CharProps m_runProps;
+    QTextCharFormat m_format;
+    CharProps m_formatProps;
+    bool m_formatValid = false;
+
+    bool m_pendingParagraph = false; // a \par whose new block waits for content
+    bool m_paragraphHasContent = false;
+};

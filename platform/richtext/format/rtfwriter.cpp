@@ -1,0 +1,416 @@
+#include "rtfwriter.h"
+
+#include "documentpictures.h"
+#include "platform/units.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Unicode -> Windows-1252 byte for the characters 0x80..0xFF of that code page.
+const QHash<char16_t, uchar> &cp1252Upper()
+{
+    static const QHash<char16_t, uchar> map = [] {
+        QHash<char16_t, uchar> m;
+        QStringDecoder decoder("windows-1252");
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = char(b);
+            const QString s = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(b));
+            if (s.size() == 1 && s[0] != QChar::ReplacementCharacter)
+                m.insert(s[0].unicode(), uchar(b));
+        }
+        return m;
+    }();
+    return map;
+}
+
+const char *familyClass(const QString &family)
+{
+    static const QHash<QString, const char *> known = {
+        {QStringLiteral("arial"), "\\fswiss"}, {QStringLiteral("helvetica"), "\\fswiss"},
+        {QStringLiteral("liberation sans"), "\\fswiss"}, {QStringLiteral("ms sans serif"), "\\fswiss"},
+        {QStringLiteral("verdana"), "\\fswiss"}, {QStringLiteral("tahoma"), "\\fswiss"},
+        {QStringLiteral("dejavu sans"), "\\fswiss"}, {QStringLiteral("comic sans ms"), "\\fscript"},
+        {QStringLiteral("times new roman"), "\\froman"}, {QStringLiteral("times"), "\\froman"},
+        {QStringLiteral("liberation serif"), "\\froman"}, {QStringLiteral("georgia"), "\\froman"},
+        {QStringLiteral("dejavu serif"), "\\froman"}, {QStringLiteral("courier new"), "\\fmodern"},
+        {QStringLiteral("courier"), "\\fmodern"}, {QStringLiteral("liberation mono"), "\\fmodern"},
+        {QStringLiteral("dejavu sans mono"), "\\fmodern"}, {QStringLiteral("symbol"), "\\ftech\\fcharset2"},
+        {QStringLiteral("wingdings"), "\\ftech\\fcharset2"},
+    };
+    return known.value(family.toLower(), "\\fnil");
+}
+
+int listNfc(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDecimal: return 0;
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    default: return 23; // disc, circle, square: bullets
+    }
+}
+
+void appendNumber(QByteArray &out, const char *word, long long value)
+{
+    out.append(word);
+    out.append(QByteArray::number(value));
+}
+
+} // namespace
+
+RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resources)
+    : m_doc(document), m_resources(resources ? *resources : document)
+{
+    const QFont f = document.defaultFont();
+    m_defaultFamily = f.family();
+    if (m_defaultFamily.isEmpty())
+        m_defaultFamily = QStringLiteral("Arial");
+    m_defaultSize = f.pointSizeF() > 0 ? f.pointSizeF() : 12;
+}
+
+QByteArray RtfWriter::write()
+{
+    m_out.clear();
+    collect();
+    writeHeader();
+    m_out.append("\\deflang2057");
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        writeBlock(b);
+    m_out.append("}");
+    return m_out;
+}
+
+int RtfWriter::fontIndex(const QString &family)
+{
+    const QString name = family.isEmpty() ? m_defaultFamily : family;
+    int i = m_fonts.indexOf(name);
+    if (i < 0) {
+        m_fonts.append(name);
+        i = int(m_fonts.size()) - 1;
+    }
+    return i;
+}
+
+RtfWriter::CharProps RtfWriter::propsFor(const QTextCharFormat &f)
+{
+    CharProps p;
+    QString family;
+    const QVariant families = f.property(QTextFormat::FontFamilies);
+    if (families.isValid() && !families.toStringList().isEmpty())
+        family = families.toStringList().constFirst();
+    else if (f.hasProperty(QTextFormat::FontFamily))
+        family = f.stringProperty(QTextFormat::FontFamily);
+    p.font = fontIndex(family);
+    const double size = f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0 ? f.fontPointSize() : m_defaultSize;
+    p.halfPoints = std::clamp(int(std::lround(size * 2)), 2, 3276);
+    p.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : m_doc.defaultFont().bold();
+    p.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : m_doc.defaultFont().italic();
+    p.strike = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : m_doc.defaultFont().strikeOut();
+    if (f.hasProperty(QTextFormat::TextUnderlineStyle))
+        p.underline = f.underlineStyle();
+    else
+        p.underline = f.fontUnderline() ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
+    if (p.underline == QTextCharFormat::SpellCheckUnderline)
+        p.underline = QTextCharFormat::NoUnderline; // spelling marks are not part of the text
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
+        const QRgb rgb = f.foreground().color().rgb() | 0xFF000000u;
+        int i = int(m_colours.indexOf(rgb));
+        if (i < 0) {
+            m_colours.append(rgb);
+            i = int(m_colours.size()) - 1;
+        }
+        p.colour = i + 1;
+    }
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        p.valign = 1;
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        p.valign = 2;
+    return p;
+}
+
+void RtfWriter::collect()
+{
+    m_fonts.clear();
+    m_colours.clear();
+    m_lists.clear();
+    m_listOrder.clear();
+    fontIndex(m_defaultFamily);
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+        propsFor(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            propsFor(it.fragment().charFormat());
+        if (QTextList *list = b.textList(); list && !m_lists.contains(list)) {
+            m_listOrder.append(list);
+            m_lists.insert(list, int(m_listOrder.size()));
+        }
+    }
+}
+
+void RtfWriter::writeHeader()
+{
+    m_out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl");
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        m_out.append("{");
+        appendNumber(m_out, "\\f", i);
+        m_out.append(familyClass(m_fonts[i]));
+        m_out.append(' ');
+        writeText(m_fonts[i]);
+        m_out.append(";}");
+    }
+    m_out.append("}\r\n{\\colortbl ;");
+    for (QRgb c : m_colours) {
+        appendNumber(m_out, "\\red", qRed(c));
+        appendNumber(m_out, "\\green", qGreen(c));
+        appendNumber(m_out, "\\blue", qBlue(c));
+        m_out.append(';');
+    }
+    m_out.append("}\r\n");
+    if (m_listOrder.isEmpty())
+        return;
+    // One list per QTextList so that numbering restarts where the document's does.
+    m_out.append("{\\*\\listtable");
+    for (int i = 0; i < m_listOrder.size(); ++i) {
+        const int nfc = listNfc(m_listOrder[i]->format().style());
+        m_out.append("\r\n{\\list");
+        appendNumber(m_out, "\\listtemplateid", i + 1);
+        m_out.append("\\listsimple{\\listlevel");
+        appendNumber(m_out, "\\levelnfc", nfc);
+        appendNumber(m_out, "\\levelnfcn", nfc);
+        m_out.append("\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0");
+        if (nfc == 23)
+            m_out.append("{\\leveltext\\'01\\'95;}{\\levelnumbers;}");
+        else
+            m_out.append("{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}");
+        m_out.append("}{\\listname ;}");
+        appendNumber(m_out, "\\listid", i + 1);
+        m_out.append('}');
+    }
+    m_out.append("}\r\n{\\*\\listoverridetable");
+    for (int i = 0; i < m_listOrder.size(); ++i) {
+        m_out.append("{\\listoverride");
+        appendNumber(m_out, "\\listid", i + 1);
+        m_out.append("\\listoverridecount0");
+        appendNumber(m_out, "\\ls", i + 1);
+        m_out.append('}');
+    }
+    m_out.append("}\r\n");
+}
+
+void RtfWriter::writeParagraphProps(const QTextBlock &block)
+{
+    const QTextBlockFormat f = block.blockFormat();
+    QTextList *list = block.textList();
+    m_out.append("\\pard");
+    const int left = Units::pixelsToTwips(f.leftMargin());
+    const int first = Units::pixelsToTwips(f.textIndent());
+    if (left || list)
+        appendNumber(m_out, "\\li", left);
+    if (first || list)
+        appendNumber(m_out, "\\fi", first);
+    if (const int right = Units::pixelsToTwips(f.rightMargin()))
+        appendNumber(m_out, "\\ri", right);
+    if (const int before = Units::pixelsToTwips(f.topMargin()))
+        appendNumber(m_out, "\\sb", before);
+    if (const int after = Units::pixelsToTwips(f.bottomMargin()))
+        appendNumber(m_out, "\\sa", after);
+    const Qt::Alignment align = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignJustify)
+        m_out.append("\\qj");
+    else if (align & Qt::AlignHCenter)
+        m_out.append("\\qc");
+    else if (align & Qt::AlignRight)
+        m_out.append("\\qr");
+    for (const QTextOption::Tab &tab : f.tabPositions()) {
+        switch (tab.type) {
+        case QTextOption::RightTab: m_out.append("\\tqr"); break;
+        case QTextOption::CenterTab: m_out.append("\\tqc"); break;
+        case QTextOption::DelimiterTab: m_out.append("\\tqdec"); break;
+        default: break;
+        }
+        appendNumber(m_out, "\\tx", Units::pixelsToTwips(tab.position));
+    }
+    if (list) {
+        appendNumber(m_out, "\\ls", m_lists.value(list));
+        m_out.append("\\ilvl0{\\listtext ");
+        if (listNfc(list->format().style()) == 23)
+            m_out.append("\\'95");
+        else
+            writeText(list->itemText(block));
+        m_out.append("\\tab}");
+    }
+}
+
+void RtfWriter::writeCharChange(const CharProps &from, const CharProps &to)
+{
+    const qsizetype before = m_out.size();
+    if (from.font != to.font)
+        appendNumber(m_out, "\\f", to.font);
+    if (from.halfPoints != to.halfPoints)
+        appendNumber(m_out, "\\fs", to.halfPoints);
+    if (from.bold != to.bold)
+        m_out.append(to.bold ? "\\b" : "\\b0");
+    if (from.italic != to.italic)
+        m_out.append(to.italic ? "\\i" : "\\i0");
+    if (from.underline != to.underline) {
+        switch (to.underline) {
+        case QTextCharFormat::NoUnderline: m_out.append("\\ulnone"); break;
+        case QTextCharFormat::DashUnderline: m_out.append("\\uldash"); break;
+        case QTextCharFormat::DotLine: m_out.append("\\uld"); break;
+        case QTextCharFormat::DashDotLine: m_out.append("\\uldashd"); break;
+        case QTextCharFormat::DashDotDotLine: m_out.append("\\uldashdd"); break;
+        case QTextCharFormat::WaveUnderline: m_out.append("\\ulwave"); break;
+        default: m_out.append("\\ul"); break;
+        }
+    }
+    if (from.strike != to.strike)
+        m_out.append(to.strike ? "\\strike" : "\\strike0");
+    if (from.colour != to.colour)
+        appendNumber(m_out, "\\cf", to.colour);
+    if (from.valign != to.valign)
+        m_out.append(to.valign == 1 ? "\\super" : to.valign == 2 ? "\\sub" : "\\nosupersub");
+    if (m_out.size() != before)
+        m_out.append(' ');
+}
+
+void RtfWriter::writeBlock(const QTextBlock &block)
+{
+    writeParagraphProps(block);
+    // \plain, then the font and size always, as the empty document has them.
+    CharProps current;
+    current.font = -1;
+    current.halfPoints = -1;
+    m_out.append("\\plain");
+    bool any = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        const CharProps props = propsFor(format);
+        if (!(props == current) || !any)
+            writeCharChange(current, props);
+        current = props;
+        any = true;
+        if (format.isImageFormat()) {
+            const QString text = fragment.text();
+            for (QChar c : text) {
+                if (c == QChar::ObjectReplacementCharacter)
+                    writePicture(format.toImageFormat());
+            }
+        } else {
+            writeText(fragment.text());
+        }
+    }
+    if (!any)
+        writeCharChange(current, propsFor(block.charFormat()));
+    m_out.append("\r\n\\par ");
+}
+
+void RtfWriter::writeText(const QString &text)
+{
+    const QHash<char16_t, uchar> &upper = cp1252Upper();
+    static const char hex[] = "0123456789abcdef";
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c < 0x7F) {
+            if (c == '\\' || c == '{' || c == '}')
+                m_out.append('\\');
+            m_out.append(char(c));
+            continue;
+        }
+        switch (c) {
+        case '\t': m_out.append("\\tab "); continue;
+        case 0x2028: case '\n': m_out.append("\\line "); continue;
+        case 0x00A0: m_out.append("\\~"); continue;
+        case 0x00AD: m_out.append("\\-"); continue;
+        case 0x2011: m_out.append("\\_"); continue;
+        case QChar::ObjectReplacementCharacter: continue; // a picture whose format was lost
+        default: break;
+        }
+        if (c >= 0x80) {
+            const auto it = upper.constFind(c);
+            if (it != upper.constEnd()) {
+                m_out.append("\\'");
+                m_out.append(hex[*it >> 4]);
+                m_out.append(hex[*it & 15]);
+                continue;
+            }
+        }
+        appendNumber(m_out, "\\u", qint16(c)); // RTF takes a signed 16-bit number
+        m_out.append('?');
+    }
+}
+
+void RtfWriter::writePicture(const QTextImageFormat &format)
+{
+    const QUrl url(format.name());
+    const std::optional<DocumentPictures::Original> original = DocumentPictures::original(m_resources, format.name());
+    const QVariant resource = m_resources.resource(QTextDocument::ImageResource, url);
+    QImage image;
+    if (resource.typeId() == QMetaType::QImage)
+        image = resource.value<QImage>();
+    else if (resource.typeId() == QMetaType::QPixmap)
+        image = resource.value<QPixmap>().toImage();
+    else if (resource.typeId() == QMetaType::QByteArray)
+        image = DocumentPictures::decodeBounded(resource.toByteArray());
+
+    QByteArray kind, bytes;
+    int sourceWidth = image.width(), sourceHeight = image.height(), mode = 8;
+    if (original && !original->bytes.isEmpty()) {
+        kind = original->kind;
+        bytes = original->bytes;
+        mode = original->metafileMode;
+        if (original->sourceWidth > 0 && original->sourceHeight > 0) {
+            sourceWidth = original->sourceWidth;
+            sourceHeight = original->sourceHeight;
+        }
+    } else if (!image.isNull()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image))
+            return;
+        kind = "png";
+    } else {
+        return; // nothing we could write
+    }
+    const double w = format.width() > 0 ? format.width() : image.width();
+    const double h = format.height() > 0 ? format.height() : image.height();
+
+    m_out.append("{\\pict");
+    if (kind == "wmf")
+        appendNumber(m_out, "\\wmetafile", mode);
+    else if (kind == "emf")
+        m_out.append("\\emfblip");
+    else if (kind == "jpeg")
+        m_out.append("\\jpegblip");
+    else
+        m_out.append("\\pngblip");
+    appendNumber(m_out, "\\picw", sourceWidth);
+    appendNumber(m_out, "\\pich", sourceHeight);
+    appendNumber(m_out, "\\picwgoal", Units::pixelsToTwips(w));
+    appendNumber(m_out, "\\pichgoal", Units::pixelsToTwips(h));
+    static const char hex[] = "0123456789abcdef";
+    QByteArray data;
+    data.reserve(bytes.size() * 2 + bytes.size() / 64 * 2 + 4);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i % 64 == 0)
+            data.append("\r\n");
+        const uchar b = uchar(bytes[i]);
+        data.append(hex[b >> 4]);
+        data.append(hex[b & 15]);
+    }
+    m_out.append(data);
+    m_out.append('}');
+}

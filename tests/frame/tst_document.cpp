@@ -1,0 +1,247 @@
+// The document window's life and its files: the save prompt, Open into the
+// window, Save, Save As, Export, failed saves and the window's layout.
+#include "../support/appfixture.h"
+#include "frame/filelocations.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <unistd.h>
+
+namespace {
+
+// Makes a folder that nobody can write into: plain permissions for a normal
+// user; the immutable attribute when the test runs as root.
+bool makeUnwritable(const QString &folder)
+{
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (geteuid() != 0)
+        return true;
+    return QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+}
+
+void makeWritable(const QString &folder)
+{
+    if (geteuid() == 0)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleFromPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("rtf") << "/home/ann/Story.rtf" << "Story";
+        QTest::newRow("capitals") << "/home/ann/Report.RTF" << "Report";
+        QTest::newRow("two dots") << "/home/ann/my.story.rtf" << "my.story";
+        QTest::newRow("no extension") << "/home/ann/notes" << "notes";
+        QTest::newRow("short extension") << "/home/ann/a.md" << "a";
+        QTest::newRow("no folder") << "Story.rtf" << "Story";
+        QTest::newRow("backslashes") << "C:\\Work\\Story.rtf" << "Story";
+        QTest::newRow("one character") << "a" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void titleFromPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleFromPath(path), title);
+    }
+
+    void minOfMaxOfTiesGiveSecond()
+    {
+        QCOMPARE(MinOf(3, 5), 3.0);
+        QCOMPARE(MinOf(5, 3), 3.0);
+        QCOMPARE(MaxOf(3, 5), 5.0);
+        QCOMPARE(MaxOf(5, 3), 5.0);
+    }
+
+    void closingAsksOnlyWhenModified()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
+        app.doc(0)->LoadDocument(story);
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+        QCOMPARE(app.doc(0)->FilePath, story);
+
+        NewDocument(RichTextDoc);
+        QVERIFY(app.doc(1)->subWindow()->close()); // unchanged: asks nothing
+        QCOMPARE(DialogScript::instance().shown().size(), 0);
+
+        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("Hello"));
+        DialogScript::instance().answer(Msg::Cancel);
+        QVERIFY(!app.doc(0)->subWindow()->close());
+        const ShownDialog prompt = DialogScript::instance().shown().constLast();
+        QCOMPARE(prompt.text, QStringLiteral("'Story' has not been saved.\r\nDo you wish to save this document?"));
+        QCOMPARE(prompt.style, 35);
+        QCOMPARE(prompt.title, QStringLiteral("Penwhirl"));
+        QVERIFY(app.doc(0));
+    }
+
+    void closingTheLastDocumentOnlyClosesTheWordBank()
+    {
+        AppFixture app;
+        app.start();
+        QSignalSpy allClosed(app.frame.get(), &frmMDI::allDocumentsClosed);
+        NewDocument(RichTextDoc);
+        app.doc(1)->subWindow()->close();
+        QCOMPARE(allClosed.count(), 0);
+        app.doc(0)->subWindow()->close();
+        QCOMPARE(allClosed.count(), 1);
+    }
+
+    void textFileIntoUntitledStaysUntitled()
+    {
+        AppFixture app;
+        app.start();
+        const QString notes = app.write(QStringLiteral("notes.txt"), "Shopping list");
+        DialogScript::instance().chooseFile(notes);
+        app.doc(0)->OpenIntoWindow();
+        QCOMPARE(app.doc(0)->txtRich->text(), QStringLiteral("Shopping list"));
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(app.doc(0)->FilePath.isEmpty());
+
+        // Save asks for a rich-text name, starting in the Save Document folder.
+        DialogScript::instance().cancel();
+        app.doc(0)->SaveDocument();
+        const ShownDialog save = DialogScript::instance().shown().constLast();
+        QCOMPARE(save.kind, ShownDialog::Save);
+        QCOMPARE(save.title, QStringLiteral("Save As"));
+        QCOMPARE(save.filter, QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"));
+        QCOMPARE(save.defaultExt, QStringLiteral("RTF"));
+        QCOMPARE(save.flags, qint64(0x288806));
+        QCOMPARE(save.initDir, FileLocations[SaveDocumentRow].path);
+        // The cancel ended it: one dialog, nothing changed.
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
+    }
+
+    void textFileIntoTitledKeepsTheName()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Old story}");
+        const QString notes = app.write(QStringLiteral("notes.txt"), "New words");
+        app.doc(0)->LoadDocument(story);
+        DialogScript::instance().chooseFile(notes);
+        app.doc(0)->OpenIntoWindow();
+        const ShownDialog open = DialogScript::instance().shown().constLast();
+        QCOMPARE(open.initDir, story); // the document's own file
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+
+        app.doc(0)->SaveDocument();
+        QCOMPARE(DialogScript::instance().shown().size(), 1); // no dialog for Save
+        QVERIFY(AppFixture::read(story).contains("New words"));
+    }
+
+    void saveWritesWithoutDialogAndClearsTheFlag()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
+        app.doc(0)->LoadDocument(story);
+        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("Upon "));
+        QVERIFY(app.doc(0)->IsModified());
+        app.doc(0)->mnuSubFile_Click(4);
+        QCOMPARE(DialogScript::instance().shown().size(), 0);
+        QVERIFY(!app.doc(0)->IsModified());
+        QVERIFY(AppFixture::read(story).contains("Upon Once"));
+    }
+
+    void saveAsNamesTheDocument()
+    {
+        AppFixture app;
+        app.start();
+        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("My cat"));
+        DialogScript::instance().chooseFile(app.path(QStringLiteral("Cat")));
+        app.doc(0)->SaveDocumentAs();
+        const QString file = app.path(QStringLiteral("Cat.rtf")); // the default extension is added
+        QCOMPARE(app.doc(0)->FilePath, file);
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Cat"));
+        QVERIFY(!app.doc(0)->IsModified());
+        QVERIFY(AppFixture::read(file).contains("My cat"));
+    }
+
+    void exportLeavesTheDocumentAlone()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
+        app.doc(0)->LoadDocument(story);
+        app.doc(0)->txtRich->setSelText(QStringLiteral("Ünïcode "));
+        DialogScript::instance().chooseFile(app.path(QStringLiteral("out")));
+        app.doc(0)->mnuSubFile_Click(6);
+        const ShownDialog exp = DialogScript::instance().shown().constLast();
+        QCOMPARE(exp.title, QStringLiteral("Export Text"));
+        QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));
+        QCOMPARE(exp.defaultExt, QStringLiteral("TXT"));
+        QCOMPARE(exp.initDir, FileLocations[SaveDocumentRow].path);
+        QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+        QCOMPARE(app.doc(0)->FilePath, story);
+        QVERIFY(app.doc(0)->IsModified());
+    }
+
+    void failedSaveKeepsOldFileAndState()
+    {
+        AppFixture app;
+        app.start();
+        const QString folder = app.path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString story = folder + QStringLiteral("/Story.rtf");
+        {
+            QFile f(story);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\\rtf1\\ansi Old}");
+        }
+        app.doc(0)->LoadDocument(story);
+        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("New "));
+        if (!makeUnwritable(folder))
+            QSKIP("cannot make a folder unwritable here");
+        const QByteArray before = AppFixture::read(story);
+
+        app.doc(0)->SaveDocument();
+        QCOMPARE(AppFixture::read(story), before);
+        QVERIFY(app.doc(0)->IsModified());
+        QCOMPARE(app.doc(0)->FilePath, story);
+        const ShownDialog told = DialogScript::instance().shown().constLast();
+        QCOMPARE(told.style, 48);
+        QVERIFY(told.text.startsWith(QStringLiteral("'Story' could not be saved")));
+
+        // Save As into the same folder fails too and keeps the old name.
+        DialogScript::instance().chooseFile(folder + QStringLiteral("/Other.rtf"));
+        app.doc(0)->SaveDocumentAs();
+        QCOMPARE(app.doc(0)->FilePath, story);
+        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+
+        // Closing: Yes tries to save, fails, and the window stays with its text.
+        DialogScript::instance().answer(Msg::Yes);
+        QVERIFY(!app.doc(0)->subWindow()->close());
+        QVERIFY(app.doc(0)->txtRich->text().startsWith(QStringLiteral("New ")));
+        makeWritable(folder);
+    }
+
+    void editorKeepsToThePage()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        QCOMPARE(doc->PageWidth, app.frame->PrinterDC ? doc->PageWidth : 11906);
+        doc->subWindow()->showNormal();
+        doc->subWindow()->resize(1400, 700); // wider than the page
+        QTRY_COMPARE(doc->txtRich->width(), qRound((doc->LineWidth + 300) / 15.0));
+        doc->subWindow()->resize(60, 60);
+        QTRY_VERIFY(doc->txtRich->width() >= 120 / 15);
+        QVERIFY(doc->txtRich->height() >= 120 / 15);
+    }
+};
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"

@@ -1,0 +1,244 @@
+// The main frame: start-up, the eight document slots, opening files and the
+// shell's open requests, and shut-down.
+#include "../support/appfixture.h"
+#include "frame/filelocations.h"
+#include "frame/resstring.h"
+
+#include <QDialog>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QStringList captions()
+    {
+        QStringList out;
+        for (const DocumentSlot &s : DocSlots)
+            out << (s.Vacant || !s.Document ? QString() : s.Document->Caption());
+        return out;
+    }
+    static QStringList menuTitles(QMenuBar *bar)
+    {
+        QStringList out;
+        for (QAction *a : bar->actions())
+            out << a->text();
+        return out;
+    }
+
+private slots:
+    void startupOpensOneBlankDocument()
+    {
+        AppFixture app;
+        app.start();
+        // A maximised document adds its caption, as multiple-document windows do.
+        QCOMPARE(app.frame->windowTitle(), QStringLiteral("Penwhirl - [Untitled:1]"));
+        QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
+        QVERIFY(app.doc(0)->FilePath.isEmpty());
+        QVERIFY(!app.doc(0)->IsModified());
+        QCOMPARE(app.frame->ToolbarImages.size(), 19);
+        // The active document's menus stand in the frame's menu bar.
+        QCOMPARE(menuTitles(app.frame->menuBar()),
+                 (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
+    void frameMenuWhileNoDocument()
+    {
+        AppFixture app;
+        app.start();
+        QSignalSpy closedAll(app.frame.get(), &frmMDI::allDocumentsClosed);
+        app.doc(0)->mnuSubFile_Click(2); // Close
+        QTRY_COMPARE(closedAll.count(), 1);
+        QCOMPARE(menuTitles(app.frame->menuBar()), (QStringList{"&File", "&Tools", "&Help"}));
+        QVERIFY(DocSlots[0].Vacant);
+        QVERIFY(!DocSlots[0].Document);
+        const QList<QAction *> file = app.frame->menuBar()->actions().first()->menu()->actions();
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(file[0]->text(), QStringLiteral("&New"));
+        QCOMPARE(file[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(file[1]->text(), QStringLiteral("&Open..."));
+        QVERIFY(file[2]->isSeparator());
+        QCOMPARE(file[3]->text(), QStringLiteral("E&xit"));
+
+        app.frame->mnuSubFile_Click(0);
+        QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
+    }
+
+    void eightDocumentsThenRefused()
+    {
+        AppFixture app;
+        app.start();
+        for (int i = 1; i < 8; ++i)
+            QCOMPARE(NewDocument(RichTextDoc), i);
+        QCOMPARE(captions().last(), QStringLiteral("Untitled:8"));
+
+        QCOMPARE(NewDocument(RichTextDoc), -1);
+        const QList<ShownDialog> shown = DialogScript::instance().shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("You cannot have more than eight documents open at once.\r\n"
+                                               "You need to close an open document first."));
+        QCOMPARE(shown[0].style, 48);
+        QCOMPARE(shown[0].title, QStringLiteral("Penwhirl"));
+        QCOMPARE(DocSlots.size(), 8);
+
+        // Closing Untitled:3 frees its number for the next new document.
+        app.doc(2)->subWindow()->close();
+        QTRY_VERIFY(DocSlots[2].Vacant);
+        QCOMPARE(NewDocument(RichTextDoc), 2);
+        QCOMPARE(app.doc(2)->Caption(), QStringLiteral("Untitled:3"));
+        QCOMPARE(DocSlots.size(), 8);
+    }
+
+    void openPicksKindByExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("docType");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("rtf in capitals") << "Report.RTF" << int(RichTextDoc) << "Report";
+        QTest::newRow("plain text") << "notes.txt" << int(PlainTextDoc) << "Untitled:2";
+        QTest::newRow("picture") << "picture.bmp" << 0 << QString();
+    }
+    void openPicksKindByExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, docType);
+        QFETCH(QString, caption);
+        AppFixture app;
+        app.start();
+        const QString file = app.write(name, "{\\rtf1\\ansi Hello}");
+        DialogScript::instance().chooseFile(file);
+        app.frame->mnuSubFile_Click(1);
+
+        const ShownDialog open = DialogScript::instance().shown().constFirst();
+        QCOMPARE(open.kind, ShownDialog::Open);
+        QCOMPARE(open.title, QStringLiteral("Open Document"));
+        QCOMPARE(open.filter, QStringLiteral("All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt"));
+        QCOMPARE(open.filterIndex, 1);
+        QCOMPARE(open.flags, qint64(2627590));
+        QCOMPARE(open.initDir, FileLocations[OpenDocumentRow].path);
+
+        if (docType == 0) {
+            QCOMPARE(DocSlots.size(), 1);
+            QCOMPARE(DialogScript::instance().shown().size(), 1); // nothing said either
+            return;
+        }
+        QCOMPARE(DocSlots.size(), 2);
+        QCOMPARE(DocSlots[1].DocType, docType);
+        QCOMPARE(app.doc(1)->Caption(), caption);
+        QVERIFY(app.doc(1)->txtRich->text().contains(QStringLiteral("Hello")));
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        AppFixture app;
+        app.start();
+        DialogScript::instance().cancel();
+        app.frame->ShowOpenDialog();
+        QCOMPARE(DocSlots.size(), 1);
+        QCOMPARE(DialogScript::instance().shown().size(), 1);
+    }
+
+    void shellOpenRequest_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("open") << "[open(%1/Story.rtf)]" << QStringList{"Story"} << false;
+        QTest::newRow("verb in capitals") << "[OPEN(%1/Story.rtf)]" << QStringList{"Story"} << false;
+        QTest::newRow("quoted path") << "[open(\"%1/Story.rtf\")]" << QStringList() << false;
+        QTest::newRow("other verb") << "[print(%1/a.rtf)]" << QStringList() << false;
+        QTest::newRow("no brackets") << "open(%1/a.rtf)" << QStringList() << true;
+        QTest::newRow("two commands") << "[open(%1/a.rtf)][open(%1/b.rtf)]" << QStringList{"a"} << true;
+        QTest::newRow("unclosed bracket") << "[open(%1/a.rtf)" << QStringList() << true;
+        QTest::newRow("empty") << "" << QStringList() << false;
+        QTest::newRow("one character") << "x" << QStringList() << false;
+        QTest::newRow("no parenthesis") << "[open]" << QStringList() << false;
+        QTest::newRow("text after") << "[open(%1/a.rtf)] " << QStringList{"a"} << true;
+    }
+    void shellOpenRequest()
+    {
+        QFETCH(QString, request);
+        QFETCH(QStringList, opened);
+        QFETCH(bool, refused);
+        AppFixture app;
+        app.start();
+        for (const char *name : {"Story.rtf", "a.rtf", "b.rtf"})
+            app.write(QString::fromLatin1(name), "{\\rtf1 text}");
+        bool cancel = false;
+        app.frame->MDIForm_LinkExecute(request.arg(app.dir.path()), cancel);
+        QCOMPARE(cancel, refused);
+        QStringList titles = captions();
+        titles.removeFirst();
+        QCOMPARE(titles, opened);
+        QCOMPARE(DialogScript::instance().shown().size(), 0);
+    }
+
+    void shellOpenErrorsAreReported()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1 text}");
+        bool cancel = false;
+
+        // A file that can't be read: error 53, and no empty window is left behind.
+        app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1/missing.rtf)]").arg(app.dir.path()), cancel);
+        QCOMPARE(DialogScript::instance().shown().size(), 1);
+        QCOMPARE(DialogScript::instance().shown()[0].text, QStringLiteral("An unknown error occured: 53"));
+        QCOMPARE(DialogScript::instance().shown()[0].style, 0);
+        QTRY_COMPARE(DocumentsInUse(), 1);
+
+        // While a modal dialog is open no window can be shown.
+        QDialog modal(app.frame.get());
+        modal.setModal(true);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+        app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(story), cancel);
+        QCOMPARE(DialogScript::instance().shown().size(), 2);
+        QCOMPARE(DialogScript::instance().shown()[1].text,
+                 QStringLiteral("You must close any dialog boxes before opening another file"));
+        QCOMPARE(DialogScript::instance().shown()[1].style, 64);
+        QVERIFY(!cancel);
+        modal.hide();
+        // The refused window did not use up a slot.
+        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(NewDocument(RichTextDoc), 1);
+    }
+
+    void exitWithOneCancelKeepsEverything()
+    {
+        AppFixture app;
+        app.start();
+        NewDocument(RichTextDoc);
+        NewDocument(RichTextDoc);
+        QTest::keyClicks(app.doc(1)->txtRich, QStringLiteral("Once upon a time"));
+        QTest::keyClicks(app.doc(2)->txtRich, QStringLiteral("The end"));
+        DialogScript::instance().answer(Msg::No);     // Untitled:2: don't save
+        DialogScript::instance().answer(Msg::Cancel); // Untitled:3: stop
+        QVERIFY(!app.frame->close());
+        QCOMPARE(DialogScript::instance().shown().size(), 2);
+        QCOMPARE(captions(), (QStringList{"Untitled:1", "Untitled:2", "Untitled:3"}));
+        QVERIFY(app.doc(1)->IsModified());
+        QCOMPARE(app.doc(2)->txtRich->text(), QStringLiteral("The end"));
+
+        DialogScript::instance().answer(Msg::No);
+        DialogScript::instance().answer(Msg::No);
+        QVERIFY(app.frame->close());
+        QCOMPARE(DocumentsInUse(), 0);
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
+    void stringTable()
+    {
+        QCOMPARE(ResString(1008), QStringLiteral("Untitled:"));
+        QCOMPARE(ResString(451), QStringLiteral("An unknown error occured: "));
+        QCOMPARE(ResString(430), QStringLiteral("About "));
+        QCOMPARE(ResString(568), QStringLiteral("Word Bank"));
+        QCOMPARE(ResString(9999), QStringLiteral("ERROR"));
+    }
+};
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

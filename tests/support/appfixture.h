@@ -1,0 +1,67 @@
+#pragma once
+// A running frame for tests: private settings, home and runtime folders, the
+// dialog layer scripted, and the start-up sequence run.
+#include "document/frmdocument.h"
+#include "frame/docslots.h"
+#include "frame/frmmdi.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/dialogscript.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richtextbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class AppFixture
+{
+public:
+    AppFixture()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("home/Documents")));
+        qputenv(Registry::DirectoryVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry"))));
+        qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("home/.config"))));
+        DialogScript::instance().reset();
+        DialogScript::instance().enable();
+    }
+    ~AppFixture()
+    {
+        // Anything still modified is thrown away without a prompt.
+        frame.reset();
+        DialogScript::instance().reset();
+    }
+
+    void start()
+    {
+        frame = std::make_unique<frmMDI>();
+        frame->show();
+        frame->MDIForm_Load();
+    }
+
+    frmDocument *doc(int slot) const { return slot < DocSlots.size() ? DocSlots[slot].Document.data() : nullptr; }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QString write(const QString &name, const QByteArray &content) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(content);
+        return f.fileName();
+    }
+
+    static QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<frmMDI> frame;
+};
