@@ -100,7 +100,10 @@ void DocumentStatusBar::refresh()
     showKey(panelText(3), QStringLiteral("NUM"), LockKeys::numLock());
     const QLocale locale;
     const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    const QString time = locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    // Hours and minutes: a ticking seconds figure only distracts.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
+    const QString time = locale.toString(QTime::currentTime(), timeFormat);
     if (panelText(5)->text() != date)
         panelText(5)->setText(date);
     if (panelText(6)->text() != time)

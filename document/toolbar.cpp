@@ -74,7 +74,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5);
         QColor hatch = option->palette.color(QPalette::Highlight);
-        hatch.setAlpha(150);
+        hatch.setAlpha(110);
         painter->fillRect(r, QBrush(hatch, Qt::BDiagPattern));
         QPen rim(option->palette.color(QPalette::Highlight), 2, Qt::DashLine);
         painter->setPen(rim);

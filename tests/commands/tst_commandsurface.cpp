@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -44,7 +45,7 @@ private slots:
         row("mnuSubFile", 4, "&Save", "Ctrl+S", true);
         row("mnuSubFile", 5, "Save &As...", "", true);
         row("mnuSubFile", 6, "&Export File...", "", true);
-        row("mnuSubFile", 8, "&Print...", "Ctrl+P", false); // no printer here
+        row("mnuSubFile", 8, "&Print...", "Ctrl+P", !QPrinterInfo::defaultPrinter().isNull());
         row("mnuSubFile", 10, "E&xit", "", true);
         row("mnuSubEdit", 0, "&Undo", "", false);
         row("mnuSubEdit", 2, "Cu&t", "", false);
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(k, 18);
         QCOMPARE(button(doc, "bullet")->toolTip(), QStringLiteral("Bullet Points"));
         QVERIFY(button(doc, "justifyleft")->isChecked());
-        QVERIFY(!button(doc, "print")->isEnabled()); // no printer here
+        QCOMPARE(button(doc, "print")->isEnabled(), app.frame->PrinterDC != nullptr);
         QVERIFY(doc->Toolbar->iconSize().width() >= 32);
     }
 
@@ -349,6 +350,7 @@ private slots:
         QVERIFY(status->panelText(3)->text().isEmpty());
         QCOMPARE(status->panelText(5)->text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(!status->panelText(6)->text().isEmpty());
+        QVERIFY2(status->panelText(6)->text().count(QLatin1Char(':')) <= 1, "hours and minutes");
         QVERIFY(!status->panelPicture(5)->pixmap().isNull());
         QVERIFY(!status->panelPicture(6)->pixmap().isNull());
         QVERIFY(status->panelPicture(5)->pixmap().toImage() != status->panelPicture(6)->pixmap().toImage());
