@@ -77,7 +77,14 @@ FontDialog::FontDialog(QWidget *parent)
     layout->addWidget(buttons);
 }
 
-void FontDialog::setCurrentFont(const QFont &font) { m_fonts->setCurrentFont(font); }
+void FontDialog::setCurrentFont(const QFont &font)
+{
+    // The style is picked from weight and slant; a leftover style name
+    // ("Regular") would override a bold or italic font.
+    QFont plain = font;
+    plain.setStyleName(QString());
+    m_fonts->setCurrentFont(plain);
+}
 QFont FontDialog::currentFont() const { return m_fonts->currentFont(); }
 
 void FontDialog::setColor(const QColor &color)

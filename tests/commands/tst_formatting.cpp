@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 class TestFormatting : public QObject
 {
@@ -180,6 +182,42 @@ private slots:
         QVERIFY(!ed->SelFontName());
         QVERIFY(!ed->GetModify());
         QCOMPARE(ed->CanUndo(), couldUndo);
+    }
+
+    void commonDialogShowsFontDialogWithColour()
+    {
+        // The real dialog, as a user meets it: no script.
+        DialogScript::instance().disable();
+        CommonDialog cd;
+        cd.DialogTitle = QStringLiteral("Save As");
+        cd.FontName = QStringLiteral("Liberation Serif");
+        cd.FontSize = 14;
+        cd.Color = Qt::black;
+        cd.Flags = Formatting::FontFlags;
+        QString title;
+        QTimer::singleShot(0, this, [&title] {
+            auto *dialog = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            QFont font = dialog->currentFont();
+            font.setBold(true);
+            font.setStrikeOut(true);
+            dialog->setCurrentFont(font);
+            dialog->findChild<QButtonGroup *>()->button(6)->click();
+            dialog->accept();
+        });
+        QVERIFY(cd.ShowFont());
+        QCOMPARE(title, QStringLiteral("Font"));
+        QCOMPARE(cd.FontName, QStringLiteral("Liberation Serif"));
+        QCOMPARE(cd.FontSize, 14.0);
+        QVERIFY(cd.FontBold);
+        QVERIFY(cd.FontStrikethru);
+        QVERIFY(!cd.FontItalic);
+        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        QVERIFY(!cd.ShowFont());
+        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
     }
 
     void fontDialogColour()
