@@ -1,22 +1,13 @@
 #include "frame/filelocations.h"
 
+#include "platform/dialogs/dialogs.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QStandardPaths>
 #include <QWidget>
-
-#if __has_include("platform/dialogs/dialogs.h")
-#include "platform/dialogs/dialogs.h"
-#else
-#include <QMessageBox>
-// Stand-in until the program's dialog layer is available.
-static int MsgBox(const QString &text, int = 0, const QString &title = QString())
-{
-    return QMessageBox::information(nullptr, title.isEmpty() ? QStringLiteral("Penwhirl") : title, text);
-}
-#endif
 
 std::array<FileLocation, 6> FileLocations;
 

@@ -177,13 +177,11 @@ bool ShellOpen::send(const QString &request, bool *accepted, int timeoutMs) cons
     socket.write(frame(request.toUtf8()));
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
-    // The instance may be busy with a dialog; the answer comes when it is free.
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            return false;
-    }
-    const char answer = socket.read(1).at(0);
+    // Delivered. The instance may be busy with a dialog, in which case its
+    // answer comes later than we care to wait.
+    if (socket.bytesAvailable() < 1)
+        socket.waitForReadyRead(timeoutMs);
     if (accepted)
-        *accepted = answer == 'A';
+        *accepted = socket.bytesAvailable() > 0 && socket.read(1).at(0) == 'A';
     return true;
 }

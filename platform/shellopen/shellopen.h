@@ -41,7 +41,8 @@ public:
     bool isPrimary() const { return m_server != nullptr; }
 
     // From a second launch: sends one request to the running instance and
-    // waits for its answer. Returns false when no instance could be reached.
+    // waits a while for its answer (accepted stays false without one).
+    // Returns false when the request could not be delivered.
     bool send(const QString &request, bool *accepted = nullptr, int timeoutMs = 5000) const;
 
     // The execute text that opens one file.

@@ -1,6 +1,8 @@
 // Seeding and reading the program's settings, and the file locations.
 #include "frame/filelocations.h"
 #include "frame/settings.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 
 #include <QDir>
@@ -38,6 +40,13 @@ private slots:
         qputenv(Registry::DirectoryVariable, QFile::encodeName(m_dir->filePath(QStringLiteral("registry"))));
         qputenv("HOME", QFile::encodeName(m_home));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home + QStringLiteral("/.config")));
+        DialogScript::instance().reset();
+        DialogScript::instance().enable();
+    }
+    void cleanup()
+    {
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+        DialogScript::instance().reset();
     }
 
     void seedUserSettings_data()
@@ -124,6 +133,28 @@ private slots:
         QCOMPARE(FileLocations[SaveDocumentRow].path, QStringLiteral("/srv/work"));
         // The documents folder is still made even though both rows are stored.
         QVERIFY(QFileInfo(m_home + QStringLiteral("/Documents")).isDir());
+    }
+
+    void documentsFolderCannotBeMade()
+    {
+        QFile blocker(m_home + QStringLiteral("/Documents"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        writeUser(QStringLiteral("Open Document"), QStringLiteral("/srv/work"));
+        DialogScript::instance().answer(Msg::OK);
+        DialogScript::instance().answer(Msg::OK);
+
+        ReadSettings();
+        // Asked once per document row, stored or not; start-up goes on.
+        const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Message);
+        QCOMPARE(shown.size(), 2);
+        for (const ShownDialog &box : shown) {
+            QCOMPARE(box.text, QStringLiteral("The folder does not exist"));
+            QCOMPARE(box.style, int(Msg::OKOnly));
+        }
+        QCOMPARE(FileLocations[OpenDocumentRow].path, QStringLiteral("/srv/work"));
+        QCOMPARE(FileLocations[SaveDocumentRow].path, QString());
+        QCOMPARE(Settings::DefaultFont, QStringLiteral("Arial"));
     }
 
     void viewRuler_data()

@@ -9,6 +9,15 @@
 
 namespace DocumentPictures {
 
+namespace {
+// QTextDocument keys resources by name alone, whatever their type, so the
+// original bytes live under a name of their own.
+QUrl originalUrl(const QString &imageName)
+{
+    return QUrl(imageName + QStringLiteral("#original"));
+}
+} // namespace
+
 QString add(QTextDocument *document, const QImage &display, const std::optional<Original> &original)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -30,7 +39,7 @@ QString add(QTextDocument *document, const QImage &display, const std::optional<
             m.insert(QStringLiteral("mode"), original->metafileMode);
             m.insert(QStringLiteral("width"), original->sourceWidth);
             m.insert(QStringLiteral("height"), original->sourceHeight);
-            document->addResource(OriginalResource, url, m);
+            document->addResource(OriginalResource, originalUrl(name), m);
         }
     }
     return name;
@@ -38,7 +47,7 @@ QString add(QTextDocument *document, const QImage &display, const std::optional<
 
 std::optional<Original> original(const QTextDocument &document, const QString &name)
 {
-    const QVariant v = document.resource(OriginalResource, QUrl(name));
+    const QVariant v = document.resource(OriginalResource, originalUrl(name));
     if (v.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
     const QVariantMap m = v.toMap();

@@ -11,7 +11,8 @@
 
 namespace DocumentPictures {
 
-// Resource type under which the original bytes are kept (a QVariantMap).
+// Resource type under which the original bytes are kept (a QVariantMap, under
+// the image name with "#original" appended).
 constexpr int OriginalResource = QTextDocument::UserResource + 0x5057;
 
 struct Original {

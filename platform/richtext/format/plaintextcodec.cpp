@@ -26,6 +26,16 @@ QString decode(const QByteArray &data)
                 text = QString::fromLatin1(data);
         }
     }
+    // Broken UTF-16 can leave half a surrogate pair: that is no character.
+    // Nor are the markers the document uses for pictures and frames.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+        else if (text[i] == QChar::ObjectReplacementCharacter || text[i].unicode() == 0xFDD0 || text[i].unicode() == 0xFDD1)
+            text[i] = QChar::ReplacementCharacter; // the document's own markers for pictures and frames
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))

@@ -15,7 +15,7 @@ enum class Kw : quint8 {
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
     // destinations
-    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest,
+    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest, ListLabel,
     // font and colour tables
     Fcharset, Cpg, Red, Green, Blue,
     // lists
@@ -25,11 +25,11 @@ enum class Kw : quint8 {
     PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
     // characters
     Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
-    Super, Sub, NoSuperSub, Up, Dn, V,
+    Super, Sub, NoSuperSub, Up, Dn,
     // paragraphs
     Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb,
     // special characters and breaks
-    Par, Line, Tab, Cell, Page, U, Uc,
+    Par, Line, Tab, Cell, Page, Chftn, U, Uc,
     Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Emspace, Enspace, Qmspace,
     Zwj, Zwnj, Zwbo, Ltrmark, Rtlmark,
 };
@@ -52,7 +52,7 @@ const KwTable &keywords()
         {"fldinst", Kw::SkipDest}, {"objdata", Kw::SkipDest}, {"objclass", Kw::SkipDest},
         {"objname", Kw::SkipDest}, {"objalias", Kw::SkipDest}, {"objsect", Kw::SkipDest},
         {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
-        {"pntext", Kw::SkipDest}, {"listtext", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
+        {"pntext", Kw::ListLabel}, {"listtext", Kw::ListLabel}, {"pntxta", Kw::SkipDest},
         {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
         {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
         {"filetbl", Kw::SkipDest}, {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest},
@@ -69,6 +69,7 @@ const KwTable &keywords()
         {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
         {"shppict", Kw::TextDest}, {"shprslt", Kw::TextDest}, {"object", Kw::TextDest},
         {"shp", Kw::TextDest}, {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
+        {"nesttableprops", Kw::TextDest}, // some writers put the nested cells inside it
         {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
         {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
         {"list", Kw::List}, {"listlevel", Kw::ListLevel}, {"levelnfc", Kw::LevelNfc},
@@ -89,12 +90,12 @@ const KwTable &keywords()
         {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
         {"ulnone", Kw::UlNone}, {"strike", Kw::Strike}, {"striked", Kw::Strike}, {"cf", Kw::Cf},
         {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
-        {"up", Kw::Up}, {"dn", Kw::Dn}, {"v", Kw::V},
+        {"up", Kw::Up}, {"dn", Kw::Dn},
         {"pard", Kw::Pard}, {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"sb", Kw::Sb}, {"sa", Kw::Sa},
         {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
         {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
         {"par", Kw::Par}, {"sect", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab},
-        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"u", Kw::U}, {"uc", Kw::Uc},
+        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"chftn", Kw::Chftn}, {"u", Kw::U}, {"uc", Kw::Uc},
         {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
         {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
         {"emspace", Kw::Emspace}, {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace},
@@ -242,6 +243,8 @@ void RtfReader::groupClose()
     m_state = m_stack.back();
     m_stack.pop_back();
     finishGroup(closing, m_state);
+    if (closing.dest == Dest::Pn && m_state.dest == Dest::Text)
+        m_state.para.pnKind = closing.para.pnKind; // \pn describes the paragraph it sits in
     if (m_stack.empty())
         m_done = true;
 }
@@ -294,6 +297,12 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::ListOverrideTable: s.dest = Dest::ListOverrideTable; return;
     case Kw::Pn: s.dest = Dest::Pn; s.para.pnKind = BulletList; return;
     case Kw::SkipDest: s.dest = Dest::Skip; return;
+    case Kw::ListLabel:
+        // A list label is text up to its tab; some writers carry on with the
+        // paragraph itself inside the same group, and that text is kept.
+        s.dest = s.dest == Dest::Text ? Dest::ListLabel : Dest::Skip;
+        m_labelEnded = false;
+        return;
     case Kw::TextDest:
         if (s.dest != Dest::Text)
             s.dest = Dest::Skip; // a field or object inside a table of the header
@@ -377,6 +386,18 @@ void RtfReader::handleWord(const RtfToken &t)
         default: break;
         }
         return;
+    case Dest::ListLabel:
+        if (!m_labelEnded) {
+            if (kw == Kw::Tab)
+                m_labelEnded = true;
+            else if (kw == Kw::Par)
+                m_labelEnded = true; // a label without a tab: the paragraph goes on
+            else
+                break; // properties still apply; the label's text does not
+            if (kw == Kw::Tab)
+                return;
+        }
+        break;
     case Dest::Text:
         break;
     case Dest::Skip:
@@ -412,7 +433,6 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::NoSuperSub: c.valign = 0; break;
     case Kw::Up: c.valign = (t.hasParam && p == 0) ? 0 : 1; break;
     case Kw::Dn: c.valign = (t.hasParam && p == 0) ? 0 : 2; break;
-    case Kw::V: c.hidden = on; break;
 
     case Kw::Pard: para = ParaProps(); break;
     case Kw::Li: para.left = clampTwips(p); break;
@@ -443,7 +463,13 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::Ilvl: para.listLevel = std::clamp(p, 0, 8); break;
 
     case Kw::Par: case Kw::Cell: endParagraph(); break;
-    case Kw::Page: if (m_paragraphHasContent) endParagraph(); break;
+    case Kw::Page: // a page break between paragraphs makes no paragraph of its own
+        if (m_paragraphHasContent)
+            endParagraph();
+        break;
+    case Kw::Chftn: // a footnote's number where it is referred to; the note itself is not shown
+        appendText(QString::number(++m_footnotes));
+        break;
     case Kw::Line: appendChar(QChar::LineSeparator); break;
     case Kw::Tab: appendChar('\t'); break;
     case Kw::Emdash: appendChar(0x2014); break;
@@ -507,7 +533,7 @@ void RtfReader::handleSymbol(char c)
     default:
         break;
     }
-    if (m_state.dest != Dest::Text)
+    if (m_state.dest != Dest::Text && m_state.dest != Dest::ListLabel)
         return;
     switch (c) {
     case '~': appendChar(0x00A0); break;
@@ -527,6 +553,10 @@ void RtfReader::handleText(QByteArrayView bytes)
     m_ignorableNext = false;
     switch (m_state.dest) {
     case Dest::Text:
+        break;
+    case Dest::ListLabel:
+        if (!m_labelEnded)
+            return;
         break;
     case Dest::FontTable: fontTableText(bytes); return;
     case Dest::ColorTable: colourTableText(bytes); return;
@@ -555,7 +585,7 @@ void RtfReader::handleHex(uchar b)
 {
     if (m_skipDepth > 0)
         return;
-    if (m_state.dest == Dest::Text && m_ucSkip > 0) {
+    if ((m_state.dest == Dest::Text || m_state.dest == Dest::ListLabel) && m_ucSkip > 0) {
         --m_ucSkip;
         return;
     }
@@ -582,14 +612,25 @@ void RtfReader::appendChar(char32_t c)
         m_highSurrogate = 0;
         appendText(QString(QChar(0xFFFD)));
     }
-    const char32_t ucs[1] = {c};
-    appendText(QString::fromUcs4(ucs, 1));
+    // Built by hand: QString::fromUcs4 would take U+FEFF for a byte order mark and drop it.
+    if (QChar::requiresSurrogates(c)) {
+        const QChar pair[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+        appendText(QString(pair, 2));
+    } else {
+        appendText(QString(QChar(char16_t(c))));
+    }
 }
 
 void RtfReader::appendText(QString s)
 {
-    if (m_state.chr.hidden || s.isEmpty())
+    if (s.isEmpty() || (m_state.dest == Dest::ListLabel && !m_labelEnded))
         return;
+    // Characters the document keeps for its own structure (pictures, frames)
+    // cannot be text.
+    for (QChar &ch : s) {
+        if (ch.unicode() == QChar::ObjectReplacementCharacter || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1)
+            ch = QChar::ReplacementCharacter;
+    }
     if (!m_run.isEmpty() && !(m_runProps == m_state.chr))
         flushRun();
     beginContent();
@@ -602,7 +643,10 @@ void RtfReader::beginContent()
 {
     if (m_pendingParagraph) {
         m_pendingParagraph = false;
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+        m_cursor.insertBlock(blockFormat(), charFormat());
+        m_blockPara = m_state.para;
+        m_blockChar = m_state.chr;
+        m_blockKnown = true;
     }
 }
 
@@ -619,7 +663,9 @@ void RtfReader::flushRun()
 
 int RtfReader::codePageFor(int font) const
 {
-    const auto it = m_fonts.find(font < 0 ? m_defaultFont : font);
+    auto it = m_fonts.find(font < 0 ? m_defaultFont : font);
+    if (it == m_fonts.end())
+        it = m_fonts.find(m_defaultFont);
     if (it != m_fonts.end() && it->second.codePage)
         return it->second.codePage;
     return m_docCodePage;
@@ -631,7 +677,9 @@ QTextCharFormat RtfReader::charFormat()
     if (m_formatValid && m_formatProps == c)
         return m_format;
     QTextCharFormat f;
-    const auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
+    auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
+    if (font == m_fonts.end())
+        font = m_fonts.find(m_defaultFont);
     if (font != m_fonts.end() && !font->second.name.isEmpty())
         f.setFontFamilies(QStringList{font->second.name});
     f.setFontPointSize(c.halfPoints / 2.0);
@@ -663,7 +711,7 @@ void RtfReader::endParagraph()
     m_paragraphHasContent = false;
 }
 
-void RtfReader::applyParagraph()
+QTextBlockFormat RtfReader::blockFormat() const
 {
     const ParaProps &p = m_state.para;
     QTextBlockFormat bf;
@@ -676,8 +724,16 @@ void RtfReader::applyParagraph()
     bf.setAlignment(aligns[p.align & 3]);
     if (!p.tabs.isEmpty())
         bf.setTabPositions(p.tabs);
-    m_cursor.setBlockFormat(bf);
-    m_cursor.setBlockCharFormat(charFormat());
+    return bf;
+}
+
+void RtfReader::applyParagraph()
+{
+    const ParaProps &p = m_state.para;
+    if (!m_blockKnown || !(m_blockPara == p))
+        m_cursor.setBlockFormat(blockFormat());
+    if (!m_blockKnown || !(m_blockChar == m_state.chr))
+        m_cursor.setBlockCharFormat(charFormat());
 
     // Which list, if any, the paragraph belongs to.
     quint8 kind = NoList;
@@ -735,7 +791,7 @@ void RtfReader::finishFontEntry()
         Font f;
         f.codePage = m_fontCpg > 0 ? m_fontCpg : m_fontCharsetCp;
         const int cp = f.codePage ? f.codePage : m_docCodePage;
-        f.name = m_codePages.decode(cp == RtfCodePages::Symbol ? 1252 : cp, m_fontName).trimmed();
+        f.name = m_codePages.decode(cp == RtfCodePages::Symbol ? m_docCodePage : cp, m_fontName).trimmed();
         m_fonts[m_fontEntry] = f;
         if (m_fontEntry == m_state.chr.font || (m_state.chr.font < 0 && m_fontEntry == m_defaultFont))
             m_state.codePage = f.codePage ? f.codePage : m_docCodePage;
@@ -820,6 +876,7 @@ void RtfReader::finishPicture()
         return std::clamp(px, 1.0, 8000.0);
     };
     QTextImageFormat f;
+    f.merge(charFormat()); // the picture sits in the line with the text's font and size
     f.setName(DocumentPictures::add(m_cursor.document(), image, original));
     f.setWidth(pixels(pict.goalw, pict.picw, image.width(), pict.scalex));
     f.setHeight(pixels(pict.goalh, pict.pich, image.height(), pict.scaley));

@@ -28,7 +28,7 @@ public:
     static constexpr int MaxStateDepth = 1000;
 
     enum class Dest : quint8 {
-        Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn,
+        Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, ListLabel,
     };
 
     struct CharProps {
@@ -37,7 +37,7 @@ public:
         int colour = -1;      // index into the colour table; -1 auto
         quint8 underline = 0; // QTextCharFormat::UnderlineStyle
         quint8 valign = 0;    // 0 normal, 1 superscript, 2 subscript
-        bool bold = false, italic = false, strike = false, hidden = false;
+        bool bold = false, italic = false, strike = false;
         bool operator==(const CharProps &) const = default;
     };
 
@@ -49,6 +49,7 @@ public:
         int listOverride = 0; // \ls
         int listLevel = 0;    // \ilvl
         QList<QTextOption::Tab> tabs;
+        bool operator==(const ParaProps &) const = default;
     };
 
     struct State {
@@ -76,6 +77,7 @@ private:
     void beginContent();
     void endParagraph();
     void applyParagraph();
+    QTextBlockFormat blockFormat() const;
     QTextCharFormat charFormat();
     int codePageFor(int font) const;
 
@@ -99,6 +101,8 @@ private:
 
     int m_docCodePage = RtfCodePages::Default;
     int m_defaultFont = 0;
+    int m_footnotes = 0;
+    bool m_labelEnded = false; // the current list label's tab has been seen
 
     // Fonts and colours
     struct Font { QString name; int codePage = 0; };
@@ -136,6 +140,12 @@ private:
     QTextCharFormat m_format;
     CharProps m_formatProps;
     bool m_formatValid = false;
+
+    // What the current block was given when it was made, so that the common
+    // case of unchanged properties costs no second format change.
+    ParaProps m_blockPara;
+    CharProps m_blockChar;
+    bool m_blockKnown = false;
 
     bool m_pendingParagraph = false; // a \par whose new block waits for content
     bool m_paragraphHasContent = false;

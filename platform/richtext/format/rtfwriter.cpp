@@ -147,7 +147,6 @@ void RtfWriter::collect()
     m_colours.clear();
     m_lists.clear();
     m_listOrder.clear();
-    fontIndex(m_defaultFamily);
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         propsFor(b.charFormat());
         for (auto it = b.begin(); !it.atEnd(); ++it)
@@ -312,8 +311,11 @@ void RtfWriter::writeBlock(const QTextBlock &block)
             writeText(fragment.text());
         }
     }
-    if (!any)
-        writeCharChange(current, propsFor(block.charFormat()));
+    // The paragraph mark's own format: what an empty line shows and what
+    // typing at its end starts with.
+    const CharProps mark = propsFor(block.charFormat());
+    if (!(mark == current) || !any)
+        writeCharChange(current, mark);
     m_out.append("\r\n\\par ");
 }
 
@@ -347,7 +349,15 @@ void RtfWriter::writeText(const QString &text)
                 continue;
             }
         }
-        appendNumber(m_out, "\\u", qint16(c)); // RTF takes a signed 16-bit number
+        char16_t unit = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            appendNumber(m_out, "\\u", qint16(c));
+            m_out.append('?');
+            unit = text[++i].unicode();
+        } else if (QChar::isSurrogate(c)) {
+            unit = QChar::ReplacementCharacter; // half a pair is no character
+        }
+        appendNumber(m_out, "\\u", qint16(unit)); // RTF takes a signed 16-bit number
         m_out.append('?');
     }
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what Penwhirl needs to build and run on Debian 12.
+# With --test it also installs what the tests use: a real printer queue
+# (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
+# fuzzer and Xvfb for screenshots.
+set -euo pipefail
+
+run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+  libhunspell-dev hunspell-en-gb
+  fonts-liberation
+)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    xvfb xauth
+    cups cups-client printer-driver-cups-pdf poppler-utils
+    libreoffice-writer-nogui
+    clang-14 libclang-rt-14-dev
+    e2fsprogs
+  )
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+run apt-get update -qq
+run apt-get install -y -qq --no-install-recommends "${packages[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs everything, builds Penwhirl and its tests with AddressSanitizer
+# and UBSan, starts a real printer queue, runs every test headless, and runs
+# the RTF reader's fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh --test
+
+build=build-test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWHIRL_SANITIZE=ON
+cmake --build "$build" -j"$(nproc)"
+
+# A real CUPS queue with a PDF printer as the default, for the printing tests.
+if [ -x tests/page/start-cups.sh ]; then
+  tests/page/start-cups.sh
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j2
+
+if [ -x tests/fuzz/run-fuzzer.sh ]; then
+  tests/fuzz/run-fuzzer.sh "${PENWHIRL_FUZZ_SECONDS:-120}"
+fi

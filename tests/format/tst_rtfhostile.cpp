@@ -1,0 +1,153 @@
+#include "formattest.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <sys/resource.h>
+
+// Broken and hostile files: the reader must return with what it could read,
+// never crash, hang or run away with memory. Hangs are caught by the test
+// timeout; memory by the peak-size check below (and by the fuzzer).
+
+namespace {
+
+QByteArray repeat(const QByteArray &piece, int times)
+{
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i)
+        out.append(piece);
+    return out;
+}
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : data) {
+        crc ^= uchar(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray out;
+    auto put32 = [&](quint32 v) {
+        for (int i = 3; i >= 0; --i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+    };
+    put32(quint32(data.size()));
+    out.append(type + data);
+    put32(crc32(type + data));
+    return out;
+}
+
+// A PNG that claims a huge size and carries a little compressed data.
+QByteArray hugePng(quint32 side)
+{
+    QByteArray ihdr;
+    for (int i = 3; i >= 0; --i)
+        ihdr.append(char((side >> (8 * i)) & 0xFF));
+    ihdr += ihdr;
+    ihdr.append("\x08\x00\x00\x00\x00", 5); // 8-bit grey
+    QByteArray zeros = qCompress(QByteArray(1 << 20, '\0')).mid(4); // zlib stream without Qt's length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zeros) + pngChunk("IEND", {});
+}
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+class TestRtfHostile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hostile_data();
+    void hostile();
+    void truncatedAtEveryPoint();
+};
+
+void TestRtfHostile::hostile_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expected"); // text that must survive, if any
+
+    const QByteArray head = "{\\rtf1\\ansi ";
+    QTest::newRow("zero bytes") << QByteArray() << QString();
+    QTest::newRow("only the header") << QByteArray("{\\rtf1") << QString();
+    QTest::newRow("deep nesting") << head + repeat("{", 100000) + "deep" + repeat("}", 100000) + " after}" << QStringLiteral("deep after");
+    QTest::newRow("deep nesting never closed") << head + repeat("{\\b ", 100000) + "open" << QStringLiteral("open");
+    QTest::newRow("unbalanced braces") << head + "a}}}}{{{{b" << QStringLiteral("a");
+    QTest::newRow("bin claims gigabytes") << head + "x{\\bin4000000000 abc}" << QStringLiteral("x");
+    QTest::newRow("bin negative") << head + "x\\bin-5 abc}" << QStringLiteral("xabc");
+    QTest::newRow("bin with 20 digits") << head + "x\\bin99999999999999999999 abc}" << QStringLiteral("x");
+    QTest::newRow("20-digit parameter") << head + "\\fs99999999999999999999 x\\li-99999999999999999999 y}" << QStringLiteral("xy");
+    QTest::newRow("100000-digit parameter") << head + "\\fs" + QByteArray(100000, '9') + " x}" << QStringLiteral("x");
+    QTest::newRow("u negative and out of range") << head + "\\u-70000?\\u99999999?\\u-2147483648?\\u0?z}" << QString();
+    QTest::newRow("lone surrogates") << head + "\\u-9000?a\\u-8704?b\\u-10179?\\u-10179?c}" << QString();
+    QTest::newRow("uc huge") << head + "\\uc2147483647\\u233 lost text\\par kept}" << QStringLiteral("kept");
+    QTest::newRow("uc negative") << head + "\\uc-5\\u233 ok}" << QStringLiteral("ok");
+    QTest::newRow("broken hex escapes") << head + "a\\'\\'g1\\'4b\\'}" << QStringLiteral("a");
+    QTest::newRow("unknown ansicpg") << head + "\\ansicpg99999 \\'e9x\\ansicpg-1 \\'e9}" << QStringLiteral("x");
+    QByteArray fonts = head + "{\\fonttbl";
+    for (int i = 0; i < 40000; ++i)
+        fonts += "{\\f" + QByteArray::number(i) + "\\fcharset" + QByteArray::number(i % 256) + " Font" + QByteArray::number(i) + ";}";
+    QTest::newRow("40000 fonts, far font") << fonts + "}\\f39999 a\\f2147483647 b\\f-7 c}" << QStringLiteral("abc");
+    QTest::newRow("200000 colours") << head + "{\\colortbl" + repeat("\\red1\\green2\\blue3;", 200000) + "}\\cf199999 a\\cf-1 b}"
+                                    << QStringLiteral("ab");
+    QTest::newRow("500000 control words") << head + repeat("\\b", 500000) + " x" + repeat("\\tab", 10000) + "}" << QStringLiteral("x");
+    QTest::newRow("500000 paragraphs") << head + repeat("\\par", 500000) + " x}" << QStringLiteral("x");
+    QTest::newRow("nul bytes") << head + QByteArray("a\0b\\\0c", 6) + "}" << QStringLiteral("ab");
+    QByteArray garbage(200000, '\0');
+    QRandomGenerator rng(42);
+    for (char &c : garbage)
+        c = char(rng.bounded(256));
+    QTest::newRow("binary garbage as rtf") << head + garbage << QString();
+    QTest::newRow("binary garbage") << garbage << QString();
+    QTest::newRow("picture claims 100000 x 100000") << head + "a{\\pict\\pngblip " + hugePng(100000).toHex() + "}b}" << QStringLiteral("a\ufffcb");
+    QTest::newRow("picture bomb 16000 x 16000") << head + "a{\\pict\\pngblip " + hugePng(16000).toHex() + "}b}" << QStringLiteral("a\ufffcb");
+    QTest::newRow("picw and pich 2^31") << head + "{\\pict\\pngblip\\picw2147483648\\pich2147483648\\picwgoal2147483647"
+                                                  "\\pichgoal-2147483648\\picscalex2147483647 89504e47}x}" << QStringLiteral("x");
+    QTest::newRow("dib with lying header") << head + "{\\pict\\dibitmap0 28000000ffffff7fffffff7f010020000000000000000000}x}"
+                                           << QStringLiteral("x");
+    QTest::newRow("object data never extracted") << head + "{\\object\\objautlink{\\*\\objclass Package}{\\*\\objdata 0105000002000000}"
+                                                           "{\\*\\objlink file:///etc/passwd}{\\result seen}}}" << QStringLiteral("seen");
+    QTest::newRow("fields show their result") << head + "{\\field{\\*\\fldinst INCLUDETEXT \"/etc/passwd\"}{\\fldrslt stored}}}"
+                                              << QStringLiteral("stored");
+    QTest::newRow("list override far away") << head + "\\ls2147483647\\ilvl2147483647 item\\par}" << QStringLiteral("item");
+    QTest::newRow("many tab stops") << head + repeat("\\tqr\\tx100", 100000) + " t\\par}" << QStringLiteral("t");
+}
+
+void TestRtfHostile::hostile()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expected);
+    const auto doc = readRtf(input);
+    const QString text = doc->toPlainText();
+    QVERIFY(text.size() <= input.size()); // never more text than bytes
+    if (!expected.isEmpty())
+        QVERIFY2(text.contains(expected), qPrintable(text.left(200)));
+    // Writing back what was read is safe too.
+    const QByteArray again = DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf);
+    QCOMPARE(readRtf(again)->toPlainText(), text);
+    QVERIFY2(peakMegabytes() < 1024, qPrintable(QString::number(peakMegabytes())));
+}
+
+void TestRtfHostile::truncatedAtEveryPoint()
+{
+    const QByteArray rtf = rtfBody("{\\b bold}\\par{\\pict\\pngblip\\picwgoal90\\pichgoal60 89504e470d0a1a0a}"
+                                   "\\u1046?\\'e9{\\field{\\*\\fldinst X}{\\fldrslt r}}\\ls1 end\\par");
+    for (int cut = 0; cut < rtf.size(); ++cut) {
+        const auto doc = readRtf(rtf.left(cut));
+        QVERIFY(doc->toPlainText().size() <= cut);
+    }
+}
+
+QTEST_MAIN(TestRtfHostile)
+#include "tst_rtfhostile.moc"

@@ -1,0 +1,58 @@
+// What a screen reader sees: every control of a document window has a name,
+// and the document's text can be read through the accessibility interface.
+#include "../support/appfixture.h"
+#include "document/menus.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolBar>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString nameOf(QObject *object)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+private slots:
+    void everyControlHasAName()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        QCOMPARE(nameOf(app.frame.get()), QStringLiteral("Penwhirl"));
+        QCOMPARE(nameOf(doc), QStringLiteral("Untitled:1"));
+        for (QWidget *w : QList<QWidget *>{doc->txtRich, doc->Toolbar, doc->picRuler, doc->stbStatus})
+            QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
+        for (QMenu *menu : doc->menus()->menus()) {
+            QVERIFY(!nameOf(menu->menuAction()).isEmpty() || !menu->title().isEmpty());
+            for (QAction *a : menu->actions())
+                QVERIFY2(a->isSeparator() || !a->text().isEmpty(), qPrintable(a->objectName()));
+        }
+        for (QAction *a : doc->Toolbar->actions())
+            QVERIFY2(a->isSeparator() || !a->toolTip().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    void documentTextIsReadable()
+    {
+        AppFixture app;
+        app.start();
+        RichTextBox *ed = app.doc(0)->txtRich;
+        QTest::keyClicks(ed, QStringLiteral("Once upon a time"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ed);
+        QVERIFY(iface);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Once upon a time"));
+        QCOMPARE(text->cursorPosition(), 16);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

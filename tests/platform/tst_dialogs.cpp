@@ -1,0 +1,116 @@
+// The dialog layer: filters, default extensions, and scripted answers.
+#include "platform/commondialog/commondialog.h"
+#include "platform/commondialog/filefilter.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/dialogscript.h"
+#include "platform/runtimeerror.h"
+
+#include <QtTest>
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        DialogScript::instance().reset();
+        DialogScript::instance().enable();
+    }
+
+    void nameFilters_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("three") << "All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt"
+                               << QStringList{"All Text Files (*.txt *.rtf)", "Rich Text Files (*.rtf)",
+                                              "Text Files (*.txt)"};
+        QTest::newRow("pattern already named") << "Rich Text Documents (*.rtf)|*.rtf"
+                                               << QStringList{"Rich Text Documents (*.rtf)"};
+        QTest::newRow("empty") << "" << QStringList();
+    }
+    void nameFilters()
+    {
+        QFETCH(QString, windows);
+        QFETCH(QStringList, qt);
+        QCOMPARE(FileFilter::toNameFilters(windows), qt);
+    }
+
+    void defaultExtension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("added") << "/a/Story" << "/a/Story.rtf";
+        QTest::newRow("kept") << "/a/Story.RTF" << "/a/Story.RTF";
+        QTest::newRow("other kept") << "/a/notes.txt" << "/a/notes.txt";
+        QTest::newRow("dotted folder") << "/a.b/Story" << "/a.b/Story.rtf";
+    }
+    void defaultExtension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        CommonDialog cd;
+        cd.DefaultExt = QStringLiteral("RTF");
+        DialogScript::instance().chooseFile(chosen);
+        QVERIFY(cd.ShowSave());
+        QCOMPARE(cd.FileName, saved);
+    }
+
+    void cancelReportsAsTheControlDoes()
+    {
+        CommonDialog cd;
+        DialogScript::instance().cancel();
+        QVERIFY(!cd.ShowOpen());
+        cd.CancelError = true;
+        DialogScript::instance().cancel();
+        try {
+            cd.ShowOpen();
+            QFAIL("no error raised");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), 32755);
+        }
+    }
+
+    void messageBoxesRecordAndAnswer()
+    {
+        DialogScript::instance().answer(Msg::No);
+        QCOMPARE(MsgBox(QStringLiteral("Save?"), Msg::YesNoCancel | Msg::Question), int(Msg::No));
+        // Unanswered: the box counts as closed, which is Cancel where there is one.
+        QCOMPARE(MsgBox(QStringLiteral("Really?"), Msg::YesNoCancel), int(Msg::Cancel));
+        QCOMPARE(MsgBox(QStringLiteral("Note"), Msg::Information, QStringLiteral("Own title")), int(Msg::OK));
+        const QList<ShownDialog> shown = DialogScript::instance().shown();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].style, 35);
+        QCOMPARE(shown[0].title, QStringLiteral("Penwhirl"));
+        QVERIFY(shown[0].scripted);
+        QVERIFY(!shown[1].scripted);
+        QCOMPARE(shown[2].title, QStringLiteral("Own title"));
+        QVERIFY(DialogScript::instance().hadUnscripted());
+    }
+
+    void inputBox()
+    {
+        DialogScript::instance().input(QStringLiteral("Ann"));
+        DialogScript::instance().cancel();
+        QCOMPARE(InputBox(QStringLiteral("Name?")), std::optional<QString>(QStringLiteral("Ann")));
+        QCOMPARE(InputBox(QStringLiteral("Name?")), std::optional<QString>());
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Input).size(), 2);
+    }
+
+    void loadPictureRefusesHugeClaims()
+    {
+        QTemporaryDir dir;
+        // A PNG header claiming 100000 x 100000 pixels, with no pixel data.
+        QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000");
+        png += QByteArray(4, 0);
+        QFile f(dir.filePath(QStringLiteral("big.png")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(png);
+        f.close();
+        QVERIFY(LoadPicture(f.fileName()).isNull());
+        QVERIFY(LoadPicture(dir.filePath(QStringLiteral("none.png"))).isNull());
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

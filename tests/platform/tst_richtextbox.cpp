@@ -1,0 +1,174 @@
+// The editor's operations in twips and points, and the rule that a property
+// read over a selection that differs has no value.
+#include "platform/richtext/richtextbox.h"
+#include "platform/runtimeerror.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+// "plain bold" with "bold" in bold, on one line.
+void fillPlainBold(RichTextBox &ed)
+{
+    ed.setPlainText(QStringLiteral("plain bold"));
+    ed.setSelStart(6);
+    ed.setSelLength(4);
+    ed.setSelBold(true);
+}
+
+} // namespace
+
+class TestRichTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mixedCharactersReadAsNull_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("expected"); // -1 no value, 0 false, 1 true
+        QTest::newRow("plain and bold") << 0 << 10 << -1;
+        QTest::newRow("bold only") << 6 << 4 << 1;
+        QTest::newRow("plain only") << 0 << 5 << 0;
+        QTest::newRow("caret in bold") << 8 << 0 << 1;
+        QTest::newRow("last plain letter and first bold") << 5 << 2 << -1;
+    }
+    void mixedCharactersReadAsNull()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, expected);
+        RichTextBox ed;
+        fillPlainBold(ed);
+        ed.setSelStart(start);
+        ed.setSelLength(length);
+        const std::optional<bool> bold = ed.SelBold();
+        QCOMPARE(bold.has_value() ? int(*bold) : -1, expected);
+        QCOMPARE(ed.SelItalic(), std::optional<bool>(false)); // nothing is italic
+    }
+
+    void paragraphIndentsInTwips()
+    {
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("one\ntwo\nthree"));
+        ed.selectAll();
+        ed.setSelIndent(567);
+        ed.setSelHangingIndent(283);
+        ed.setSelRightIndent(142);
+        QCOMPARE(ed.SelIndent(), std::optional<int>(567));
+        QCOMPARE(ed.SelHangingIndent(), std::optional<int>(283));
+        QCOMPARE(ed.SelRightIndent(), std::optional<int>(142));
+        // The following lines stand at first line + hanging indent.
+        const QTextBlockFormat f = ed.document()->firstBlock().blockFormat();
+        QCOMPARE(qRound((f.leftMargin()) * 15), 850);
+
+        // One paragraph differs: the selection's first-line indent has no value.
+        ed.setSelStart(0);
+        ed.setSelIndent(0);
+        ed.selectAll();
+        QCOMPARE(ed.SelIndent(), std::optional<int>());
+        QCOMPARE(ed.SelHangingIndent(), std::optional<int>(283));
+    }
+
+    void tabStops()
+    {
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("a\tb\nc"));
+        ed.setSelTabs({1134, 2268});
+        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>(QList<int>{1134, 2268}));
+        ed.selectAll();
+        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>()); // second paragraph has none
+    }
+
+    void alignmentAndBullets()
+    {
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("one\ntwo"));
+        ed.setSelAlignment(RichTextBox::AlignCentre);
+        QCOMPARE(ed.SelAlignment(), std::optional<int>(2));
+        ed.selectAll();
+        QCOMPARE(ed.SelAlignment(), std::optional<int>());
+        ed.setSelAlignment(RichTextBox::AlignRight);
+        QCOMPARE(ed.SelAlignment(), std::optional<int>(1));
+
+        ed.setSelStart(0);
+        ed.setSelBullet(true);
+        ed.selectAll();
+        QCOMPARE(ed.SelBullet(), std::optional<bool>());
+        ed.setSelBullet(true);
+        QCOMPARE(ed.SelBullet(), std::optional<bool>(true));
+        ed.setSelBullet(false);
+        QCOMPARE(ed.SelBullet(), std::optional<bool>(false));
+        QCOMPARE(ed.document()->firstBlock().blockFormat().indent(), 0);
+    }
+
+    void oneChangeIsOneUndoStep()
+    {
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("one\ntwo\nthree"));
+        ed.document()->clearUndoRedoStacks();
+        ed.selectAll();
+        ed.setSelIndent(567);
+        QVERIFY(ed.CanUndo());
+        ed.Undo();
+        QCOMPARE(ed.SelIndent(), std::optional<int>(0));
+        QVERIFY(!ed.CanUndo());
+    }
+
+    void selectionAndFind()
+    {
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("The cat sat on the mat"));
+        QCOMPARE(ed.Find(QStringLiteral("the"), 1), 15);
+        QCOMPARE(ed.SelStart(), 15);
+        QCOMPARE(ed.SelLength(), 3);
+        QCOMPARE(ed.SelText(), QStringLiteral("the"));
+        QCOMPARE(ed.Find(QStringLiteral("dog"), 0), -1);
+        ed.setSelStart(4);
+        ed.setSelLength(1000); // clipped to the text
+        QCOMPARE(ed.SelLength(), 18);
+        ed.setSelText(QStringLiteral("dog"));
+        QCOMPARE(ed.text(), QStringLiteral("The dog"));
+        ed.setSelStart(4);
+        ed.setSelLength(3);
+        ed.Clear();
+        QCOMPARE(ed.text(), QStringLiteral("The "));
+    }
+
+    void loadFileErrors()
+    {
+        QTemporaryDir dir;
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("kept"));
+        try {
+            ed.LoadFile(dir.filePath(QStringLiteral("missing.rtf")));
+            QFAIL("no error");
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), int(RuntimeError::FileNotFound));
+        }
+        QCOMPARE(ed.text(), QStringLiteral("kept"));
+    }
+
+    void loadReplacesAndIsNotModified()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("s.rtf")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi Hello {\\b world}\\par}");
+        f.close();
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("old"));
+        ed.LoadFile(f.fileName());
+        QCOMPARE(ed.text().trimmed(), QStringLiteral("Hello world"));
+        QVERIFY(!ed.GetModify());
+        QVERIFY(!ed.CanUndo());
+        ed.setSelStart(7);
+        QCOMPARE(ed.SelBold(), std::optional<bool>(true));
+    }
+};
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"
