@@ -6,6 +6,7 @@
 #include "document/statusbar.h"
 #include "document/toolbar.h"
 #include "document/pagesetup.h"
+#include "document/printing.h"
 #include "frame/docslots.h"
 #include "frame/filelocations.h"
 #include "frame/frmmdi.h"
@@ -386,7 +387,7 @@ void frmDocument::ExportText()
     }
 }
 
-void frmDocument::PrintDocument() {}
+void frmDocument::PrintDocument() { Printing::PrintDocument(*this); }
 
 // ---- closing --------------------------------------------------------------------------
 

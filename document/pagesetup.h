@@ -1,16 +1,41 @@
 #pragma once
 // The page of a document window: A4 fitted to the default printer, and the
 // editor laid out at the printed line width so lines break where they print.
+#include <QtGlobal>
+
 class frmDocument;
 class QPrinter;
 class RichTextBox;
 
 namespace PageSetup {
 
+// What fitting a page needs to know of a printer, in its device's own terms.
+struct PrinterMetrics
+{
+    double pageWidth = 0;  // the sheet, twips
+    double pageHeight = 0;
+    double dpiX = 0;       // device pixels per inch
+    double dpiY = 0;
+    qint64 offsetX = 0;    // from the sheet's corner to the printable area, device pixels
+    qint64 offsetY = 0;
+    qint64 printableWidth = 0; // the printable area, device pixels
+    qint64 printableHeight = 0;
+};
+
+// The metrics of a printer's current page, turned to portrait first.
+PrinterMetrics MetricsOf(QPrinter &printer);
+
+// Fits the page to the printer: the sheet's size, and margins no narrower than
+// the printer's unprintable edges (each rounded to the nearest twip, ties to
+// even). Values are updated in place. False, with nothing changed, when the
+// printer's figures make no usable page (absurd or out of range).
+bool FitPage(const PrinterMetrics &printer, int &LeftMargin, int &RightMargin, int &TopMargin,
+             int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth);
+
 void SetupPage(frmDocument &doc);
 
-// Fits the page to the printer (none: the A4 defaults stand). Values are
-// updated in place; true when a printer exists.
+// Fits the page to the printer (none: the A4 defaults stand) and lays the
+// editor out for it. Values are updated in place; true when a usable printer exists.
 bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, int &LeftMargin, int &RightMargin,
                   int &TopMargin, int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth);
 

@@ -17,7 +17,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     xvfb xauth
     cups cups-client printer-driver-cups-pdf poppler-utils
-    libreoffice-writer-nogui
+    libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
     e2fsprogs
   )

@@ -1,6 +1,7 @@
 #include "platform/richtext/richtextbox.h"
 
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/formatrange.h"
 #include "platform/runtimeerror.h"
 #include "platform/atomicfile.h"
 #include "platform/units.h"
@@ -52,6 +53,11 @@ RichTextBox::RichTextBox(QWidget *parent)
     option.setTabStopDistance(twipsToPx(720));
     document()->setDefaultTextOption(option);
     document()->setUndoRedoEnabled(true);
+
+    // Relayouts that QTextEdit starts itself end in a size change; the line
+    // width is mended straight after them, before anything is drawn.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &RichTextBox::keepWrapWidth);
 
     // One notification per real change of caret or selection.
     auto notify = [this] { emit SelChange(); };
@@ -401,8 +407,55 @@ void RichTextBox::setBulletIndent(int twips)
 void RichTextBox::setRightMargin(int twips)
 {
     m_rightMargin = twips;
+    applyWrapWidth();
+}
+
+void RichTextBox::applyWrapWidth()
+{
+    m_wrapPx = qMax(0.0, twipsToPx(m_rightMargin));
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(int(std::lround(twipsToPx(twips))));
+    setLineWrapColumnOrWidth(int(std::ceil(m_wrapPx)));
+    keepWrapWidth();
+}
+
+void RichTextBox::keepWrapWidth()
+{
+    // QTextEdit lays the text out at whole pixels whenever it relayouts (on
+    // resizing, or when a scroll bar comes or goes), but a line is
+    // m_rightMargin twips to the fraction: put the fraction back.
+    // The relayout can make a scroll bar come or go, and QTextEdit then
+    // relayouts at whole pixels again, from within: mend it here, a bounded
+    // number of times, rather than chase it down the stack.
+    if (m_keepingWidth || lineWrapMode() != QTextEdit::FixedPixelWidth)
+        return;
+    m_keepingWidth = true;
+    for (int i = 0; i < 3 && document()->pageSize().width() != m_wrapPx; ++i)
+        document()->setTextWidth(m_wrapPx);
+    m_keepingWidth = false;
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    keepWrapWidth();
+}
+
+void RichTextBox::showEvent(QShowEvent *event)
+{
+    QTextEdit::showEvent(event);
+    keepWrapWidth();
+}
+
+void RichTextBox::SetTargetDevice(const QPaintDevice *printer, int lineWidth)
+{
+    document()->setUseDesignMetrics(printer != nullptr);
+    setRightMargin(lineWidth);
+}
+
+int RichTextBox::FormatRange(QPainter &painter, const QRect &target, int first)
+{
+    keepWrapWidth();
+    return RichText::formatRange(*document(), painter, target, first);
 }
 
 QString RichTextBox::FontName() const { return document()->defaultFont().family(); }

@@ -6,6 +6,9 @@
 #include <QTextEdit>
 #include <optional>
 
+class QPaintDevice;
+class QPainter;
+
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -58,6 +61,16 @@ public:
     // Width of a text line in twips; lines wrap there.
     int RightMargin() const { return m_rightMargin; }
     void setRightMargin(int twips);
+    // Lays the lines out for a printer, lineWidth twips long (null: for the
+    // screen). The printer layout uses the fonts' design metrics, which scale
+    // exactly between screen and printer, so one layout serves both and lines
+    // break on screen where they break on paper.
+    void SetTargetDevice(const QPaintDevice *printer, int lineWidth);
+    // Renders the laid-out text from character `first` into `target` (twips on
+    // the painter's device, from its origin): as many whole lines as fit, at
+    // least one. Returns the first character not drawn; the text length or
+    // more once the end was drawn.
+    int FormatRange(QPainter &painter, const QRect &target, int first);
 
     // Default font of the (empty) document.
     QString FontName() const;
@@ -91,6 +104,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -104,7 +119,11 @@ private:
     static QByteArray rtfFrom(const QMimeData *source);
     template <typename Apply>
     void changeBlocks(Apply apply);
+    void applyWrapWidth();
+    void keepWrapWidth();
 
     int m_bulletIndent = 0;
     int m_rightMargin = 0;
+    double m_wrapPx = 0; // m_rightMargin in pixels, fraction and all
+    bool m_keepingWidth = false;
 };

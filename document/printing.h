@@ -1,0 +1,32 @@
+#pragma once
+// File > Print...: the print dialog, then the document page by page on the
+// default printer, each page rendered from the editor's own layout.
+#include <functional>
+#include <memory>
+
+class frmDocument;
+class QPrinter;
+class RichTextBox;
+
+namespace Printing {
+
+// Print dialog flags: no selection, no page range, copies left to the printer.
+constexpr long long PrintFlags = 0x4000C;
+
+// Shows the print dialog and prints the document; a cancelled dialog prints
+// nothing. Every failure ends the command quietly.
+void PrintDocument(frmDocument &doc);
+
+// Prints the whole document, page by page, with these margins (twips) on a
+// portrait page of the printer's paper. Returns the number of pages printed,
+// or -1 when the printer failed (the job is then abandoned).
+int PrintRich(RichTextBox &editor, QPrinter &printer, int LeftMargin, int TopMargin, int RightMargin,
+              int BottomMargin);
+
+// Where print jobs go: by default a new printer object for the default
+// printer (null when none). Tests print to files instead; an empty function
+// restores the default.
+using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
+void setPrinterFactory(PrinterFactory factory);
+
+} // namespace Printing
