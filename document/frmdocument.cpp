@@ -1,6 +1,10 @@
 #include "document/frmdocument.h"
 
+#include "document/keyboard.h"
 #include "document/menus.h"
+#include "document/selectionrefresh.h"
+#include "document/statusbar.h"
+#include "document/toolbar.h"
 #include "document/pagesetup.h"
 #include "document/printing.h"
 #include "frame/docslots.h"
@@ -16,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
@@ -87,6 +92,16 @@ frmDocument::frmDocument(QWidget *parent)
             mnuSubHelp_Click(index);
     });
 
+    m_toolbar = new DocumentToolbar(Toolbar, [this](QAction *button) { Toolbar_ButtonClick(button); }, this);
+    m_status = new DocumentStatusBar(stbStatus, this);
+    auto *keys = new DocumentKeys(txtRich, this);
+    connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
+    connect(m_menus->menu(QStringLiteral("mnuFormat")), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (UpdateToolbar)
+            SelectionRefresh::RefreshPaste(*this);
+    });
+
     connect(txtRich, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
     connect(txtRich, &RichTextBox::GotFocus, this, &frmDocument::txtRich_GotFocus);
     Form_Initialize();
@@ -113,6 +128,10 @@ void frmDocument::Form_Load()
 {
     SetupPage();
     txtRich->SetModify(false);
+    m_toolbar->Setup(frmMDI::instance()->ToolbarImages);
+    m_status->setPicture(5, QIcon(QStringLiteral(":/bitmaps/202.svg")));
+    m_status->setPicture(6, QIcon(QStringLiteral(":/bitmaps/201.svg")));
+    txtRich_SelChange();
     picRuler->setHeightTwips(390);
     ShowRuler(Settings::ViewRuler);
     MarkerOffset = picRuler->pixelsToTwips(4);
@@ -468,7 +487,13 @@ void frmDocument::mnuSubEdit_Click(int Index)
 }
 
 void frmDocument::mnuSubInsert_Click(int) {}
-void frmDocument::mnuSubFormat_Click(int) {}
+void frmDocument::mnuSubFormat_Click(int Index)
+{
+    if (Index == 0)
+        ShowFontStyle();
+    else if (Index == 1)
+        ToggleBullet();
+}
 
 void frmDocument::mnuSubTools_Click(int Index)
 {
@@ -482,6 +507,7 @@ void frmDocument::txtRich_SelChange()
 {
     if (!UpdateToolbar)
         return;
+    SelectionRefresh::Run(*this);
     UpdateRuler();
 }
 

@@ -5,12 +5,15 @@
 
 #include <QWidget>
 
+class QAction;
 class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
 class RichTextBox;
 class DocumentMenus;
+class DocumentStatusBar;
+class DocumentToolbar;
 
 class frmDocument : public QWidget
 {
@@ -49,6 +52,9 @@ public:
     QStatusBar *stbStatus = nullptr;
 
     DocumentMenus *menus() const { return m_menus; }
+    // The toolbar's 24 buttons by key, and the six status panels.
+    DocumentToolbar *toolbarButtons() const { return m_toolbar; }
+    DocumentStatusBar *statusPanels() const { return m_status; }
     QMdiSubWindow *subWindow() const { return m_subWindow; }
 
     bool IsModified() const;
@@ -76,6 +82,10 @@ public:
     void mnuSubFormat_Click(int Index);
     void mnuSubTools_Click(int Index);
     void mnuSubHelp_Click(int Index);
+    void mnuFormat_Click();
+    void Toolbar_ButtonClick(QAction *Button);
+    void ShowFontStyle();
+    void ToggleBullet();
     void txtRich_SelChange();
     void txtRich_GotFocus();
 
@@ -103,6 +113,8 @@ private:
     bool m_skipPrompt = false;
     bool m_unloaded = false;
     DocumentMenus *m_menus = nullptr;
+    DocumentToolbar *m_toolbar = nullptr;
+    DocumentStatusBar *m_status = nullptr;
     QMdiSubWindow *m_subWindow = nullptr;
 };
 

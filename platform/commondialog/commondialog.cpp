@@ -1,13 +1,13 @@
 #include "platform/commondialog/commondialog.h"
 
 #include "platform/commondialog/filefilter.h"
+#include "platform/commondialog/fontdialog.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/runtimeerror.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -146,15 +146,22 @@ bool CommonDialog::ShowFont()
     initial.setItalic(FontItalic);
     initial.setUnderline(FontUnderline);
     initial.setStrikeOut(FontStrikethru);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, ownerOf(*this), DialogTitle);
+    FontDialog dialog(ownerOf(*this));
+    dialog.setCurrentFont(initial);
+    dialog.setColor(Color);
+    dialog.setEffectsVisible(Flags & CF_EFFECTS);
+    dialog.setScalableOnly(Flags & (CF_SCALABLEONLY | CF_TTONLY));
+    const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok) {
+        const QFont font = dialog.currentFont();
         FontName = font.family();
         FontSize = font.pointSizeF();
         FontBold = font.bold();
         FontItalic = font.italic();
         FontUnderline = font.underline();
         FontStrikethru = font.strikeOut();
+        if (Flags & CF_EFFECTS)
+            Color = dialog.color();
     }
     return finish(ok);
 }

@@ -27,6 +27,7 @@ constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
 
 const QString RtfMime = QStringLiteral("text/rtf");
 const QString RtfMimeAlt = QStringLiteral("application/rtf");
+const QString RichTextMime = QStringLiteral("text/richtext");
 
 double twipsToPx(int twips) { return Units::twipsToPixels(twips); }
 int pxToTwips(double px) { return Units::pixelsToTwips(px); }
@@ -165,8 +166,10 @@ void RichTextBox::mergeChar(const QTextCharFormat &format)
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.mergeCharFormat(format);
-    c.endEditBlock();
+    // Also the typing format at the caret; inside the block so that the
+    // change is one undo step.
     mergeCurrentCharFormat(format);
+    c.endEditBlock();
 }
 
 template <typename Apply>
@@ -548,17 +551,29 @@ QMimeData *RichTextBox::createMimeDataFromSelection() const
     return data;
 }
 
+// RTF on the clipboard, under any of the names programs give it; empty when none.
+QByteArray RichTextBox::rtfFrom(const QMimeData *source)
+{
+    for (const QString &format : {RtfMime, RtfMimeAlt, RichTextMime}) {
+        if (!source->hasFormat(format))
+            continue;
+        const QByteArray data = source->data(format);
+        if (DocumentCodec::looksLikeRtf(data))
+            return data;
+    }
+    return {};
+}
+
 bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasFormat(RtfMime) || source->hasFormat(RtfMimeAlt) || source->hasImage()
-        || QTextEdit::canInsertFromMimeData(source);
+    return !rtfFrom(source).isEmpty() || source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     QTextCursor c = textCursor();
-    if (source->hasFormat(RtfMime) || source->hasFormat(RtfMimeAlt)) {
-        const QByteArray rtf = source->hasFormat(RtfMime) ? source->data(RtfMime) : source->data(RtfMimeAlt);
+    const QByteArray rtf = rtfFrom(source);
+    if (!rtf.isEmpty()) {
         c.beginEditBlock();
         c.removeSelectedText();
         DocumentCodec::insert(rtf, c);
@@ -572,11 +587,17 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
             static int pasted = 0;
             const QUrl name(QStringLiteral("pasted-image-%1").arg(++pasted));
             document()->addResource(QTextDocument::ImageResource, name, image);
+            // A picture wider than the line is shown at the line's width.
+            const double line = m_rightMargin > 0 ? twipsToPx(m_rightMargin) : viewport()->width();
+            const double scale = line > 0 && image.width() > line ? line / image.width() : 1.0;
             QTextImageFormat f;
             f.setName(name.toString());
-            f.setWidth(image.width());
-            f.setHeight(image.height());
+            f.setWidth(image.width() * scale);
+            f.setHeight(image.height() * scale);
+            c.beginEditBlock();
+            c.removeSelectedText();
             c.insertImage(f);
+            c.endEditBlock();
             setTextCursor(c);
             return;
         }

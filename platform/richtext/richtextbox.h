@@ -116,6 +116,7 @@ private:
     template <typename T, typename Get>
     std::optional<T> blockProperty(Get get) const;
     void mergeChar(const QTextCharFormat &format);
+    static QByteArray rtfFrom(const QMimeData *source);
     template <typename Apply>
     void changeBlocks(Apply apply);
     void applyWrapWidth();

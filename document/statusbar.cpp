@@ -1,0 +1,111 @@
+#include "document/statusbar.h"
+
+#include "platform/lockkeys/lockkeys.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+constexpr int PictureSize = 20;
+const char *const Names[DocumentStatusBar::PanelCount] = {"Message", "Caps Lock", "Num Lock", "Typing mode",
+                                                          "Date", "Time"};
+} // namespace
+
+DocumentStatusBar::DocumentStatusBar(QStatusBar *bar, QObject *parent)
+    : QObject(parent)
+    , m_clock(new QTimer(this))
+{
+    for (int i = 0; i < PanelCount; ++i) {
+        auto *box = new QWidget(bar);
+        box->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        box->setAccessibleName(QString::fromLatin1(Names[i]));
+        auto *layout = new QHBoxLayout(box);
+        layout->setContentsMargins(6, 0, 6, 0);
+        layout->setSpacing(4);
+        auto *picture = new QLabel(box);
+        picture->setFixedSize(PictureSize, PictureSize);
+        picture->hide();
+        auto *text = new QLabel(box);
+        layout->addWidget(picture);
+        layout->addWidget(text);
+        if (i == 0) {
+            bar->addWidget(box, 1);
+        } else {
+            // Room for the panel's widest text, so the bar does not jump about.
+            text->setMinimumWidth(text->fontMetrics().horizontalAdvance(QStringLiteral("CAPS")));
+            bar->addPermanentWidget(box);
+        }
+        m_panels.append({box, picture, text});
+    }
+    setOverwrite(false);
+    refresh();
+    // Each second: the clock's minute turns over on time and a lock key
+    // pressed in another window shows here too.
+    m_clock->setInterval(1000);
+    connect(m_clock, &QTimer::timeout, this, &DocumentStatusBar::refresh);
+    m_clock->start();
+}
+
+QWidget *DocumentStatusBar::panel(int index) const
+{
+    return index >= 1 && index <= PanelCount ? m_panels.at(index - 1).box : nullptr;
+}
+
+QLabel *DocumentStatusBar::panelText(int index) const
+{
+    return index >= 1 && index <= PanelCount ? m_panels.at(index - 1).text : nullptr;
+}
+
+QLabel *DocumentStatusBar::panelPicture(int index) const
+{
+    return index >= 1 && index <= PanelCount ? m_panels.at(index - 1).picture : nullptr;
+}
+
+void DocumentStatusBar::setPicture(int index, const QIcon &icon)
+{
+    QLabel *picture = panelPicture(index);
+    if (!picture)
+        return;
+    // Drawn at the screen's own pixel density so it stays sharp.
+    const qreal dpr = picture->devicePixelRatioF();
+    QPixmap pixmap = icon.pixmap(QSize(PictureSize, PictureSize), dpr);
+    picture->setPixmap(pixmap);
+    picture->setVisible(!pixmap.isNull());
+}
+
+void DocumentStatusBar::showKey(QLabel *label, const QString &caption, std::optional<bool> on)
+{
+    // Unknown: empty. Known: the caption, greyed while the key is off.
+    label->setText(on ? caption : QString());
+    label->setEnabled(on.value_or(false));
+}
+
+void DocumentStatusBar::setOverwrite(bool overwrite)
+{
+    QLabel *label = panelText(4);
+    label->setText(overwrite ? QStringLiteral("OVR") : QStringLiteral("INS"));
+    label->setToolTip(overwrite ? QStringLiteral("Typing replaces letters (press Insert to change)")
+                                : QStringLiteral("Typing adds letters (press Insert to change)"));
+}
+
+void DocumentStatusBar::refresh()
+{
+    showKey(panelText(2), QStringLiteral("CAPS"), LockKeys::capsLock());
+    showKey(panelText(3), QStringLiteral("NUM"), LockKeys::numLock());
+    const QLocale locale;
+    const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    // Hours and minutes: a ticking seconds figure only distracts.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
+    const QString time = locale.toString(QTime::currentTime(), timeFormat);
+    if (panelText(5)->text() != date)
+        panelText(5)->setText(date);
+    if (panelText(6)->text() != time)
+        panelText(6)->setText(time);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The document window's status bar: six panels, in order an empty text panel,
+// Caps Lock, Num Lock, insert/overwrite, the date and the time. Panels 2 to 6
+// keep themselves current.
+#include <QList>
+#include <QObject>
+#include <optional>
+
+class QIcon;
+class QLabel;
+class QStatusBar;
+class QTimer;
+class QWidget;
+
+class DocumentStatusBar : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int PanelCount = 6;
+
+    DocumentStatusBar(QStatusBar *bar, QObject *parent);
+
+    // Panel 1 to 6: the whole panel, its text and its picture.
+    QWidget *panel(int index) const;
+    QLabel *panelText(int index) const;
+    QLabel *panelPicture(int index) const;
+    void setPicture(int index, const QIcon &icon);
+
+    // Typing mode shown in panel 4.
+    void setOverwrite(bool overwrite);
+    // Rereads the lock keys, the date and the time.
+    void refresh();
+
+private:
+    struct Panel
+    {
+        QWidget *box;
+        QLabel *picture;
+        QLabel *text;
+    };
+    static void showKey(QLabel *label, const QString &caption, std::optional<bool> on);
+
+    QList<Panel> m_panels;
+    QTimer *m_clock;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The document window's toolbar: 24 buttons in a fixed order, each known by a
+// string key ("bold", "justifyleft", ...). Check buttons stay pressed, group
+// buttons press one of their group, and check and group buttons also have a
+// "mixed" look for a selection whose characters or paragraphs differ.
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QIcon;
+class QToolBar;
+class QToolButton;
+
+class DocumentToolbar : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { Plain = 0, Check = 1, Group = 2, Separator = 3 };
+    static constexpr int ButtonCount = 24;
+    // Big buttons: small hands and eyes.
+    static constexpr int IconSize = 32;
+
+    // Fills bar with the buttons. click(action) runs for every button pressed.
+    // The object should outlive the bar's buttons: parent it to the bar's window.
+    DocumentToolbar(QToolBar *bar, std::function<void(QAction *)> click, QObject *parent);
+
+    // The button with this key; null for an unknown key.
+    QAction *button(const QString &key) const;
+    // Buttons by position 1 to 24 (separators included); null outside.
+    QAction *buttonAt(int position) const;
+    Kind kindAt(int position) const;
+    QToolButton *widgetFor(const QAction *button) const;
+    QActionGroup *alignmentGroup() const { return m_group; }
+
+    // Gives every non-separator button its image k from images (index 1 up)
+    // and tooltip ResString(550 + k), k counting the buttons in order.
+    void Setup(const QList<QIcon> &images);
+
+    // The mixed look. It leaves the pressed state alone; tests read it
+    // through the action's "mixed" property.
+    void setMixed(QAction *button, bool mixed);
+    static bool isMixed(const QAction *button);
+
+private:
+    QToolBar *m_bar;
+    QList<QAction *> m_positions; // index 0 = position 1
+    QList<Kind> m_kinds;
+    QActionGroup *m_group = nullptr;
+};

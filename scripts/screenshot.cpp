@@ -1,0 +1,80 @@
+// penwhirl-screenshot OUTPUT.png: opens the program with a short sample story
+// and saves a picture of its window, for the README. Settings go to a
+// throw-away folder, so the user's own are never touched.
+#include "document/frmdocument.h"
+#include "frame/docslots.h"
+#include "frame/frmmdi.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richtextbox.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+void writeSample(RichTextBox &ed)
+{
+    auto para = [&ed](const QString &text, int alignment, bool bullet) {
+        ed.setSelAlignment(alignment);
+        ed.setSelBullet(bullet);
+        ed.setSelText(text);
+    };
+    ed.setSelFontSize(22);
+    ed.setSelBold(true);
+    ed.setSelColor(QColor(30, 90, 200));
+    para(QStringLiteral("My Pet Snail"), RichTextBox::AlignCentre, false);
+    ed.setSelText(QStringLiteral("\n"));
+    ed.setSelFontSize(16);
+    ed.setSelBold(false);
+    ed.setSelColor(Qt::black);
+    para(QStringLiteral("My snail is called Zoom. He lives in a box with leaves and a little stone.\n"),
+         RichTextBox::AlignLeft, false);
+    para(QStringLiteral("Zoom likes:\n"), RichTextBox::AlignLeft, false);
+    para(QStringLiteral("lettuce\ncucumber\nrainy days"), RichTextBox::AlignLeft, true);
+    ed.setSelText(QStringLiteral("\n"));
+    ed.setSelBullet(false);
+    const int start = ed.SelStart();
+    ed.setSelText(QStringLiteral("He is very slow but he always gets there!"));
+    // The last sentence's first word in bold: the caret sits inside it.
+    ed.setSelStart(start);
+    ed.setSelLength(2);
+    ed.setSelBold(true);
+    ed.setSelStart(start + 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Penwhirl"));
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 2) {
+        qWarning("usage: penwhirl-screenshot OUTPUT.png");
+        return 2;
+    }
+    QTemporaryDir settings;
+    qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
+
+    frmMDI frame;
+    frame.resize(1000, 720);
+    frame.show();
+    frame.MDIForm_Load();
+    frmDocument *doc = DocSlots.value(0).Document.data();
+    if (!doc)
+        return 1;
+    doc->subWindow()->showMaximized();
+    writeSample(*doc->txtRich);
+
+    int status = 1;
+    // Let the window lay itself out and paint before taking the picture.
+    QTimer::singleShot(500, &app, [&] {
+        status = frame.grab().save(args.at(1)) ? 0 : 1;
+        doc->txtRich->SetModify(false);
+        app.quit();
+    });
+    app.exec();
+    return status;
+}

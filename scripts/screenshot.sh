@@ -1,0 +1,16 @@
+#!/bin/sh
+# Makes docs/screenshot.png: a document window with a short story, drawn on a
+# virtual X display (Xvfb) so that it looks as it does on a desktop.
+# Usage: scripts/screenshot.sh [BUILD_DIR]   (default: build)
+# Needs: xvfb (apt-get install xvfb).
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$build" --target penwhirl-screenshot -j2
+mkdir -p docs
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
+    "$build/scripts/penwhirl-screenshot" docs/screenshot.png
+echo "wrote docs/screenshot.png"

@@ -1,0 +1,251 @@
+// Formatting commands on the selection: bullets, bold and italic, the font
+// style dialog, and the font dialog itself.
+#include "../support/appfixture.h"
+#include "commandhelpers.h"
+#include "document/formatting.h"
+#include "platform/commondialog/fontdialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+
+class TestFormatting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bulletsOverMixedSelectionGoOnThenOff_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("toolbar") << false;
+        QTest::newRow("menu") << true;
+    }
+    void bulletsOverMixedSelectionGoOnThenOff()
+    {
+        QFETCH(bool, fromMenu);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->txtRich;
+        typeThreeParagraphs(ed);
+        select(ed, 4, 1);
+        ed->setSelBullet(true);
+        select(ed, 0, 13);
+        QVERIFY(!ed->SelBullet());
+        QAction *toggle = fromMenu ? menuItem(doc, "mnuSubFormat", 1) : button(doc, "bullet");
+
+        toggle->trigger();
+        QCOMPARE(ed->SelBullet(), std::optional<bool>(true));
+        QVERIFY(button(doc, "bullet")->isChecked());
+        QVERIFY(!DocumentToolbar::isMixed(button(doc, "bullet")));
+
+        toggle->trigger();
+        QCOMPARE(ed->SelBullet(), std::optional<bool>(false));
+        QVERIFY(!button(doc, "bullet")->isChecked());
+
+        // Each toggle is one undo step.
+        ed->Undo();
+        QCOMPARE(ed->SelBullet(), std::optional<bool>(true));
+        ed->Undo();
+        select(ed, 0, 13); // undo moves the caret
+        QVERIFY(!ed->SelBullet());
+    }
+
+    void boldAndItalicToggle_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("before"); // 0 plain, 1 whole selection, 2 the first word only
+        QTest::addColumn<bool>("after");
+        for (const char *key : {"bold", "italic"}) {
+            QTest::addRow("%s on plain", key) << key << 0 << true;
+            QTest::addRow("%s on wholly %s", key, key) << key << 1 << false;
+            QTest::addRow("%s on mixed", key) << key << 2 << true;
+        }
+    }
+    void boldAndItalicToggle()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, before);
+        QFETCH(bool, after);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->txtRich;
+        const bool bold = key == QLatin1String("bold");
+        auto read = [&] { return bold ? ed->SelBold() : ed->SelItalic(); };
+        QTest::keyClicks(ed, QStringLiteral("big small"));
+        if (before) {
+            select(ed, 0, before == 1 ? 9 : 3);
+            bold ? ed->setSelBold(true) : ed->setSelItalic(true);
+        }
+        select(ed, 0, 9);
+        QAction *b = doc->toolbarButtons()->button(key);
+        QCOMPARE(DocumentToolbar::isMixed(b), before == 2);
+
+        b->trigger();
+        QCOMPARE(read(), std::optional<bool>(after));
+        QCOMPARE(b->isChecked(), after);
+        QVERIFY(!DocumentToolbar::isMixed(b));
+        // One undo step gives the old formatting back.
+        ed->Undo();
+        select(ed, 0, 9);
+        const std::optional<bool> old = before == 2 ? std::nullopt : std::optional<bool>(before == 1);
+        QCOMPARE(read(), old);
+    }
+
+    void fontStyleGivesTwoFontSelectionOneFont()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->txtRich;
+        QTest::keyClicks(ed, QStringLiteral("big small"));
+        select(ed, 0, 3);
+        ed->setSelFontName(QStringLiteral("Liberation Serif"));
+        ed->setSelFontSize(20);
+        ed->setSelColor(Qt::blue);
+        select(ed, 0, 9);
+        QVERIFY(!ed->SelFontName());
+
+        CommonDialog &cd = app.frame->CommonDialog;
+        cd.FontName = QStringLiteral("Left From Last Time");
+        cd.DialogTitle = QStringLiteral("Save As");
+        FontChoice choice;
+        choice.name = QStringLiteral("Liberation Mono");
+        choice.size = 18;
+        choice.bold = true;
+        choice.underline = true;
+        choice.strikethrough = true;
+        choice.color = QColor(220, 30, 30);
+        DialogScript::instance().chooseFont(choice);
+        menuItem(doc, "mnuSubFormat", 0)->trigger();
+
+        const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Font);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().fileName, QStringLiteral("Left From Last Time")); // mixed name kept
+        QCOMPARE(shown.first().flags, Formatting::FontFlags);
+        QCOMPARE(ed->SelFontName(), std::optional<QString>(choice.name));
+        QCOMPARE(ed->SelFontSize(), std::optional<double>(18));
+        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
+        QCOMPARE(ed->SelItalic(), std::optional<bool>(false));
+        QCOMPARE(ed->SelUnderline(), std::optional<bool>(true));
+        QCOMPARE(ed->SelStrikeThru(), std::optional<bool>(true));
+        QCOMPARE(ed->SelColor(), std::optional<QColor>(choice.color));
+        QVERIFY(button(doc, "bold")->isChecked());
+
+        // One undo step gives back both fonts.
+        ed->Undo();
+        select(ed, 0, 9);
+        QVERIFY(!ed->SelFontName());
+        QVERIFY(!ed->SelFontSize());
+        QCOMPARE(ed->SelBold(), std::optional<bool>(false));
+    }
+
+    void fontStyleStartsFromSelection()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->txtRich;
+        QTest::keyClicks(ed, QStringLiteral("words"));
+        select(ed, 0, 5);
+        ed->setSelFontName(QStringLiteral("Liberation Serif"));
+        ed->setSelItalic(true);
+        ed->setSelColor(Qt::darkGreen);
+        CommonDialog &cd = app.frame->CommonDialog;
+        cd.FontItalic = false;
+        DialogScript::instance().cancel();
+        button(doc, "textstyle")->trigger();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Font).first().fileName,
+                 QStringLiteral("Liberation Serif"));
+        QVERIFY(cd.FontItalic);
+        QCOMPARE(cd.Color, QColor(Qt::darkGreen));
+        QCOMPARE(cd.FontSize, 12.0);
+    }
+
+    void fontStyleCancelChangesNothing()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->txtRich;
+        QTest::keyClicks(ed, QStringLiteral("big small"));
+        select(ed, 0, 3);
+        ed->setSelFontName(QStringLiteral("Liberation Serif"));
+        select(ed, 0, 9);
+        ed->SetModify(false);
+        const bool couldUndo = ed->CanUndo();
+        DialogScript::instance().cancel();
+        button(doc, "textstyle")->trigger();
+        QVERIFY(!ed->SelFontName());
+        QVERIFY(!ed->GetModify());
+        QCOMPARE(ed->CanUndo(), couldUndo);
+    }
+
+    void commonDialogShowsFontDialogWithColour()
+    {
+        // The real dialog, as a user meets it: no script.
+        DialogScript::instance().disable();
+        CommonDialog cd;
+        cd.DialogTitle = QStringLiteral("Save As");
+        cd.FontName = QStringLiteral("Liberation Serif");
+        cd.FontSize = 14;
+        cd.Color = Qt::black;
+        cd.Flags = Formatting::FontFlags;
+        QString title;
+        QTimer::singleShot(0, this, [&title] {
+            auto *dialog = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            QFont font = dialog->currentFont();
+            font.setBold(true);
+            font.setStrikeOut(true);
+            dialog->setCurrentFont(font);
+            dialog->findChild<QButtonGroup *>()->button(6)->click();
+            dialog->accept();
+        });
+        QVERIFY(cd.ShowFont());
+        QCOMPARE(title, QStringLiteral("Font"));
+        QCOMPARE(cd.FontName, QStringLiteral("Liberation Serif"));
+        QCOMPARE(cd.FontSize, 14.0);
+        QVERIFY(cd.FontBold);
+        QVERIFY(cd.FontStrikethru);
+        QVERIFY(!cd.FontItalic);
+        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+
+        QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
+        QVERIFY(!cd.ShowFont());
+        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+    }
+
+    void fontDialogColour()
+    {
+        FontDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Font"));
+        const QColor swatch = FontDialog::swatchColors().at(2);
+        dialog.setColor(swatch);
+        QCOMPARE(dialog.color(), swatch);
+        auto *group = dialog.findChild<QButtonGroup *>();
+        QVERIFY(group && group->checkedButton());
+        QCOMPARE(group->checkedId(), 2);
+
+        // A colour of its own is kept, and no swatch claims it.
+        dialog.setColor(QColor(1, 2, 3));
+        QCOMPARE(dialog.color(), QColor(1, 2, 3));
+        QCOMPARE(group->checkedId(), -1);
+        group->button(5)->click();
+        QCOMPARE(dialog.color(), FontDialog::swatchColors().at(5));
+
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSize(16);
+        font.setUnderline(true);
+        dialog.setCurrentFont(font);
+        QCOMPARE(dialog.currentFont().pointSize(), 16);
+        QVERIFY(dialog.currentFont().underline());
+    }
+};
+
+QTEST_MAIN(TestFormatting)
+#include "tst_formatting.moc"
