@@ -1,6 +1,7 @@
 #include "platform/richtext/richtextbox.h"
 
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/format/tabstops.h"
 #include "platform/richtext/formatrange.h"
 #include "platform/runtimeerror.h"
 #include "platform/atomicfile.h"
@@ -181,6 +182,7 @@ void RichTextBox::changeBlocks(Apply apply)
     for (QTextBlock block = document()->findBlock(c.selectionStart()); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         apply(format);
+        TabStops::refresh(format); // the indents may have moved the line's start
         QTextCursor bc(block);
         bc.setBlockFormat(format);
         if (block == last)
@@ -383,7 +385,7 @@ std::optional<QList<int>> RichTextBox::SelTabs() const
 {
     return blockProperty<QList<int>>([](const QTextBlock &b) {
         QList<int> out;
-        for (const QTextOption::Tab &tab : b.blockFormat().tabPositions())
+        for (const QTextOption::Tab &tab : TabStops::get(b.blockFormat()))
             out.append(pxToTwips(tab.position));
         return out;
     });
@@ -393,7 +395,7 @@ void RichTextBox::setSelTabs(const QList<int> &twips)
     QList<QTextOption::Tab> tabs;
     for (int t : twips)
         tabs.append(QTextOption::Tab(twipsToPx(t), QTextOption::LeftTab));
-    changeBlocks([&tabs](QTextBlockFormat &f) { f.setTabPositions(tabs); });
+    changeBlocks([&tabs](QTextBlockFormat &f) { TabStops::set(f, tabs); });
 }
 
 // ---- document-wide settings --------------------------------------------------

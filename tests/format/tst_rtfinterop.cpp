@@ -1,3 +1,4 @@
+#include "platform/richtext/format/tabstops.h"
 #include "formattest.h"
 
 #include <QDir>
@@ -229,7 +230,7 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
     QCOMPARE(qRound(first.textIndent()), -48);
     QCOMPARE(qRound(first.rightMargin()), 32);
     QList<int> tabs;
-    for (const QTextOption::Tab &t : first.tabPositions())
+    for (const QTextOption::Tab &t : TabStops::get(first))
         tabs << qRound(t.position);
     QVERIFY2(tabs.contains(192) && tabs.contains(384), qPrintable(QString::number(tabs.size())));
 

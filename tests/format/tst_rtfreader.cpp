@@ -1,3 +1,4 @@
+#include "platform/richtext/format/tabstops.h"
 #include "formattest.h"
 #include "platform/richtext/format/documentpictures.h"
 
@@ -138,7 +139,7 @@ void TestRtfReader::paragraphFormats()
     QCOMPARE(f.topMargin(), 8.0);
     QCOMPARE(f.bottomMargin(), 16.0);
     QCOMPARE(f.alignment(), Qt::AlignJustify);
-    const QList<QTextOption::Tab> tabs = f.tabPositions();
+    const QList<QTextOption::Tab> tabs = TabStops::get(f);
     QCOMPARE(tabs.size(), 4);
     QCOMPARE(tabs[0].position, 96.0);
     QCOMPARE(tabs[0].type, QTextOption::LeftTab);

@@ -1,3 +1,4 @@
+#include "platform/richtext/format/tabstops.h"
 #include "formattest.h"
 #include "platform/richtext/format/documentpictures.h"
 
@@ -28,7 +29,7 @@ static std::unique_ptr<QTextDocument> richDocument()
     para.setBottomMargin(4);
     para.setAlignment(Qt::AlignJustify);
     QTextOption::Tab right(320, QTextOption::RightTab), centre(200, QTextOption::CenterTab);
-    para.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab), centre, right});
+    TabStops::set(para, {QTextOption::Tab(96, QTextOption::LeftTab), centre, right});
     c.setBlockFormat(para);
     c.insertText(QStringLiteral("Plain "), chars([](QTextCharFormat &) {}));
     c.insertText(QStringLiteral("bold "), chars([](QTextCharFormat &f) { f.setFontWeight(QFont::Bold); }));
@@ -120,11 +121,13 @@ void TestRtfWriter::roundTripKeepsTextAndFormats()
         QCOMPARE(fb.topMargin(), fa.topMargin());
         QCOMPARE(fb.bottomMargin(), fa.bottomMargin());
         QCOMPARE(fb.alignment() & Qt::AlignHorizontal_Mask, (fa.alignment() ? fa.alignment() : Qt::AlignLeft) & Qt::AlignHorizontal_Mask);
-        QCOMPARE(fb.tabPositions().size(), fa.tabPositions().size());
-        for (int i = 0; i < fa.tabPositions().size(); ++i) {
-            QCOMPARE(fb.tabPositions()[i].position, fa.tabPositions()[i].position);
-            QCOMPARE(fb.tabPositions()[i].type, fa.tabPositions()[i].type);
+        const QList<QTextOption::Tab> ta = TabStops::get(fa), tb = TabStops::get(fb);
+        QCOMPARE(tb.size(), ta.size());
+        for (int i = 0; i < ta.size(); ++i) {
+            QCOMPARE(tb[i].position, ta[i].position);
+            QCOMPARE(tb[i].type, ta[i].type);
         }
+        QCOMPARE(fb.tabPositions(), fa.tabPositions()); // and Qt's shifted copy alike
         QCOMPARE(bool(b.textList()), bool(a.textList()));
         if (a.textList())
             QCOMPARE(b.textList()->format().style(), a.textList()->format().style());

@@ -4,7 +4,9 @@
 #include "platform/runtimeerror.h"
 
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -16,6 +18,16 @@ void fillPlainBold(RichTextBox &ed)
     ed.setSelStart(6);
     ed.setSelLength(4);
     ed.setSelBold(true);
+}
+
+// Where the first paragraph's third character stands, in twips from the
+// line's left end.
+int xOfThirdLetter(const RichTextBox &ed)
+{
+    const QTextBlock block = ed.document()->firstBlock();
+    ed.document()->documentLayout()->blockBoundingRect(block); // lays the paragraph out
+    const QTextLine line = block.layout()->lineAt(0);
+    return line.isValid() ? qRound(line.cursorToX(2) * 15) : -1;
 }
 
 } // namespace
@@ -81,6 +93,40 @@ private slots:
         QCOMPARE(ed.SelTabs(), std::optional<QList<int>>(QList<int>{1134, 2268}));
         ed.selectAll();
         QCOMPARE(ed.SelTabs(), std::optional<QList<int>>()); // second paragraph has none
+    }
+
+    void tabsLineUpWithTheRulerWhateverTheIndent_data()
+    {
+        QTest::addColumn<int>("firstLine");
+        QTest::addColumn<int>("hanging");
+        QTest::newRow("no indent") << 0 << 0;
+        QTest::newRow("first line indented") << 567 << 0;
+        QTest::newRow("hanging") << 0 << 567;
+        QTest::newRow("both") << 283 << 850;
+    }
+    void tabsLineUpWithTheRulerWhateverTheIndent()
+    {
+        QFETCH(int, firstLine);
+        QFETCH(int, hanging);
+        RichTextBox ed;
+        ed.setRightMargin(10206);
+        ed.setPlainText(QStringLiteral("a\tb"));
+        ed.setSelTabs({2268});
+        ed.setSelIndent(firstLine); // indents after tabs: the stops must follow
+        ed.setSelHangingIndent(hanging);
+        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>(QList<int>{2268}));
+        QCOMPARE(xOfThirdLetter(ed), 2268); // "b" stands at the 4 cm stop
+
+        // Read back through the file format: same stops in twips.
+        ed.selectAll();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.rtf"));
+        ed.SaveFile(file, 0);
+        RichTextBox back;
+        back.setRightMargin(10206);
+        back.LoadFile(file);
+        QCOMPARE(back.SelTabs(), std::optional<QList<int>>(QList<int>{2268}));
+        QCOMPARE(xOfThirdLetter(back), 2268);
     }
 
     void alignmentAndBullets()

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "documentpictures.h"
+#include "tabstops.h"
 #include "platform/units.h"
 
 #include <QTextDocument>
@@ -723,7 +724,7 @@ QTextBlockFormat RtfReader::blockFormat() const
     static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
     bf.setAlignment(aligns[p.align & 3]);
     if (!p.tabs.isEmpty())
-        bf.setTabPositions(p.tabs);
+        TabStops::set(bf, p.tabs);
     return bf;
 }
 

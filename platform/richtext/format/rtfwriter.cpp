@@ -1,6 +1,7 @@
 #include "rtfwriter.h"
 
 #include "documentpictures.h"
+#include "tabstops.h"
 #include "platform/units.h"
 
 #include <QBuffer>
@@ -232,7 +233,7 @@ void RtfWriter::writeParagraphProps(const QTextBlock &block)
         m_out.append("\\qc");
     else if (align & Qt::AlignRight)
         m_out.append("\\qr");
-    for (const QTextOption::Tab &tab : f.tabPositions()) {
+    for (const QTextOption::Tab &tab : TabStops::get(f)) {
         switch (tab.type) {
         case QTextOption::RightTab: m_out.append("\\tqr"); break;
         case QTextOption::CenterTab: m_out.append("\\tqc"); break;
