@@ -300,14 +300,8 @@ void frmDocument::OpenIntoWindow()
         if (answer == Msg::Yes && IsModified())
             return;
         CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.DialogTitle = FileLocations[OpenDocumentRow].caption;
-        cd.Filter = ResString(452);
-        cd.FilterIndex = 1;
-        cd.Flags = OpenFlags;
-        cd.InitDir = !FilePath.isEmpty() ? FilePath : FileLocations[OpenDocumentRow].path;
-        cd.FileName.clear();
-        cd.DefaultExt.clear();
-        cd.Owner = this;
+        cd.PrepareFile(FileLocations[OpenDocumentRow].caption, ResString(452), OpenFlags,
+                       !FilePath.isEmpty() ? FilePath : FileLocations[OpenDocumentRow].path, QString(), this);
         if (!cd.ShowOpen())
             return;
         LoadDocument(cd.FileName);
@@ -324,50 +318,44 @@ void frmDocument::reportSaveFailure(const QString &path, const QString &why)
            Msg::Exclamation);
 }
 
+bool frmDocument::writeFile(const QString &path, int format)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        txtRich->SaveFile(path, format);
+    } catch (const RuntimeError &e) {
+        QApplication::restoreOverrideCursor();
+        reportSaveFailure(path, e.description());
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
 void frmDocument::SaveDocument()
 {
     if (FilePath.isEmpty()) {
         SaveDocumentAs();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        txtRich->SaveFile(FilePath, 0);
-    } catch (const RuntimeError &e) {
-        QApplication::restoreOverrideCursor();
-        reportSaveFailure(FilePath, e.description());
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-    txtRich->SetModify(false);
+    if (writeFile(FilePath, 0))
+        txtRich->SetModify(false);
 }
 
 void frmDocument::SaveDocumentAs()
 {
     try {
         CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.DialogTitle = ResString(1007);
-        cd.Filter = ResString(584);
-        cd.DefaultExt = QStringLiteral("RTF");
-        cd.FilterIndex = 1;
-        cd.Flags = SaveFlags;
-        cd.InitDir = !FilePath.isEmpty() ? FilePath : FileLocations[SaveDocumentRow].path;
-        cd.FileName.clear();
-        cd.Owner = this;
+        cd.PrepareFile(ResString(1007), ResString(584), SaveFlags,
+                       !FilePath.isEmpty() ? FilePath : FileLocations[SaveDocumentRow].path,
+                       QStringLiteral("RTF"), this);
         if (!cd.ShowSave())
             return;
         // Write first and take the new name only once the file is safely
         // there: a failed save keeps the document's old name.
         const QString chosen = cd.FileName;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        try {
-            txtRich->SaveFile(chosen, 0);
-        } catch (const RuntimeError &e) {
-            QApplication::restoreOverrideCursor();
-            reportSaveFailure(chosen, e.description());
+        if (!writeFile(chosen, 0))
             return;
-        }
-        QApplication::restoreOverrideCursor();
         SetFileName(chosen);
         txtRich->SetModify(false);
     } catch (const RuntimeError &) {
@@ -378,22 +366,12 @@ void frmDocument::ExportText()
 {
     try {
         CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.DialogTitle = ResString(582);
-        cd.DefaultExt = QStringLiteral("TXT");
-        cd.Filter = ResString(583);
-        cd.FilterIndex = 1;
-        cd.Flags = SaveFlags;
-        cd.InitDir = FileLocations[SaveDocumentRow].path;
-        cd.FileName.clear();
-        cd.Owner = this;
+        cd.PrepareFile(ResString(582), ResString(583), SaveFlags, FileLocations[SaveDocumentRow].path,
+                       QStringLiteral("TXT"), this);
         if (!cd.ShowSave())
             return;
-        try {
-            txtRich->SaveFile(cd.FileName, 1);
-        } catch (const RuntimeError &e) {
-            // An export that silently failed would look like success.
-            reportSaveFailure(cd.FileName, e.description());
-        }
+        // A failed export is told (by writeFile): silence would look like success.
+        writeFile(cd.FileName, 1);
     } catch (const RuntimeError &) {
     }
 }

@@ -105,6 +105,9 @@ private:
     void Form_Unload();
     int twipsToPx(double twips) const;
     int pxToTwips(int px) const;
+    // Writes the document (format 0 RTF, 1 plain text) with the hourglass up;
+    // a failure is told to the user and gives false.
+    bool writeFile(const QString &path, int format);
     // Tells the user that the document could not be written, and why.
     void reportSaveFailure(const QString &path, const QString &why);
 

@@ -191,14 +191,8 @@ void frmMDI::OpenDocumentFile(const QString &Path)
 void frmMDI::ShowOpenDialog()
 {
     try {
-        CommonDialog.DialogTitle = FileLocations[OpenDocumentRow].caption;
-        CommonDialog.Filter = ResString(452);
-        CommonDialog.FilterIndex = 1;
-        CommonDialog.Flags = OpenFlags;
-        CommonDialog.InitDir = FileLocations[OpenDocumentRow].path;
-        CommonDialog.FileName.clear();
-        CommonDialog.DefaultExt.clear();
-        CommonDialog.Owner = this;
+        CommonDialog.PrepareFile(FileLocations[OpenDocumentRow].caption, ResString(452), OpenFlags,
+                                 FileLocations[OpenDocumentRow].path, QString(), this);
         if (!CommonDialog.ShowOpen())
             return;
         OpenDocumentFile(CommonDialog.FileName);

@@ -47,12 +47,7 @@ bool CommonDialog::showFile(bool save)
     const ShownDialog::Kind kind = save ? ShownDialog::Save : ShownDialog::Open;
     QString chosen;
     if (script.isEnabled()) {
-        ShownDialog d = describe(*this, kind);
-        const auto answer = script.take();
-        d.scripted = answer && (answer->kind == DialogScript::Answer::File
-                                || answer->kind == DialogScript::Answer::Cancel);
-        script.record(d);
-        if (d.scripted && answer->kind == DialogScript::Answer::File)
+        if (const auto answer = script.respond(describe(*this, kind), DialogScript::Answer::File))
             chosen = answer->text;
     } else {
         QFileDialog dialog(ownerOf(*this), DialogTitle);
@@ -82,6 +77,19 @@ bool CommonDialog::showFile(bool save)
     return finish(true);
 }
 
+void CommonDialog::PrepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
+                               const QString &defaultExt, QWidget *owner)
+{
+    DialogTitle = title;
+    Filter = filter;
+    FilterIndex = 1;
+    Flags = flags;
+    InitDir = initDir;
+    DefaultExt = defaultExt;
+    FileName.clear();
+    Owner = owner;
+}
+
 bool CommonDialog::ShowOpen() { return showFile(false); }
 bool CommonDialog::ShowSave() { return showFile(true); }
 
@@ -89,12 +97,8 @@ bool CommonDialog::ShowPrinter(QPrinter &printer)
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
-        ShownDialog d = describe(*this, ShownDialog::Print);
-        const auto answer = script.take();
-        d.scripted = answer && (answer->kind == DialogScript::Answer::PrintOk
-                                || answer->kind == DialogScript::Answer::Cancel);
-        script.record(d);
-        if (!d.scripted || answer->kind != DialogScript::Answer::PrintOk)
+        const auto answer = script.respond(describe(*this, ShownDialog::Print), DialogScript::Answer::PrintOk);
+        if (!answer)
             return finish(false);
         Copies = answer->copies;
         printer.setCopyCount(Copies);
@@ -122,11 +126,8 @@ bool CommonDialog::ShowFont()
     if (script.isEnabled()) {
         ShownDialog d = describe(*this, ShownDialog::Font);
         d.fileName = FontName;
-        const auto answer = script.take();
-        d.scripted = answer && (answer->kind == DialogScript::Answer::FontOk
-                                || answer->kind == DialogScript::Answer::Cancel);
-        script.record(d);
-        if (!d.scripted || answer->kind != DialogScript::Answer::FontOk)
+        const auto answer = script.respond(d, DialogScript::Answer::FontOk);
+        if (!answer)
             return finish(false);
         const FontChoice &f = answer->font;
         FontName = f.name;

@@ -46,6 +46,12 @@ public:
     // The window the dialogs are centred on.
     QWidget *Owner = nullptr;
 
+    // Sets up a file dialog the way every file command does: its title,
+    // filter (the first entry chosen), flags, folder and default extension,
+    // with no file name filled in.
+    void PrepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
+                     const QString &defaultExt = QString(), QWidget *owner = nullptr);
+
     bool ShowOpen();
     bool ShowSave();
     bool ShowPrinter(QPrinter &printer);

@@ -70,10 +70,8 @@ int MsgBox(const QString &text, int style, const QString &title)
         d.text = text;
         d.style = style;
         d.title = shownTitle;
-        const auto answer = script.take();
-        d.scripted = answer && answer->kind == DialogScript::Answer::Button;
-        script.record(d);
-        return d.scripted ? answer->button : escapeAnswer(style);
+        const auto answer = script.respond(d, DialogScript::Answer::Button);
+        return answer ? answer->button : escapeAnswer(style);
     }
 
     QMessageBox box(iconFor(style), shownTitle, text, QMessageBox::NoButton,
@@ -101,11 +99,7 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
         d.text = prompt;
         d.title = shownTitle;
         d.fileName = defaultText;
-        const auto answer = script.take();
-        d.scripted = answer && (answer->kind == DialogScript::Answer::Text
-                                || answer->kind == DialogScript::Answer::Cancel);
-        script.record(d);
-        if (d.scripted && answer->kind == DialogScript::Answer::Text)
+        if (const auto answer = script.respond(d, DialogScript::Answer::Text))
             return answer->text;
         return std::nullopt;
     }

@@ -9,46 +9,11 @@ DialogScript &DialogScript::instance()
 void DialogScript::enable() { m_enabled = true; }
 void DialogScript::disable() { m_enabled = false; }
 
-void DialogScript::answer(int button)
-{
-    Answer a;
-    a.kind = Answer::Button;
-    a.button = button;
-    m_queue.append(a);
-}
-
-void DialogScript::input(const QString &text)
-{
-    Answer a;
-    a.kind = Answer::Text;
-    a.text = text;
-    m_queue.append(a);
-}
-
-void DialogScript::chooseFile(const QString &path)
-{
-    Answer a;
-    a.kind = Answer::File;
-    a.text = path;
-    m_queue.append(a);
-}
-
-void DialogScript::acceptPrint(int copies)
-{
-    Answer a;
-    a.kind = Answer::PrintOk;
-    a.copies = copies;
-    m_queue.append(a);
-}
-
-void DialogScript::chooseFont(const FontChoice &font)
-{
-    Answer a;
-    a.kind = Answer::FontOk;
-    a.font = font;
-    m_queue.append(a);
-}
-
+void DialogScript::answer(int button) { m_queue.append({.kind = Answer::Button, .button = button}); }
+void DialogScript::input(const QString &text) { m_queue.append({.kind = Answer::Text, .text = text}); }
+void DialogScript::chooseFile(const QString &path) { m_queue.append({.kind = Answer::File, .text = path}); }
+void DialogScript::acceptPrint(int copies) { m_queue.append({.kind = Answer::PrintOk, .copies = copies}); }
+void DialogScript::chooseFont(const FontChoice &font) { m_queue.append({.kind = Answer::FontOk, .font = font}); }
 void DialogScript::cancel() { m_queue.append(Answer{}); }
 
 QList<ShownDialog> DialogScript::shownOf(ShownDialog::Kind kind) const
@@ -74,11 +39,14 @@ void DialogScript::reset()
     m_shown.clear();
 }
 
-void DialogScript::record(const ShownDialog &dialog) { m_shown.append(dialog); }
-
-std::optional<DialogScript::Answer> DialogScript::take()
+std::optional<DialogScript::Answer> DialogScript::respond(ShownDialog dialog, Answer::Kind okKind)
 {
-    if (m_queue.isEmpty())
-        return std::nullopt;
-    return m_queue.takeFirst();
+    const std::optional<Answer> answer = m_queue.isEmpty() ? std::nullopt : std::optional(m_queue.takeFirst());
+    // Message boxes have no cancel of their own: they need a button.
+    const bool cancelled = answer && answer->kind == Answer::Cancel && okKind != Answer::Button;
+    dialog.scripted = answer && (answer->kind == okKind || cancelled);
+    m_shown.append(dialog);
+    if (answer && answer->kind == okKind)
+        return answer;
+    return std::nullopt;
 }

@@ -67,10 +67,10 @@ public:
         int copies = 1;
         FontChoice font;
     };
-    void record(const ShownDialog &dialog);
-    // The next answer; an empty optional when none is queued (the dialog then
-    // counts as unscripted and is treated as cancelled).
-    std::optional<Answer> take();
+    // Records the dialog and takes the next answer: given back when it is an
+    // OK of kind okKind; no value when it is a cancel, or when no fitting
+    // answer was queued (the dialog then counts as unscripted).
+    std::optional<Answer> respond(ShownDialog dialog, Answer::Kind okKind);
 
 private:
     bool m_enabled = false;
