@@ -60,13 +60,19 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &RichTextBox::keepWrapWidth);
 
-    // One notification per real change of caret or selection.
-    auto notify = [this] { emit SelChange(); };
-    connect(this, &QTextEdit::cursorPositionChanged, this, notify);
-    connect(this, &QTextEdit::selectionChanged, this, [this, notify] {
-        // A selection change that also moved the caret was already reported.
-        if (textCursor().hasSelection() || textCursor().anchor() == textCursor().position())
-            notify();
+    // One notification per change of caret or selection. QTextEdit reports a
+    // caret move first and then, often, the selection change that came with
+    // it; only a selection change the caret move didn't cover is passed on.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        m_notified = {textCursor().anchor(), textCursor().position()};
+        emit SelChange();
+    });
+    connect(this, &QTextEdit::selectionChanged, this, [this] {
+        const std::pair<int, int> now{textCursor().anchor(), textCursor().position()};
+        if (now == m_notified)
+            return;
+        m_notified = now;
+        emit SelChange();
     });
 }
 

@@ -5,6 +5,7 @@
 // differ has no value (std::nullopt), and callers test for that first.
 #include <QTextEdit>
 #include <optional>
+#include <utility>
 
 class QPaintDevice;
 class QPainter;
@@ -122,6 +123,7 @@ private:
     void applyWrapWidth();
     void keepWrapWidth();
 
+    std::pair<int, int> m_notified{-1, -1}; // anchor and caret last reported by SelChange
     int m_bulletIndent = 0;
     int m_rightMargin = 0;
     double m_wrapPx = 0; // m_rightMargin in pixels, fraction and all

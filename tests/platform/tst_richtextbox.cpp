@@ -3,6 +3,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -182,6 +183,39 @@ private slots:
         ed.setSelLength(3);
         ed.Clear();
         QCOMPARE(ed.text(), QStringLiteral("The "));
+    }
+
+    void oneSelChangePerMove_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("type a letter") << "type" << 1;
+        QTest::newRow("extend the selection") << "shift-left" << 1;
+        QTest::newRow("collapse the selection") << "right" << 1;
+        QTest::newRow("select all") << "all" << 1;
+        QTest::newRow("click") << "click" << 1;
+    }
+    void oneSelChangePerMove()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, notifications);
+        RichTextBox ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QTest::keyClicks(&ed, QStringLiteral("abc"));
+        QTest::keyClick(&ed, Qt::Key_Left, Qt::ShiftModifier); // start with a selection
+        QSignalSpy spy(&ed, &RichTextBox::SelChange);
+        if (action == QLatin1String("type"))
+            QTest::keyClicks(&ed, QStringLiteral("x"));
+        else if (action == QLatin1String("shift-left"))
+            QTest::keyClick(&ed, Qt::Key_Left, Qt::ShiftModifier);
+        else if (action == QLatin1String("right"))
+            QTest::keyClick(&ed, Qt::Key_Right);
+        else if (action == QLatin1String("all"))
+            ed.selectAll();
+        else
+            QTest::mouseClick(ed.viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+        QCOMPARE(spy.count(), notifications);
     }
 
     void loadFileErrors()
