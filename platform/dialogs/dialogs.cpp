@@ -65,12 +65,9 @@ int MsgBox(const QString &text, int style, const QString &title)
     const QString shownTitle = title.isEmpty() ? AppTitle() : title;
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
-        ShownDialog d;
-        d.kind = ShownDialog::Message;
-        d.text = text;
-        d.style = style;
-        d.title = shownTitle;
-        const auto answer = script.respond(d, DialogScript::Answer::Button);
+        const auto answer = script.respond(
+            {.kind = ShownDialog::Message, .text = text, .style = style, .title = shownTitle},
+            DialogScript::Answer::Button);
         return answer ? answer->button : escapeAnswer(style);
     }
 
@@ -94,12 +91,9 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
     const QString shownTitle = title.isEmpty() ? AppTitle() : title;
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
-        ShownDialog d;
-        d.kind = ShownDialog::Input;
-        d.text = prompt;
-        d.title = shownTitle;
-        d.fileName = defaultText;
-        if (const auto answer = script.respond(d, DialogScript::Answer::Text))
+        if (const auto answer = script.respond({.kind = ShownDialog::Input, .text = prompt, .title = shownTitle,
+                                                .fileName = defaultText},
+                                               DialogScript::Answer::Text))
             return answer->text;
         return std::nullopt;
     }

@@ -12,16 +12,16 @@ struct ShownDialog
 {
     enum Kind { Message, Input, Open, Save, Print, Font };
     Kind kind = Message;
-    QString text;   // message or prompt
+    QString text{};   // message or prompt
     int style = 0;  // message-box style number
-    QString title;
+    QString title{};
     // Common-dialog properties at the moment it was shown.
-    QString filter;
+    QString filter{};
     int filterIndex = 0;
     qint64 flags = 0;
-    QString initDir;
-    QString fileName;
-    QString defaultExt;
+    QString initDir{};
+    QString fileName{};
+    QString defaultExt{};
     bool scripted = true; // false when the script had no answer queued for it
 };
 
@@ -63,9 +63,9 @@ public:
     {
         enum Kind { Button, Text, File, PrintOk, FontOk, Cancel } kind = Cancel;
         int button = 0;
-        QString text;
+        QString text{};
         int copies = 1;
-        FontChoice font;
+        FontChoice font{};
     };
     // Records the dialog and takes the next answer: given back when it is an
     // OK of kind okKind; no value when it is a cancel, or when no fitting
