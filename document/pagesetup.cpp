@@ -3,7 +3,7 @@
 #include "document/frmdocument.h"
 #include "document/menus.h"
 #include "frame/frmmdi.h"
-#include "frame/settings.h"
+#include "services/settings.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
 

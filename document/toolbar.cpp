@@ -1,6 +1,6 @@
 #include "document/toolbar.h"
 
-#include "frame/resstring.h"
+#include "services/resstring.h"
 
 #include <QAction>
 #include <QActionGroup>

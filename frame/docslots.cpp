@@ -1,7 +1,7 @@
 #include "frame/docslots.h"
 
 #include "document/frmdocument.h"
-#include "frame/resstring.h"
+#include "services/resstring.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/runtimeerror.h"
 

@@ -3,9 +3,9 @@
 #include "document/frmdocument.h"
 #include "document/menus.h"
 #include "frame/docslots.h"
-#include "frame/filelocations.h"
-#include "frame/resstring.h"
-#include "frame/settings.h"
+#include "services/filelocations.h"
+#include "services/resstring.h"
+#include "services/settings.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/runtimeerror.h"
 

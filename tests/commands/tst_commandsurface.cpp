@@ -5,7 +5,7 @@
 #include "document/keyboard.h"
 #include "document/selectionrefresh.h"
 #include "document/statusbar.h"
-#include "frame/resstring.h"
+#include "services/resstring.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // in the stored folders.
 #include "../support/appfixture.h"
 #include "document/menus.h"
-#include "frame/settings.h"
+#include "services/settings.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // The document window's life and its files: the save prompt, Open into the
 // window, Save, Save As, Export, failed saves and the window's layout.
 #include "../support/appfixture.h"
-#include "frame/filelocations.h"
+#include "services/filelocations.h"
 
 #include <QProcess>
 #include <QSignalSpy>

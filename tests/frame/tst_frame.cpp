@@ -1,8 +1,8 @@
 // The main frame: start-up, the eight document slots, opening files and the
 // shell's open requests, and shut-down.
 #include "../support/appfixture.h"
-#include "frame/filelocations.h"
-#include "frame/resstring.h"
+#include "services/filelocations.h"
+#include "services/resstring.h"
 
 #include <QDialog>
 #include <QMenuBar>

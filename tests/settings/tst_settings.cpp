@@ -1,6 +1,6 @@
 // Seeding and reading the program's settings, and the file locations.
-#include "frame/filelocations.h"
-#include "frame/settings.h"
+#include "services/filelocations.h"
+#include "services/settings.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"

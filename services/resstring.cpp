@@ -1,4 +1,4 @@
-#include "frame/resstring.h"
+#include "services/resstring.h"
 
 #include <QFile>
 #include <QHash>

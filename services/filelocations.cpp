@@ -1,4 +1,4 @@
-#include "frame/filelocations.h"
+#include "services/filelocations.h"
 
 #include "platform/dialogs/dialogs.h"
 

@@ -1,6 +1,6 @@
-#include "frame/settings.h"
+#include "services/settings.h"
 
-#include "frame/filelocations.h"
+#include "services/filelocations.h"
 #include "platform/registry/registry.h"
 
 #include <limits>
