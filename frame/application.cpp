@@ -1,11 +1,33 @@
 #include "frame/application.h"
 
 #include "frame/frmmdi.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+
+HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
+{
+    QStringList refused;
+    for (const QString &file : files) {
+        switch (shell.deliver(ShellOpen::openRequest(file))) {
+        case ShellOpen::Delivery::NotDelivered: return HandOver::NobodyThere;
+        case ShellOpen::Delivery::Refused: refused.append(QFileInfo(file).fileName()); break;
+        case ShellOpen::Delivery::Accepted:
+        case ShellOpen::Delivery::NoAnswer: break; // busy with a dialog: it opens the file after
+        }
+    }
+    if (refused.isEmpty())
+        return HandOver::Done;
+    // The running copy could not take them: say so rather than end as if it had.
+    MsgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\r\n"
+                          "Use File > Open in the Penwhirl window to open it there.")
+               .arg(QStringLiteral("'") + refused.join(QStringLiteral("', '")) + QStringLiteral("'")),
+           Msg::Exclamation);
+    return HandOver::Refused;
+}
 
 int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
 {
@@ -21,12 +43,11 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
 
     ShellOpen shell;
     if (!options.quitWhenIdle && !shell.becomePrimary()) {
-        bool delivered = true;
-        for (const QString &file : files)
-            delivered = shell.send(ShellOpen::openRequest(file)) && delivered;
-        if (delivered)
-            return 0;
-        // No instance answered: carry on as the only one.
+        switch (HandOverFiles(shell, files)) {
+        case HandOver::Done: return 0;
+        case HandOver::Refused: return 1;
+        case HandOver::NobodyThere: break; // carry on as the only one
+        }
     }
 
     frmMDI frame;

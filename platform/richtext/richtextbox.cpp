@@ -509,6 +509,8 @@ void RichTextBox::LoadFile(const QString &path)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(RuntimeError::DeviceIo, file.errorString());
+    if (!DocumentCodec::isDocument(data))
+        throw RuntimeError(RuntimeError::InvalidFileFormat, QStringLiteral("The file is not a document."));
 
     // A fresh load is its own start: nothing of it can be undone.
     QTextDocument *doc = document();
