@@ -374,11 +374,21 @@ private slots:
     }
 
     // The user's settings cannot be written: OK says so and keeps the dialog.
-    void unwritableUserHive()
+    void unusableUserHive_data()
     {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("folder not writable") << false;
+        QTest::newRow("hive unreadable (a folder in its place)") << true;
+    }
+    void unusableUserHive()
+    {
+        QFETCH(bool, unreadable);
         QVERIFY(QDir().mkpath(f->registryDir()));
-        if (!f->makeUnwritable(f->registryDir()))
+        if (unreadable)
+            QVERIFY(QDir().mkpath(f->registryDir() + QStringLiteral("/user.ini")));
+        else if (!f->makeUnwritable(f->registryDir()))
             QSKIP("no way to make a folder unwritable for this user here");
+        ReadSettings();
         frmOptions *options = f->openOptions();
         QVERIFY(options);
         DialogScript::instance().answer(Msg::OK);
