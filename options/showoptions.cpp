@@ -30,7 +30,7 @@ void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> rea
     gate->setWindowModality(Qt::ApplicationModal);
     theGate = gate;
     QObject::connect(gate, &QDialog::finished, gate, [] { theGate.clear(); });
-    QObject::connect(gate, &QDialog::accepted, frame, [frame, &dialog, readSettings = std::move(readSettings)] {
+    QObject::connect(gate, &QDialog::accepted, gate, [frame, &dialog, readSettings = std::move(readSettings)] {
         auto *options = new frmOptions(frame, dialog, readSettings);
         options->setAttribute(Qt::WA_DeleteOnClose);
         theOptions = options;
