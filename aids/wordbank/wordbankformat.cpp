@@ -19,8 +19,8 @@ ReadResult failure(const QString &why)
     return result;
 }
 
-// Tabs inside an entry become spaces; other control characters have no place
-// in a word typed into a story.
+// Tabs inside an entry become spaces; other control characters and stray
+// byte order marks have no place in a word typed into a story.
 QString cleaned(QString field)
 {
     qsizetype out = 0;
@@ -28,7 +28,7 @@ QString cleaned(QString field)
         const QChar c = field.at(i);
         if (c == QLatin1Char('\t'))
             field[out++] = QLatin1Char(' ');
-        else if (c.category() != QChar::Other_Control)
+        else if (c.category() != QChar::Other_Control && c != QChar::ByteOrderMark)
             field[out++] = c;
     }
     field.truncate(out);
