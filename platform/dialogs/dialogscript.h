@@ -4,6 +4,7 @@
 // script on, queues the answers it wants given, and reads back what was shown.
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,6 +24,7 @@ struct ShownDialog
     QString fileName{};
     QString defaultExt{};
     bool scripted = true; // false when the script had no answer queued for it
+    std::optional<QPoint> topLeft{}; // input box: where it was asked to appear
 };
 
 struct FontChoice
