@@ -5,8 +5,18 @@
 #include "platform/shellopen/shellopen.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+// Set (to anything) by the package test: start, open the files, print the
+// open documents' captions and quit once idle, as the start-up benchmark does.
+constexpr char QuitWhenIdleVariable[] = "PENWHIRL_QUIT_WHEN_IDLE";
+} // namespace
 
 HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
 {
@@ -31,18 +41,39 @@ HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
 
 int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Penwhirl"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PENWHIRL_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("An easy-to-use Word Processor"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Documents to open (.rtf or .txt)."),
+                                 QStringLiteral("[FILE...]"));
+    {
+        // --help and --version answer without opening a display.
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
+        parser.parse(args);
+        if (parser.isSet(help) || parser.isSet(version)) {
+            QCoreApplication console(argc, argv);
+            parser.process(console); // prints and exits
+        }
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Penwhirl"));
-    QApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
-    QApplication::setApplicationVersion(QStringLiteral(PENWHIRL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("penwhirl"));
+    // Qt has taken its own options (-platform, -style ...) out by now.
+    parser.process(app);
+    const bool quitWhenIdle = options.quitWhenIdle || qEnvironmentVariableIsSet(QuitWhenIdleVariable);
 
     QStringList files;
-    for (const QString &arg : QApplication::arguments().mid(1))
+    for (const QString &arg : parser.positionalArguments())
         files.append(QFileInfo(arg).absoluteFilePath());
 
     ShellOpen shell;
-    if (!options.quitWhenIdle && !shell.becomePrimary()) {
+    if (!quitWhenIdle && !shell.becomePrimary()) {
         switch (HandOverFiles(shell, files)) {
         case HandOver::Done: return 0;
         case HandOver::Refused: return 1;
@@ -60,7 +91,15 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
     frame.MDIForm_Load();
     for (const QString &file : files)
         frame.OpenStartupFile(file);
-    if (options.quitWhenIdle)
-        QTimer::singleShot(0, &app, &QApplication::quit);
+    if (quitWhenIdle) {
+        QTimer::singleShot(0, &app, [&frame] {
+            if (qEnvironmentVariableIsSet(QuitWhenIdleVariable)) {
+                for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList())
+                    std::printf("%s\n", qPrintable(window->windowTitle()));
+                std::fflush(stdout);
+            }
+            QApplication::quit();
+        });
+    }
     return app.exec();
 }
