@@ -92,7 +92,7 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmClipArt::updateInsert);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &frmClipArt::updateInsert);
-    connect(m_clips->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmClipArt::updateInsert);
+    connect(m_clips->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmClipArt::updateInsert);
     connect(m_insert, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
