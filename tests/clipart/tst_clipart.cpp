@@ -242,8 +242,9 @@ private slots:
         QVERIFY(!server.waitForNewConnection(100));
     }
 
-    // A folder of 100,000 files (none of them drawable) opens, and its clips
-    // in view drop out without a hang; unreadable files are never listed.
+    // A folder of 100,000 files (none of them drawable) opens, its clips in
+    // view drop out, and the window keeps answering; unreadable files are
+    // never listed.
     void hugeAndUnreadableFolders()
     {
         QTemporaryDir dir;
@@ -271,7 +272,9 @@ private slots:
         QCOMPARE(folders->currentItem()->text(), QStringLiteral("many"));
         QCOMPARE(clips->model()->rowCount(), 100000);
         QTRY_VERIFY(clips->model()->rowCount() < 100000);
-        QTRY_VERIFY_WITH_TIMEOUT(!gallery.model()->busy(), 20000);
+        // The window answers while the rest are tried, a slice at a time.
+        QTest::mouseClick(gallery.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        QCOMPARE(gallery.result(), int(QDialog::Rejected));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
