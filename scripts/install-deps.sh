@@ -13,6 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libx11-dev
   libhunspell-dev hunspell-en-gb
   fonts-liberation
+  openclipart-svg
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
