@@ -60,8 +60,9 @@ const CommandDef Commands[] = {
     {"find", "mnuSubEdit", 8, nullptr, "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
 
     {"datetime", "mnuSubInsert", 0, nullptr, "&Date && Time...", "", P, true, true, Unbuilt, nullptr},
-    {"picture", "mnuSubInsert", 1, nullptr, "&Picture...", "", P, true, true, Unbuilt, nullptr},
-    {"clipart", "mnuSubInsert", 2, nullptr, "&Clipart...", "", P, true, true, Unbuilt, nullptr},
+    {"picture", "mnuSubInsert", 1, nullptr, "&Picture...", "", P, true, true, Own, &frmDocument::InsertPicture},
+    // Shown only where a clip-art collection is installed (the window's set-up looks).
+    {"clipart", "mnuSubInsert", 2, nullptr, "&Clipart...", "", P, true, true, Own, &frmDocument::InsertClipart},
 
     {"textstyle", "mnuSubFormat", 0, "textstyle", "&Font Style...", "", P, true, true, Own, &frmDocument::ShowFontStyle},
     {"bullet", "mnuSubFormat", 1, "bullet", "&Bullet Points", "", C, true, true, Own, &frmDocument::ToggleBullet},

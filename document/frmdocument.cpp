@@ -7,6 +7,7 @@
 #include "document/keyboard.h"
 #include "document/menus.h"
 #include "document/pagesetup.h"
+#include "document/pictures/insertpicture.h"
 #include "document/printing.h"
 #include "document/ruler.h"
 #include "document/selectionrefresh.h"
@@ -119,6 +120,8 @@ void frmDocument::Form_Load()
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
     ShowRuler(Settings::ViewRuler);
     txtRich_SelChange();
+    // Clip art is offered only where a collection is installed.
+    m_actions->action(QStringLiteral("clipart"))->setVisible(ClipArtInstalled());
 }
 
 void frmDocument::enableRequests() { m_actions->enableRequests(); }
@@ -233,6 +236,10 @@ void frmDocument::SelectAll()
     m_editor->setSelStart(0);
     m_editor->setSelLength(int(m_editor->text().size()));
 }
+
+void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), this); }
+
+void frmDocument::InsertClipart() { InsertClipArt(*m_editor, this); }
 
 void frmDocument::ShowFontStyle()
 {

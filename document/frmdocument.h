@@ -81,6 +81,8 @@ public slots:
     void Paste();
     void Clear();
     void SelectAll();
+    void InsertPicture();
+    void InsertClipart();
     void ShowFontStyle();
     void ToggleBullet();
     void ToggleBold();

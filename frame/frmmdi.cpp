@@ -1,10 +1,13 @@
 #include "frame/frmmdi.h"
 
+#include "about/frmabout.h"
+#include "aids/wordbank/frmwordbank.h"
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
 #include "frame/docslots.h"
 #include "frame/framegeometry.h"
+#include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +62,8 @@ frmMDI::frmMDI()
 
 frmMDI::~frmMDI()
 {
-    // Windows still open when the frame goes are closed without further events.
+    // Windows still open when the frame goes are closed without further questions.
+    delete m_wordBank;
     for (DocumentSlot &slot : DocSlots)
         if (slot.Document)
             slot.Document->UnloadWithoutPrompt();
@@ -81,9 +86,8 @@ void frmMDI::buildFrameMenus()
         {"mnuSubFile", 1, "&Open...", "Ctrl+O", &frmMDI::ShowOpenDialog},
         {"mnuSubFile", 2, "-", "", nullptr},
         {"mnuSubFile", 3, "E&xit", "", &frmMDI::ExitCommand},
-        // Built with the options and About windows.
-        {"mnuSubTools", 0, "&Options...", "", nullptr},
-        {"mnuSubHelp", 0, "&About...", "", nullptr},
+        {"mnuSubTools", 0, "&Options...", "", &frmMDI::ShowOptions},
+        {"mnuSubHelp", 0, "&About...", "", &frmMDI::ShowAbout},
     };
     static const struct { const char *name; const char *caption; const char *items; } menus[] = {
         {"mnuFile", "&File", "mnuSubFile"},
@@ -135,6 +139,8 @@ void frmMDI::showDocument(frmDocument *document)
     connect(document, &frmDocument::newDocumentRequested, this, &frmMDI::NewDocumentCommand);
     connect(document, &frmDocument::exitRequested, this, &frmMDI::ExitCommand);
     connect(document, &frmDocument::unloaded, this, &frmMDI::documentUnloaded);
+    connect(document, &frmDocument::wordBankRequested, this, &frmMDI::ShowWordBank);
+    connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
     document->enableRequests();
 
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
@@ -159,8 +165,43 @@ void frmMDI::documentUnloaded(frmDocument *document)
         showMenusFor(nullptr);
     if (DocumentsInUse() == 0) {
         showMenusFor(nullptr);
+        unloadWordBank();
         emit allDocumentsClosed();
     }
+}
+
+RichTextBox *frmMDI::activeEditor() const
+{
+    frmDocument *document = activeDocument();
+    return document ? document->editor() : nullptr;
+}
+
+frmWordBank *frmMDI::wordBank() const { return m_wordBank; }
+
+void frmMDI::ShowWordBank()
+{
+    if (!m_wordBank)
+        m_wordBank = new frmWordBank(this, commonDialog(), [this] { return activeEditor(); });
+    m_wordBank->ShowWordBank();
+}
+
+void frmMDI::unloadWordBank()
+{
+    // The word bank goes with the last document, after asking about unsaved
+    // changes; a cancelled or failed save keeps it, so no word is lost.
+    if (m_wordBank && m_wordBank->QueryUnload(frmWordBank::UnloadMode::LastDocumentClosed))
+        delete m_wordBank;
+}
+
+void frmMDI::ShowOptions()
+{
+    ::ShowOptions(this, commonDialog(), [this] { ReadSettings(); });
+}
+
+void frmMDI::ShowAbout()
+{
+    frmAbout about(this, QCoreApplication::applicationDirPath());
+    about.exec();
 }
 
 void frmMDI::NewDocumentCommand()
@@ -191,16 +232,18 @@ void frmMDI::ReadSettings() { ::ReadSettings(); }
 
 bool frmMDI::MDIForm_QueryUnload()
 {
-    // Every document is asked first; one Cancel keeps them all open.
+    // Every document is asked first; one Cancel keeps them all open. Then the
+    // word bank's unsaved list.
     for (DocumentSlot &slot : DocSlots)
         if (!slot.Vacant && slot.Document && !slot.Document->Form_QueryUnload())
             return false;
-    return true;
+    return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
 }
 
 void frmMDI::MDIForm_Unload()
 {
     savePlacement();
+    delete m_wordBank;
     for (DocumentSlot &slot : DocSlots)
         if (!slot.Vacant && slot.Document)
             slot.Document->UnloadWithoutPrompt();

@@ -12,8 +12,10 @@
 class QMdiArea;
 class QMenu;
 class QPrinter;
+class RichTextBox;
 class RuntimeError;
 class frmDocument;
+class frmWordBank;
 
 class frmMDI : public QMainWindow
 {
@@ -50,9 +52,15 @@ public:
     // last left by the user when that still fits.
     void placeOnScreen();
 
+    // The floating word bank, while it exists.
+    frmWordBank *wordBank() const;
+
 public slots:
     void NewDocumentCommand();
     void ExitCommand();
+    void ShowWordBank();
+    void ShowOptions();
+    void ShowAbout();
 
 signals:
     // No document is open any more: the word bank closes with the last one.
@@ -69,9 +77,12 @@ private:
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
     void savePlacement();
+    // The editor of the active document, for the windows that act on it.
+    RichTextBox *activeEditor() const;
+    void unloadWordBank();
 
     AppServices m_services;
     QMdiArea *m_mdiArea = nullptr;
     QList<QMenu *> m_frameMenus;
-    bool m_unloaded = false;
+    QPointer<frmWordBank> m_wordBank;
 };

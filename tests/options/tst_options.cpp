@@ -104,7 +104,7 @@ private slots:
         AppFixture app; // the real frame: a new document must take the new font
         app.start();
         const int before = app.frame->mdiArea()->subWindowList().size();
-        ShowOptions(app.frame.get(), app.frame->CommonDialog, [&] { app.frame->ReadSettings(); });
+        ShowOptions(app.frame.get(), app.frame->commonDialog(), [&] { app.frame->ReadSettings(); });
         QTest::keyClicks(control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword")), DefaultPassword);
         clickOK(OpenPasswordGate());
         frmOptions *options = OpenOptionsDialog();
@@ -130,11 +130,11 @@ private slots:
         QCOMPARE(Settings::DefaultFontSize, 18);
         QCOMPARE(FileLocations[OpenWordBankRow].path, app.path("banks"));
 
-        app.frame->mnuSubFile_Click(0); // File > New
+        app.frame->NewDocumentCommand(); // File > New
         QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), before + 1);
         frmDocument *doc = app.frame->activeDocument();
         QVERIFY(doc);
-        QCOMPARE(doc->txtRich->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
+        QCOMPARE(doc->editor()->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
     }
 
     void cancelWritesNothing()
