@@ -33,12 +33,13 @@ class TestFind : public QObject
     QPushButton *button(const char *name) { return control<QPushButton>(name); }
 
     // Opens the dialog over a document holding `text`, the caret at its end.
-    void open(const QString &text)
+    void open(const QString &text, bool showEditor = true)
     {
         m_editor = std::make_unique<RichTextBox>();
         m_editor->setPlainText(text);
         m_editor->moveCursor(QTextCursor::End);
-        m_editor->show();
+        if (showEditor)
+            m_editor->show();
         m_find = std::make_unique<frmFind>(nullptr, [this] { return m_editor.get(); });
         m_find->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_find.get()));
@@ -279,14 +280,27 @@ private slots:
         QCOMPARE(selection(), std::make_pair(5, 0));
     }
 
+    void hugeFindTextIsHarmless_data()
+    {
+        QTest::addColumn<bool>("wholeWord");
+        QTest::newRow("anywhere") << false;
+        QTest::newRow("whole words") << true;
+    }
     void hugeFindTextIsHarmless()
     {
-        open(QString(2000, QLatin1Char('x')));
-        control<QLineEdit>("txtFind(0)")->setText(QString(100000, QLatin1Char('x')));
+        // A find text that nearly matches at every place of a long paragraph:
+        // a naive search would compare it in full at each of them.
+        QFETCH(bool, wholeWord);
+        open(QString(200000, QLatin1Char('a')), false); // Qt lays a 200,000-letter word out slowly
+        control<QLineEdit>("txtFind(0)")->setText(QLatin1Char('b') + QString(99999, QLatin1Char('a')));
         control<QLineEdit>("txtFind(1)")->setText(QString(100000, QLatin1Char('y')));
+        control<QCheckBox>("chkMatchWholeWord")->setChecked(wholeWord);
         click("cmdReplace(1)");
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(editor().text().size(), 2000);
+        QCOMPARE(editor().text().size(), 200000);
+        control<QLineEdit>("txtFind(0)")->setText(QString(1000, QLatin1Char('a')));
+        click("cmdFindNext");
+        QCOMPARE(selection(), wholeWord ? std::make_pair(200000, 0) : std::make_pair(0, 1000));
     }
 
     void noDocumentDoesNothing()
