@@ -152,18 +152,17 @@ void frmFind::cmdReplace_Click(int index)
     }
 
     // Replace All: every match after the selection, found in one pass over
-    // the text and replaced in one edit, the same matches as searching on
-    // after each replacement would give, so a replacement holding the find
-    // text is not searched again.
+    // the text and replaced in one edit: the matches searching on after each
+    // replacement would give, so a replacement holding the find text is not
+    // searched again.
     const int from = m_firstSearch ? 0 : editor->SelStart() + editor->SelLength();
     const TextSearch search(m_findText->text(), m_wholeWord->isChecked());
     const QList<int> matches = search.findAll(*editor->document(), from);
-    if (!matches.isEmpty()) {
-        const int end = search.replaceAll(*editor->document(), matches, m_replaceText->text());
-        QTextCursor caret(editor->document());
-        caret.setPosition(end);
-        editor->setTextCursor(caret);
-    }
+    // The caret stays where it was, moved along by the edits: jumping to the
+    // last replacement would scroll the child away from her place, and in a
+    // long story would wait for the layout of everything above it.
+    if (!matches.isEmpty())
+        search.replaceAll(*editor->document(), matches, m_replaceText->text());
     foundOrNot(!matches.isEmpty());
     if (!m_firstSearch)
         accept();

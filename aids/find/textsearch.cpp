@@ -55,6 +55,12 @@ std::u16string TextSearch::folded(QStringView text)
     return out;
 }
 
+namespace {
+// Characters from the first replacement to the end of the last above which
+// the relayout is left to idle time.
+constexpr int LazyLayoutSpan = 100000;
+} // namespace
+
 template <typename Found>
 void TextSearch::scan(const QTextDocument &document, int from, Found found) const
 {
@@ -120,13 +126,22 @@ QList<int> TextSearch::findAll(const QTextDocument &document, int from) const
     return positions;
 }
 
-int TextSearch::replaceAll(QTextDocument &document, const QList<int> &positions, const QString &replacement) const
+void TextSearch::replaceAll(QTextDocument &document, const QList<int> &positions, const QString &replacement) const
 {
     if (positions.isEmpty())
-        return -1;
+        return;
     // One edit block: the document is laid out once, at its end, and the
     // whole change undoes in one step. Working from the last match back keeps
     // the earlier positions valid.
+    // The end of an edit block lays every changed paragraph out again before
+    // it returns: over a long story that is seconds of shaping text. Set the
+    // page size aside meanwhile and the document is laid out as after a
+    // window resize instead: what shows at once, the rest while idle.
+    const int span = positions.last() + int(m_what.size()) - positions.first();
+    const bool lazyLayout = span > LazyLayoutSpan;
+    const QSizeF page = document.pageSize();
+    if (lazyLayout)
+        document.setPageSize(QSizeF(0, 0)); // a null size: no layout
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
@@ -138,6 +153,6 @@ int TextSearch::replaceAll(QTextDocument &document, const QList<int> &positions,
             cursor.insertText(replacement); // in the format of the replaced text
     }
     cursor.endEditBlock();
-    const int shift = int(replacement.size()) - int(m_what.size());
-    return positions.last() + int(positions.size() - 1) * shift + int(replacement.size());
+    if (lazyLayout)
+        document.setPageSize(page);
 }

@@ -29,8 +29,8 @@ public:
     // Replaces the length() characters at each of `positions` (ascending, not
     // overlapping) with `replacement`, as one undo step. Untouched text keeps
     // its formatting; each replacement takes the format of the text it
-    // replaces. Returns the position just after the last replacement.
-    int replaceAll(QTextDocument &document, const QList<int> &positions, const QString &replacement) const;
+    // replaces.
+    void replaceAll(QTextDocument &document, const QList<int> &positions, const QString &replacement) const;
 
 private:
     // Calls found(position) for each match from `from` until it returns false.

@@ -2,8 +2,9 @@
 // Replace All turns 50,000 "kitten" (one word in 20) into "puppy" through
 // the real dialog; the story has bold and italic runs so that formatting must
 // be kept. For comparison, the same replacements done one by one, each as
-// its own edit with the layout after it, on a tenth of the story.
+// its own edit with the layout after it, on a fiftieth of the story.
 #include "aids/find/frmfind.h"
+#include "aids/find/textsearch.h"
 #include "aids/wordcount/wordcounter.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -12,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -51,6 +54,26 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Processor time of this thread, in milliseconds: steadier than the wall
+// clock on a machine shared with other work.
+class CpuTimer
+{
+public:
+    CpuTimer() { restart(); }
+    double restart()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+        const double elapsed = ms - m_start;
+        m_start = ms;
+        return elapsed;
+    }
+
+private:
+    double m_start = 0;
+};
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -76,7 +99,7 @@ int main(int argc, char **argv)
                 qlonglong(original.size()));
 
     // Word count: the text taken from the editor, then counted.
-    std::vector<double> textMs, countMs;
+    std::vector<double> textMs, countMs, countCpuMs;
     int counted = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
@@ -84,23 +107,30 @@ int main(int argc, char **argv)
         const QString text = editor.document()->toPlainText();
         textMs.push_back(t.nsecsElapsed() / 1e6);
         t.start();
+        CpuTimer cpu;
         counted = CountWords(text);
+        countCpuMs.push_back(cpu.restart());
         countMs.push_back(t.nsecsElapsed() / 1e6);
     }
-    std::printf("word count: %d words; count %.1f ms, taking the text %.1f ms (medians of %d)\n", counted,
-                median(countMs), median(textMs), runs);
+    std::printf("word count: %d words; count %.1f ms (processor %.1f ms), taking the text %.1f ms "
+                "(medians of %d)\n", counted, median(countMs), median(countCpuMs), median(textMs), runs);
 
     // Replace All through the dialog, then its undo.
-    std::vector<double> replaceMs, undoMs;
+    std::vector<double> replaceMs, undoMs, replaceCpuMs, laidOutMs;
     for (int r = 0; r < runs; ++r) {
         frmFind find(nullptr, [&editor] { return &editor; });
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
         QElapsedTimer t;
         t.start();
+        CpuTimer cpu;
         find.findChild<QPushButton *>(QStringLiteral("cmdReplace(1)"))->click();
         settle(); // the layout the change asks for
+        replaceCpuMs.push_back(cpu.restart());
         replaceMs.push_back(t.nsecsElapsed() / 1e6);
+        // The rest of the story, laid out in the idle time that follows.
+        editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
+        laidOutMs.push_back(t.nsecsElapsed() / 1e6);
         if (editor.text().count(QStringLiteral("puppy")) != words / 20 || editor.text().contains(QStringLiteral("kitten"))) {
             std::fprintf(stderr, "Replace All replaced the wrong text\n");
             return 1;
@@ -114,14 +144,44 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("replace all: %d replacements in %.0f ms, undo in %.0f ms (medians of %d)\n", words / 20,
-                median(replaceMs), median(undoMs), runs);
+    std::printf("replace all: %d replacements in %.0f ms (processor %.0f ms), the whole story laid out after "
+                "%.0f ms; undo in %.0f ms (medians of %d)\n",
+                words / 20, median(replaceMs), median(replaceCpuMs), median(laidOutMs), median(undoMs), runs);
 
-    // One by one, each its own edit laid out before the next, on a tenth.
+    // Its parts: finding, the edits, and the layout of the changed
+    // paragraphs that ends the edit block (processor time of this thread).
+    {
+        CpuTimer t;
+        const TextSearch search(QStringLiteral("kitten"), false);
+        const QList<int> matches = search.findAll(*editor.document(), 0);
+        const double findMs = t.restart();
+        QTextCursor cursor(editor.document());
+        cursor.beginEditBlock();
+        for (auto it = matches.crbegin(); it != matches.crend(); ++it) {
+            cursor.setPosition(*it);
+            cursor.setPosition(*it + search.length(), QTextCursor::KeepAnchor);
+            cursor.insertText(QStringLiteral("puppy"));
+        }
+        const double editMs = t.restart();
+        cursor.endEditBlock();
+        const double layoutMs = t.restart();
+        settle();
+        std::printf("  of which (processor time): finding %.0f ms, edits %.0f ms, relayout %.0f ms, "
+                    "events after %.0f ms\n", findMs, editMs, layoutMs, t.restart());
+        editor.Undo();
+        settle();
+        // For comparison: laying out the whole unchanged story again.
+        t.restart();
+        editor.document()->markContentsDirty(0, editor.document()->characterCount());
+        std::printf("  a relayout of the whole story: %.0f ms\n", t.restart());
+        settle();
+    }
+
+    // One by one, each its own edit laid out before the next, on a fiftieth.
     RichTextBox small;
     small.resize(760, 600);
     small.show();
-    fill(small, words / 10);
+    fill(small, words / 50);
     settle();
     QElapsedTimer t;
     t.start();
@@ -132,6 +192,6 @@ int main(int argc, char **argv)
         settle();
         at = small.SelStart();
     }
-    std::printf("one by one, a tenth of the story: %d replacements in %.0f ms\n", replaced, t.nsecsElapsed() / 1e6);
+    std::printf("one by one, a fiftieth of the story: %d replacements in %.0f ms\n", replaced, t.nsecsElapsed() / 1e6);
     return 0;
 }

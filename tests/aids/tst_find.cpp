@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QtTest>
 #include <memory>
@@ -225,7 +227,7 @@ private slots:
         QVERIFY(!editor().CanUndo());
     }
 
-    void replaceAllKeepsFormattingAndEndsAfterTheLastReplacement()
+    void replaceAllKeepsFormattingAndTheCaretsPlace()
     {
         open(QString());
         QTest::keyClicks(&editor(), QStringLiteral("one cat "));
@@ -237,7 +239,7 @@ private slots:
         type("txtFind(1)", QStringLiteral("tiger"));
         click("cmdReplace(1)");
         QCOMPARE(editor().text(), QStringLiteral("one tiger bold tiger end"));
-        QCOMPARE(selection(), std::make_pair(20, 0));
+        QCOMPARE(selection(), std::make_pair(24, 0)); // still after what the child typed
         auto boldAt = [this](int from, int length) {
             editor().setSelStart(from);
             editor().setSelLength(length);
@@ -248,6 +250,29 @@ private slots:
         QCOMPARE(boldAt(20, 4), std::optional<bool>(false));
     }
 
+    void replaceAllOverALongStoryIsLaidOutAgain()
+    {
+        // Long enough that the layout is left to the idle time.
+        QString story;
+        for (int i = 0; i < 6000; ++i)
+            story += QStringLiteral("The cat sat on the mat number %1.\n").arg(i);
+        open(story);
+        editor().setRightMargin(1440 * 3); // narrow: the new words wrap differently
+        const QSizeF page = editor().document()->pageSize();
+        type("txtFind(0)", QStringLiteral("cat"));
+        type("txtFind(1)", QStringLiteral("hippopotamus"));
+        click("cmdReplace(1)");
+        QCOMPARE(editor().text().count(QStringLiteral("hippopotamus")), 6000);
+        QCOMPARE(editor().document()->pageSize(), page);
+        auto *layout = editor().document()->documentLayout();
+        const QTextBlock last = editor().document()->lastBlock().previous();
+        QTRY_VERIFY(layout->blockBoundingRect(last).height() > 0);
+        // Each paragraph now wraps onto two lines at this width.
+        QCOMPARE(last.layout()->lineCount(), 2);
+        editor().Undo();
+        QCOMPARE(editor().text(), story);
+    }
+
     void replaceAllAfterFindNextLeavesTheSelectedOneAlone()
     {
         open(QStringLiteral("cat cat cat"));
@@ -256,6 +281,7 @@ private slots:
         click("cmdFindNext");
         click("cmdReplace(1)");
         QCOMPARE(editor().text(), QStringLiteral("cat dog dog"));
+        QCOMPARE(selection(), std::make_pair(0, 3));
         QVERIFY(!find().isVisible());
     }
 
