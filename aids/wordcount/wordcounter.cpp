@@ -1,13 +1,14 @@
 #include "aids/wordcount/wordcounter.h"
 
 #include <QChar>
+#include <array>
 #include <climits>
 
 namespace {
 
 enum class Kind { Other, Letter, Mark, Joiner, Ideograph };
 
-bool isJoiner(char32_t c)
+constexpr bool isJoiner(char32_t c)
 {
     switch (c) {
     case U'\'':
@@ -21,15 +22,22 @@ bool isJoiner(char32_t c)
     }
 }
 
+// Most text is ASCII: its kinds come from a table.
+constexpr std::array<Kind, 128> AsciiKinds = [] {
+    std::array<Kind, 128> kinds{};
+    for (char32_t c = 0; c < 128; ++c) {
+        if (((c | 0x20) >= U'a' && (c | 0x20) <= U'z') || (c >= U'0' && c <= U'9'))
+            kinds[c] = Kind::Letter;
+        else if (isJoiner(c))
+            kinds[c] = Kind::Joiner;
+    }
+    return kinds;
+}();
+
 Kind kindOf(char32_t c)
 {
-    if (c < 0x80) {
-        if ((c | 0x20) >= U'a' && (c | 0x20) <= U'z')
-            return Kind::Letter;
-        if (c >= U'0' && c <= U'9')
-            return Kind::Letter;
-        return isJoiner(c) ? Kind::Joiner : Kind::Other;
-    }
+    if (c < 0x80)
+        return AsciiKinds[c];
     if (isJoiner(c))
         return Kind::Joiner;
     switch (QChar::category(c)) {
