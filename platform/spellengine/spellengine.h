@@ -1,0 +1,76 @@
+#pragma once
+// The spelling engine is a shared library of its own, loaded by name at the
+// first call, so the program runs (without spelling) where it is missing.
+// These are its calls, with the engine's own argument types and meanings;
+// text is UTF-8.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace SpellEngine {
+
+// Option ids of SSCE_GetOption and SSCE_SetOption.
+enum Option : uint32_t {
+    IgnoreCapitalised = 0x1,
+    IgnoreMixedCase = 0x2,
+    IgnoreWithNumbers = 0x4,
+    IgnoreAllCaps = 0x8,
+    ReportDoubledWords = 0x100,
+    CaseSensitive = 0x200,
+    PhoneticSuggestions = 0x2000,
+    TypographicalSuggestions = 0x4000,
+    SplitWordSuggestions = 0x8000,
+    IgnoreDomainNames = 0x40000,
+};
+
+// The library's file name (without folder) as it is installed beside the program.
+inline constexpr char LibraryFileName[] = "libpenwhirl-ssce.so";
+
+extern "C" {
+// Fills buffer (size bytes, terminated) with the settings key the engine keeps its options under.
+using GetRegTreeNameFn = int32_t (*)(char *buffer, int32_t size);
+using SetRegTreeNameFn = int32_t (*)(const char *key);
+// The session id that the option calls take.
+using GetSidFn = int16_t (*)();
+// The option's value; 1 means on.
+using GetOptionFn = uint32_t (*)(int16_t sid, uint32_t option);
+using SetOptionFn = uint32_t (*)(int16_t sid, uint32_t option, uint32_t value);
+// Non-zero while auto-correction is on.
+using GetAutoCorrectFn = int16_t (*)();
+using SetAutoCorrectFn = int16_t (*)(int16_t on);
+// Runs the whole interactive check, modal over parent, on the editor's text
+// (a QTextEdit), changing it in place. selectedTextOnly 0 checks the whole
+// text. templateRoot is the resource folder holding the dialog templates
+// (e.g. ":/spelling"), the four names are the templates' names there.
+using CheckCtrlDlgTmpltFn = int16_t (*)(QWidget *parent, QWidget *editor, int16_t selectedTextOnly,
+                                       const char *templateRoot, const char *checkDialog,
+                                       const char *dictionariesDialog, const char *optionsDialog,
+                                       const char *newDictionaryDialog);
+}
+
+struct Calls
+{
+    GetRegTreeNameFn SSCE_GetRegTreeName = nullptr;
+    SetRegTreeNameFn SSCE_SetRegTreeName = nullptr;
+    GetSidFn SSCE_GetSid = nullptr;
+    GetOptionFn SSCE_GetOption = nullptr;
+    SetOptionFn SSCE_SetOption = nullptr;
+    GetAutoCorrectFn SSCE_GetAutoCorrect = nullptr;
+    SetAutoCorrectFn SSCE_SetAutoCorrect = nullptr;
+    CheckCtrlDlgTmpltFn SSCE_CheckCtrlDlgTmplt = nullptr;
+};
+
+// The engine's calls, the library loaded at the first use: from the program's
+// folder, else from where the build put it, else by the system's search.
+// Null when the library is missing or lacks one of the calls.
+const Calls *Load();
+
+// Why the last Load() failed (empty after a success).
+QString LoadError();
+
+// Tests: load from this file instead (an empty text restores the search);
+// forgets a library loaded before.
+void setLibraryPath(const QString &path);
+
+} // namespace SpellEngine
