@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -24,6 +25,35 @@ QPushButton *button(const QString &caption, const char *name, QWidget *parent)
     b->setAutoDefault(false);
     return b;
 }
+
+// Where the child is looking: a long Replace All has the story laid out
+// afresh from the top, which would scroll her back there.
+class ViewPlace
+{
+public:
+    explicit ViewPlace(RichTextBox &editor)
+        : m_editor(editor)
+        , m_caretShown(editor.viewport()->rect().intersects(editor.cursorRect()))
+        , m_top(editor.cursorForPosition(QPoint(0, 0))) // moved along by the edits
+        , m_topOffset(editor.cursorRect(m_top).top())
+    {
+    }
+    void restore() const
+    {
+        if (m_caretShown) {
+            m_editor.ensureCursorVisible();
+            return;
+        }
+        QScrollBar *bar = m_editor.verticalScrollBar();
+        bar->setValue(bar->value() + m_editor.cursorRect(m_top).top() - m_topOffset);
+    }
+
+private:
+    RichTextBox &m_editor;
+    bool m_caretShown;
+    QTextCursor m_top;
+    int m_topOffset;
+};
 
 } // namespace
 
@@ -161,8 +191,11 @@ void frmFind::cmdReplace_Click(int index)
     // The caret stays where it was, moved along by the edits: jumping to the
     // last replacement would scroll the child away from her place, and in a
     // long story would wait for the layout of everything above it.
-    if (!matches.isEmpty())
+    if (!matches.isEmpty()) {
+        const ViewPlace place(*editor);
         search.replaceAll(*editor->document(), matches, m_replaceText->text());
+        place.restore();
+    }
     foundOrNot(!matches.isEmpty());
     if (!m_firstSearch)
         accept();

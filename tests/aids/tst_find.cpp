@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -259,9 +260,16 @@ private slots:
         open(story);
         editor().setRightMargin(1440 * 3); // narrow: the new words wrap differently
         const QSizeF page = editor().document()->pageSize();
+        editor().resize(400, 300);
+        editor().moveCursor(QTextCursor::End); // the child is at the end of her story
+        editor().ensureCursorVisible();
+        QVERIFY(editor().verticalScrollBar()->value() > 0);
         type("txtFind(0)", QStringLiteral("cat"));
         type("txtFind(1)", QStringLiteral("hippopotamus"));
         click("cmdReplace(1)");
+        QCoreApplication::processEvents();
+        // The view stays at her place.
+        QVERIFY(editor().viewport()->rect().contains(editor().cursorRect()));
         QCOMPARE(editor().text().count(QStringLiteral("hippopotamus")), 6000);
         QCOMPARE(editor().document()->pageSize(), page);
         auto *layout = editor().document()->documentLayout();
@@ -271,6 +279,19 @@ private slots:
         QCOMPARE(last.layout()->lineCount(), 2);
         editor().Undo();
         QCOMPARE(editor().text(), story);
+
+        // Reading the middle with the caret out of sight: the same paragraph stays at the top.
+        editor().moveCursor(QTextCursor::Start);
+        editor().verticalScrollBar()->setValue(editor().verticalScrollBar()->maximum() / 2);
+        const int topParagraph = editor().cursorForPosition(QPoint(0, 0)).blockNumber();
+        QVERIFY(topParagraph > 100);
+        m_find = std::make_unique<frmFind>(nullptr, [this] { return m_editor.get(); });
+        m_find->show();
+        type("txtFind(0)", QStringLiteral("cat"));
+        type("txtFind(1)", QStringLiteral("hippopotamus"));
+        click("cmdReplace(1)");
+        QCoreApplication::processEvents();
+        QCOMPARE(editor().cursorForPosition(QPoint(0, 0)).blockNumber(), topParagraph);
     }
 
     void replaceAllAfterFindNextLeavesTheSelectedOneAlone()
