@@ -148,6 +148,27 @@ int main(int argc, char **argv)
                 "%.0f ms; undo in %.0f ms (medians of %d)\n",
                 words / 20, median(replaceMs), median(replaceCpuMs), median(laidOutMs), median(undoMs), runs);
 
+    // With the child reading the end of the story: keeping her view there
+    // needs the whole story laid out before it.
+    {
+        editor.moveCursor(QTextCursor::End);
+        editor.ensureCursorVisible();
+        settle();
+        frmFind find(nullptr, [&editor] { return &editor; });
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
+        QElapsedTimer t;
+        t.start();
+        CpuTimer cpu;
+        find.findChild<QPushButton *>(QStringLiteral("cmdReplace(1)"))->click();
+        settle();
+        std::printf("replace all with the view at the end: %.0f ms (processor %.0f ms)\n", t.nsecsElapsed() / 1e6,
+                    cpu.restart());
+        editor.Undo();
+        editor.moveCursor(QTextCursor::Start);
+        settle();
+    }
+
     // Its parts: finding, the edits, and the layout of the changed
     // paragraphs that ends the edit block (processor time of this thread).
     {
