@@ -1,0 +1,218 @@
+// Replace All and word count on a long story. Run: bench_find [words] [runs]
+// Replace All turns 50,000 "kitten" (one word in 20) into "puppy" through
+// the real dialog; the story has bold and italic runs so that formatting must
+// be kept. For comparison, the same replacements done one by one, each as
+// its own edit with the layout after it, on a fiftieth of the story.
+#include "aids/find/frmfind.h"
+#include "aids/find/textsearch.h"
+#include "aids/wordcount/wordcounter.h"
+#include "platform/richtext/richtextbox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+const char *const Words[] = {"the", "dragon", "flew", "over", "a", "tall", "green", "hill", "and", "sang",
+                             "happily", "to", "children", "who", "were", "painting", "pictures", "of", "her",
+                             "wings", "near", "river", "bridge", "extraordinary", "café", "naïve", "don't"};
+
+// A story of `words` words in 60-word paragraphs, every 20th word "kitten",
+// every 7th paragraph's middle in bold and every 11th word in italic.
+void fill(RichTextBox &editor, int words)
+{
+    QTextCursor c(editor.document());
+    c.beginEditBlock();
+    QTextCharFormat plain, bold, italic;
+    bold.setFontWeight(QFont::Bold);
+    italic.setFontItalic(true);
+    for (int i = 0; i < words; ++i) {
+        if (i > 0)
+            c.insertText(i % 60 == 0 ? QStringLiteral("\n") : QStringLiteral(" "), plain);
+        const QString word = i % 20 == 7 ? QStringLiteral("kitten")
+                                         : QString::fromUtf8(Words[(i * 13 + i / 60) % int(std::size(Words))]);
+        const bool inBold = (i / 60) % 7 == 3 && i % 60 > 20 && i % 60 < 40;
+        c.insertText(word, inBold ? bold : i % 11 == 0 ? italic : plain);
+    }
+    c.endEditBlock();
+    editor.document()->clearUndoRedoStacks();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Processor time of this thread, in milliseconds: steadier than the wall
+// clock on a machine shared with other work.
+class CpuTimer
+{
+public:
+    CpuTimer() { restart(); }
+    double restart()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        const double ms = now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+        const double elapsed = ms - m_start;
+        m_start = ms;
+        return elapsed;
+    }
+
+private:
+    double m_start = 0;
+};
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int words = argc > 1 ? std::max(100, atoi(argv[1])) : 1000000;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+
+    RichTextBox editor;
+    editor.resize(760, 600);
+    editor.show();
+    fill(editor, words);
+    settle();
+    const QString original = editor.text();
+    std::printf("story: %d words, %d paragraphs, %lld characters\n", words, editor.document()->blockCount(),
+                qlonglong(original.size()));
+
+    // Word count: the text taken from the editor, then counted.
+    std::vector<double> textMs, countMs, countCpuMs;
+    int counted = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const QString text = editor.document()->toPlainText();
+        textMs.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        CpuTimer cpu;
+        counted = CountWords(text);
+        countCpuMs.push_back(cpu.restart());
+        countMs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("word count: %d words; count %.1f ms (processor %.1f ms), taking the text %.1f ms "
+                "(medians of %d)\n", counted, median(countMs), median(countCpuMs), median(textMs), runs);
+
+    // Replace All through the dialog, then its undo.
+    std::vector<double> replaceMs, undoMs, replaceCpuMs, laidOutMs;
+    for (int r = 0; r < runs; ++r) {
+        frmFind find(nullptr, [&editor] { return &editor; });
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
+        QElapsedTimer t;
+        t.start();
+        CpuTimer cpu;
+        find.findChild<QPushButton *>(QStringLiteral("cmdReplace(1)"))->click();
+        settle(); // the layout the change asks for
+        replaceCpuMs.push_back(cpu.restart());
+        replaceMs.push_back(t.nsecsElapsed() / 1e6);
+        // The rest of the story, laid out in the idle time that follows.
+        editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
+        laidOutMs.push_back(t.nsecsElapsed() / 1e6);
+        if (editor.text().count(QStringLiteral("puppy")) != words / 20 || editor.text().contains(QStringLiteral("kitten"))) {
+            std::fprintf(stderr, "Replace All replaced the wrong text\n");
+            return 1;
+        }
+        t.start();
+        editor.Undo();
+        settle();
+        undoMs.push_back(t.nsecsElapsed() / 1e6);
+        if (editor.text() != original || editor.CanUndo()) {
+            std::fprintf(stderr, "Replace All did not undo in one step\n");
+            return 1;
+        }
+    }
+    std::printf("replace all: %d replacements in %.0f ms (processor %.0f ms), the whole story laid out after "
+                "%.0f ms; undo in %.0f ms (medians of %d)\n",
+                words / 20, median(replaceMs), median(replaceCpuMs), median(laidOutMs), median(undoMs), runs);
+
+    // With the child reading the end of the story: keeping her view there
+    // needs the whole story laid out before it.
+    {
+        editor.moveCursor(QTextCursor::End);
+        editor.ensureCursorVisible();
+        settle();
+        frmFind find(nullptr, [&editor] { return &editor; });
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
+        QElapsedTimer t;
+        t.start();
+        CpuTimer cpu;
+        find.findChild<QPushButton *>(QStringLiteral("cmdReplace(1)"))->click();
+        settle();
+        std::printf("replace all with the view at the end: %.0f ms (processor %.0f ms)\n", t.nsecsElapsed() / 1e6,
+                    cpu.restart());
+        editor.Undo();
+        editor.moveCursor(QTextCursor::Start);
+        settle();
+    }
+
+    // Its parts: finding, the edits, and the layout of the changed
+    // paragraphs that ends the edit block (processor time of this thread).
+    {
+        CpuTimer t;
+        const TextSearch search(QStringLiteral("kitten"), false);
+        const QList<int> matches = search.findAll(*editor.document(), 0);
+        const double findMs = t.restart();
+        QTextCursor cursor(editor.document());
+        cursor.beginEditBlock();
+        for (auto it = matches.crbegin(); it != matches.crend(); ++it) {
+            cursor.setPosition(*it);
+            cursor.setPosition(*it + search.length(), QTextCursor::KeepAnchor);
+            cursor.insertText(QStringLiteral("puppy"));
+        }
+        const double editMs = t.restart();
+        cursor.endEditBlock();
+        const double layoutMs = t.restart();
+        settle();
+        std::printf("  of which (processor time): finding %.0f ms, edits %.0f ms, relayout %.0f ms, "
+                    "events after %.0f ms\n", findMs, editMs, layoutMs, t.restart());
+        editor.Undo();
+        settle();
+        // For comparison: laying out the whole unchanged story again.
+        t.restart();
+        editor.document()->markContentsDirty(0, editor.document()->characterCount());
+        std::printf("  a relayout of the whole story: %.0f ms\n", t.restart());
+        settle();
+    }
+
+    // One by one, each its own edit laid out before the next, on a fiftieth.
+    RichTextBox small;
+    small.resize(760, 600);
+    small.show();
+    fill(small, words / 50);
+    settle();
+    QElapsedTimer t;
+    t.start();
+    int replaced = 0;
+    for (int at = 0; (at = small.Find(QStringLiteral("kitten"), at)) >= 0; ++replaced) {
+        small.setSelText(QStringLiteral("puppy"));
+        small.document()->documentLayout()->documentSize(); // a relayout per replacement
+        settle();
+        at = small.SelStart();
+    }
+    std::printf("one by one, a fiftieth of the story: %d replacements in %.0f ms\n", replaced, t.nsecsElapsed() / 1e6);
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "document/datetime/frmdatetime.h"
+
+#include "platform/richtext/richtextbox.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+// The locale's long time format without the time zone Qt adds to it: the
+// time of day with seconds, as the desktop shows it.
+QString longTimeFormat(const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
+    QString plain;
+    // Only unquoted parts: a quoted literal may well hold a "t".
+    const QStringList parts = format.split(QLatin1Char('\''));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            plain += QLatin1Char('\'');
+        plain += i % 2 ? parts[i] : QString(parts[i]).replace(zone, QStringLiteral(" "));
+    }
+    return plain.trimmed();
+}
+
+} // namespace
+
+QStringList frmDateTime::DateTimeRows(const Clock &clock)
+{
+    const Clock now = clock ? clock : Clock(&QDateTime::currentDateTime);
+    const QLocale system;         // the desktop's locale
+    const QLocale english = QLocale::c(); // English month names and AM/PM
+    return {
+        system.toString(now().date(), QLocale::ShortFormat),
+        english.toString(now().date(), QStringLiteral("dd-MMM-yy")),
+        system.toString(now().date(), QLocale::LongFormat),
+        english.toString(now().time(), QStringLiteral("HH:mm")),
+        english.toString(now().time(), QStringLiteral("hh:mm AP")),
+        system.toString(now().time(), longTimeFormat(system)),
+    };
+}
+
+frmDateTime::frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_editor(&editor)
+{
+    setObjectName(QStringLiteral("frmDateTime"));
+    setWindowTitle(QStringLiteral("Date & Time"));
+    QFont arial = font();
+    arial.setFamily(QStringLiteral("Arial"));
+    setFont(arial);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("lstDateTime"));
+    m_list->addItems(DateTimeRows(clock));
+    m_list->setCurrentRow(0);
+    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 4 * m_list->frameWidth()
+                            + fontMetrics().averageCharWidth() * 4);
+    m_list->setMinimumHeight(m_list->sizeHintForRow(0) * (m_list->count() + 1));
+
+    auto *insert = new QPushButton(QStringLiteral("Insert"), this);
+    insert->setObjectName(QStringLiteral("cmdInsert"));
+    insert->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(insert);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_list, cancel);
+    setTabOrder(cancel, insert);
+
+    connect(insert, &QPushButton::clicked, this, &frmDateTime::InsertDateTime);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmDateTime::InsertDateTime);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmDateTime::InsertDateTime()
+{
+    const QListWidgetItem *row = m_list->currentItem();
+    if (row && m_editor) {
+        // Exactly the row: no space or line break added. An edit block of its
+        // own, so that it undoes apart from the typing before it.
+        QTextCursor c = m_editor->textCursor();
+        c.beginEditBlock();
+        c.insertText(row->text());
+        c.endEditBlock();
+        m_editor->setTextCursor(c);
+    }
+    accept();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The "Date & Time" dialog: six ways of writing today's date and the time
+// now, built when it opens; Insert (or a double-click on a row) puts the
+// chosen text in place of the editor's selection and closes.
+#include <QDateTime>
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QListWidget;
+class RichTextBox;
+
+class frmDateTime : public QDialog
+{
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // clock gives the date and time now (the system clock when empty).
+    frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock = {});
+
+    // The six rows: short, medium and long date; short, medium and long time.
+    // The clock is read afresh for each row.
+    static QStringList DateTimeRows(const Clock &clock);
+
+    void InsertDateTime();
+
+private:
+    QPointer<RichTextBox> m_editor;
+    QListWidget *m_list = nullptr; // lstDateTime
+};
