@@ -59,7 +59,7 @@ const CommandDef Commands[] = {
     {"selectall", "mnuSubEdit", 6, nullptr, "Select &All", "Ctrl+A", P, true, true, Own, &frmDocument::SelectAll},
     {"find", "mnuSubEdit", 8, nullptr, "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
 
-    {"datetime", "mnuSubInsert", 0, nullptr, "&Date && Time...", "", P, true, true, Unbuilt, nullptr},
+    {"datetime", "mnuSubInsert", 0, nullptr, "&Date && Time...", "", P, true, true, Own, &frmDocument::InsertDateTime},
     {"picture", "mnuSubInsert", 1, nullptr, "&Picture...", "", P, true, true, Own, &frmDocument::InsertPicture},
     // Shown only where a clip-art collection is installed (the window's set-up looks).
     {"clipart", "mnuSubInsert", 2, nullptr, "&Clipart...", "", P, true, true, Own, &frmDocument::InsertClipart},

@@ -2,6 +2,7 @@
 
 #include "document/documentactions.h"
 #include "document/documentfile.h"
+#include "document/datetime/frmdatetime.h"
 #include "document/documentpage.h"
 #include "document/formatting.h"
 #include "document/keyboard.h"
@@ -235,6 +236,12 @@ void frmDocument::SelectAll()
 {
     m_editor->setSelStart(0);
     m_editor->setSelLength(int(m_editor->text().size()));
+}
+
+void frmDocument::InsertDateTime()
+{
+    frmDateTime dialog(this, *m_editor);
+    dialog.exec();
 }
 
 void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), this); }

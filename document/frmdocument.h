@@ -81,6 +81,7 @@ public slots:
     void Paste();
     void Clear();
     void SelectAll();
+    void InsertDateTime();
     void InsertPicture();
     void InsertClipart();
     void ShowFontStyle();

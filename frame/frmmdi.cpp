@@ -1,7 +1,9 @@
 #include "frame/frmmdi.h"
 
 #include "about/frmabout.h"
+#include "aids/find/frmfind.h"
 #include "aids/wordbank/frmwordbank.h"
+#include "aids/wordcount/frmwordcount.h"
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
@@ -140,6 +142,8 @@ void frmMDI::showDocument(frmDocument *document)
     connect(document, &frmDocument::exitRequested, this, &frmMDI::ExitCommand);
     connect(document, &frmDocument::unloaded, this, &frmMDI::documentUnloaded);
     connect(document, &frmDocument::wordBankRequested, this, &frmMDI::ShowWordBank);
+    connect(document, &frmDocument::findRequested, this, &frmMDI::ShowFind);
+    connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
     connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
     document->enableRequests();
 
@@ -183,6 +187,23 @@ void frmMDI::ShowWordBank()
     if (!m_wordBank)
         m_wordBank = new frmWordBank(this, commonDialog(), [this] { return activeEditor(); });
     m_wordBank->ShowWordBank();
+}
+
+void frmMDI::ShowFind()
+{
+    frmFind find(this, [this] { return activeEditor(); });
+    find.exec();
+}
+
+void frmMDI::ShowWordCount()
+{
+    // One word count window, kept while the frame lives; it counts afresh
+    // each time it comes to the front.
+    if (!m_wordCount)
+        m_wordCount = new frmWordCount(this, [this] { return activeEditor(); });
+    m_wordCount->show();
+    m_wordCount->raise();
+    m_wordCount->activateWindow();
 }
 
 void frmMDI::unloadWordBank()

@@ -16,6 +16,7 @@ class RichTextBox;
 class RuntimeError;
 class frmDocument;
 class frmWordBank;
+class frmWordCount;
 
 class frmMDI : public QMainWindow
 {
@@ -59,6 +60,8 @@ public slots:
     void NewDocumentCommand();
     void ExitCommand();
     void ShowWordBank();
+    void ShowFind();
+    void ShowWordCount();
     void ShowOptions();
     void ShowAbout();
 
@@ -85,4 +88,5 @@ private:
     QMdiArea *m_mdiArea = nullptr;
     QList<QMenu *> m_frameMenus;
     QPointer<frmWordBank> m_wordBank;
+    QPointer<frmWordCount> m_wordCount;
 };

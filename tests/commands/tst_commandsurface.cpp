@@ -127,7 +127,9 @@ private slots:
                 continue;
             }
             ++k;
-            QCOMPARE(a->objectName(), keys.at(position - 1));
+            // The button is named by its key; its action is shared with the menu.
+            QCOMPARE(bar->widgetFor(a)->objectName(), keys.at(position - 1));
+            QCOMPARE(bar->button(keys.at(position - 1)), a);
             QCOMPARE(a->isCheckable(), kinds.at(position - 1) != DocumentToolbar::Plain);
             QCOMPARE(a->actionGroup() == bar->alignmentGroup(), kinds.at(position - 1) == DocumentToolbar::Group);
             QCOMPARE(a->icon().cacheKey(), app.frame->services().toolbarImages().at(k).cacheKey());
