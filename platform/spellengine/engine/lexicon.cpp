@@ -54,6 +54,7 @@ bool Lexicon::ensureLoaded()
     if (m_hunspell && base == m_loadedBase)
         return true;
     m_hunspell.reset();
+    m_quick.reset();
     m_loadedBase.clear();
     const QString aff = base + QStringLiteral(".aff"), dic = base + QStringLiteral(".dic");
     // Hunspell reports nothing for missing files; check first.
@@ -67,6 +68,7 @@ bool Lexicon::ensureLoaded()
         return false;
     }
     m_loadedBase = base;
+    loadQuick(aff, dic);
     loadLists();
     return true;
 }
@@ -104,6 +106,41 @@ QStringList Lexicon::hunspellSuggestions(const QString &word) const
     for (const std::string &s : m_hunspell->suggest(toDict(word)))
         out << QString::fromStdString(s);
     return out;
+}
+
+QStringList Lexicon::quickHunspellSuggestions(const QString &word) const
+{
+    if (!m_quick)
+        return hunspellSuggestions(word);
+    QStringList out;
+    if (word.isEmpty() || word.size() > MaxHunspellWord)
+        return out;
+    for (const std::string &s : m_quick->suggest(toDict(word)))
+        out << QString::fromStdString(s);
+    return out;
+}
+
+// A copy of the affix file that switches off the n-gram search, Hunspell's
+// slowest way of finding suggestions (tens of milliseconds a word), kept in
+// the user's cache folder. Without it only the full search is used.
+void Lexicon::loadQuick(const QString &aff, const QString &dic)
+{
+    QFile original(aff);
+    if (!original.open(QIODevice::ReadOnly) || original.size() > 4 * 1024 * 1024)
+        return;
+    const QByteArray quickAff = original.readAll() + "\nMAXNGRAMSUGS 0\n";
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/penwhirl");
+    const QString path = folder + QStringLiteral("/quick-") + QFileInfo(aff).fileName();
+    QFile existing(path);
+    if (!(existing.open(QIODevice::ReadOnly) && existing.readAll() == quickAff)) {
+        QDir().mkpath(folder);
+        if (!AtomicFile::write(path, quickAff))
+            return;
+    }
+    m_quick = std::make_unique<Hunspell>(QFile::encodeName(path).constData(), QFile::encodeName(dic).constData());
+    if (!m_quick->spell(std::string("the")))
+        m_quick.reset();
 }
 
 std::optional<QString> Lexicon::autoCorrection(const QString &word) const

@@ -36,8 +36,10 @@ public:
     bool isKnown(const QString &word, bool caseSensitive) const;
     // The main dictionary alone.
     bool inMainDictionary(const QString &word) const;
-    // Hunspell's own suggestions, best first.
+    // Hunspell's own suggestions, best first. The quick ones leave out its
+    // slow search for similar-looking words across the whole dictionary.
     QStringList hunspellSuggestions(const QString &word) const;
+    QStringList quickHunspellSuggestions(const QString &word) const;
     // The replacement a user list or the program's auto-correct list gives.
     std::optional<QString> autoCorrection(const QString &word) const;
 
@@ -60,11 +62,13 @@ public:
 private:
     Lexicon();
     void loadLists();
+    void loadQuick(const QString &aff, const QString &dic);
     void saveListSet() const;
     void rebuildUserWords();
     void loadAutoCorrect();
 
     std::unique_ptr<Hunspell> m_hunspell;
+    std::unique_ptr<Hunspell> m_quick; // same dictionary, no n-gram suggestions
     QString m_loadedBase;
     QList<WordList> m_lists;
     bool m_listsLoaded = false;

@@ -1,7 +1,8 @@
 #include "platform/spellengine/engine/soundkey.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace Ssce {
 
@@ -91,24 +92,38 @@ int editDistance(const QString &a, const QString &b, int limit)
     const qsizetype n = a.size(), m = b.size();
     if (std::abs(int(n - m)) > limit)
         return limit + 1;
-    QVarLengthArray<int, 64> prev2(m + 1), prev(m + 1), cur(m + 1);
+    // Three rows, rotated by pointer (no copying between rows).
+    constexpr qsizetype Small = 64;
+    int stack[3][Small + 1];
+    std::vector<int> heap;
+    int *rows[3];
+    if (m < Small) {
+        rows[0] = stack[0], rows[1] = stack[1], rows[2] = stack[2];
+    } else {
+        heap.resize(size_t(3 * (m + 1)));
+        rows[0] = heap.data(), rows[1] = rows[0] + m + 1, rows[2] = rows[1] + m + 1;
+    }
+    int *prev2 = rows[0], *prev = rows[1], *cur = rows[2];
+    const QChar *pa = a.constData(), *pb = b.constData();
     for (qsizetype j = 0; j <= m; ++j)
         prev[j] = int(j);
     for (qsizetype i = 1; i <= n; ++i) {
         cur[0] = int(i);
         int rowMin = cur[0];
         for (qsizetype j = 1; j <= m; ++j) {
-            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            const int cost = pa[i - 1] == pb[j - 1] ? 0 : 1;
             int v = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
-            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+            if (i > 1 && j > 1 && pa[i - 1] == pb[j - 2] && pa[i - 2] == pb[j - 1])
                 v = std::min(v, prev2[j - 2] + 1);
             cur[j] = v;
             rowMin = std::min(rowMin, v);
         }
         if (rowMin > limit)
             return limit + 1;
-        std::swap(prev2, prev);
-        std::swap(prev, cur);
+        int *oldest = prev2;
+        prev2 = prev;
+        prev = cur;
+        cur = oldest;
     }
     return prev[m];
 }

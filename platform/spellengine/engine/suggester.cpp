@@ -70,8 +70,8 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
     const bool phonetic = options & PhoneticSuggestions;
     const bool typing = options & TypographicalSuggestions;
     const bool splits = options & SplitWordSuggestions;
-    const QStringList hunspell = m_lexicon.hunspellSuggestions(word);
     if (word.size() > MaxRankedLength || (!phonetic && !typing)) {
+        const QStringList hunspell = m_lexicon.hunspellSuggestions(word);
         QStringList out;
         for (const QString &s : hunspell) {
             if (splits || !s.contains(QLatin1Char(' ')))
@@ -89,6 +89,7 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         double score;
     };
     QHash<QString, double> scores; // lower-case candidate -> score, lower is better
+    int closest = 1000;
     QHash<QString, QString> spelling; // lower-case -> spelling to show
     const QStringList user = m_lexicon.userVocabulary();
     QSet<QString> userWords;
@@ -99,11 +100,20 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         const QString c = candidate.toLower();
         if (c == lower || c.isEmpty())
             return;
+        // "fr-end" for "frend": a hyphen the writer never typed helps nobody.
+        if (c.contains(QLatin1Char('-')) && !lower.contains(QLatin1Char('-')))
+            return;
         const int ed = editDistance(lower, c, 6);
         const int kd = editDistance(key, soundKey(c), 6);
+        closest = std::min(closest, std::min(ed, kd + 1));
         const int r = rank(c);
-        double score = ed * (typing ? 1.0 : 0.4) + kd * (phonetic ? 1.2 : 0.3);
+        // Spelt by ear: a word that sounds the same may look quite different.
+        const double looks = typing ? (phonetic && kd == 0 ? 0.6 : 1.0) : 0.4;
+        double score = ed * looks + kd * (phonetic ? 1.2 : 0.3);
         score += 0.28 * std::log2(double(r > 0 ? r : UnlistedRank));
+        // One slip of a key ("teh") is the commonest typing error of all.
+        if (ed == 1 && typing)
+            score -= 0.5;
         if (hunspellPos >= 0)
             score -= typing ? 0.6 - 0.05 * std::min(hunspellPos, 6) : 0.2;
         if (userWords.contains(c))
@@ -120,10 +130,13 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         }
     };
 
-    for (int i = 0; i < hunspell.size(); ++i) {
-        if (splits || !hunspell[i].contains(QLatin1Char(' ')))
-            consider(hunspell[i], i);
-    }
+    auto addHunspell = [&](const QStringList &hunspell) {
+        for (int i = 0; i < hunspell.size(); ++i) {
+            if (splits || !hunspell[i].contains(QLatin1Char(' ')))
+                consider(hunspell[i], i);
+        }
+    };
+    addHunspell(m_lexicon.quickHunspellSuggestions(word));
     const int edLimit = depth == SuggestionDepth::Fast ? 1 : 2;
     const int keyLimit = depth == SuggestionDepth::Thorough ? 1 : 0;
     auto scan = [&](const QString &candidate, const QString &candidateKey) {
@@ -144,6 +157,10 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         if (!split.isEmpty())
             consider(split, -1);
     }
+
+    // Nothing close in looks or sound: worth Hunspell's slow, thorough search.
+    if (depth != SuggestionDepth::Fast && closest > 1)
+        addHunspell(m_lexicon.hunspellSuggestions(word));
 
     QList<Candidate> ranked;
     ranked.reserve(scores.size());
