@@ -54,21 +54,25 @@ bool Lexicon::ensureLoaded()
     if (m_hunspell && base == m_loadedBase)
         return true;
     m_hunspell.reset();
-    m_quick.reset();
+    m_full.reset();
     m_loadedBase.clear();
-    const QString aff = base + QStringLiteral(".aff"), dic = base + QStringLiteral(".dic");
+    m_aff = base + QStringLiteral(".aff");
+    m_dic = base + QStringLiteral(".dic");
     // Hunspell reports nothing for missing files; check first.
-    if (!QFileInfo(aff).isReadable() || !QFileInfo(dic).isReadable() || QFileInfo(dic).size() == 0)
+    if (!QFileInfo(m_aff).isReadable() || !QFileInfo(m_dic).isReadable() || QFileInfo(m_dic).size() == 0)
         return false;
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                            QFile::encodeName(dic).constData());
+    // Checking is the same with either affix file; the quick one is loaded
+    // first, the full one only when a word needs the thorough search.
+    const QString quick = quickAffix(m_aff);
+    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(quick.isEmpty() ? m_aff : quick).constData(),
+                                            QFile::encodeName(m_dic).constData());
+    m_quick = !quick.isEmpty();
     // A damaged dictionary loads with no words at all.
     if (!m_hunspell->spell(std::string("the"))) {
         m_hunspell.reset();
         return false;
     }
     m_loadedBase = base;
-    loadQuick(aff, dic);
     loadLists();
     return true;
 }
@@ -98,49 +102,49 @@ bool Lexicon::isKnown(const QString &word, bool caseSensitive) const
     return m_extraList.contains(word);
 }
 
-QStringList Lexicon::hunspellSuggestions(const QString &word) const
+QStringList Lexicon::suggestionsFrom(Hunspell *speller, const QString &word) const
 {
     QStringList out;
-    if (!m_hunspell || word.isEmpty() || word.size() > MaxHunspellWord)
+    if (!speller || word.isEmpty() || word.size() > MaxHunspellWord)
         return out;
-    for (const std::string &s : m_hunspell->suggest(toDict(word)))
+    for (const std::string &s : speller->suggest(toDict(word)))
         out << QString::fromStdString(s);
     return out;
+}
+
+QStringList Lexicon::hunspellSuggestions(const QString &word) const
+{
+    if (!m_hunspell)
+        return {};
+    if (!m_quick)
+        return suggestionsFrom(m_hunspell.get(), word);
+    if (!m_full)
+        m_full = std::make_unique<Hunspell>(QFile::encodeName(m_aff).constData(), QFile::encodeName(m_dic).constData());
+    return suggestionsFrom(m_full.get(), word);
 }
 
 QStringList Lexicon::quickHunspellSuggestions(const QString &word) const
 {
-    if (!m_quick)
-        return hunspellSuggestions(word);
-    QStringList out;
-    if (word.isEmpty() || word.size() > MaxHunspellWord)
-        return out;
-    for (const std::string &s : m_quick->suggest(toDict(word)))
-        out << QString::fromStdString(s);
-    return out;
+    return m_quick ? suggestionsFrom(m_hunspell.get(), word) : hunspellSuggestions(word);
 }
 
 // A copy of the affix file that switches off the n-gram search, Hunspell's
 // slowest way of finding suggestions (tens of milliseconds a word), kept in
-// the user's cache folder. Without it only the full search is used.
-void Lexicon::loadQuick(const QString &aff, const QString &dic)
+// the user's cache folder; empty when it cannot be made.
+QString Lexicon::quickAffix(const QString &aff)
 {
     QFile original(aff);
     if (!original.open(QIODevice::ReadOnly) || original.size() > 4 * 1024 * 1024)
-        return;
+        return {};
     const QByteArray quickAff = original.readAll() + "\nMAXNGRAMSUGS 0\n";
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
         + QStringLiteral("/penwhirl");
     const QString path = folder + QStringLiteral("/quick-") + QFileInfo(aff).fileName();
     QFile existing(path);
-    if (!(existing.open(QIODevice::ReadOnly) && existing.readAll() == quickAff)) {
-        QDir().mkpath(folder);
-        if (!AtomicFile::write(path, quickAff))
-            return;
-    }
-    m_quick = std::make_unique<Hunspell>(QFile::encodeName(path).constData(), QFile::encodeName(dic).constData());
-    if (!m_quick->spell(std::string("the")))
-        m_quick.reset();
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == quickAff)
+        return path;
+    QDir().mkpath(folder);
+    return AtomicFile::write(path, quickAff) ? path : QString();
 }
 
 std::optional<QString> Lexicon::autoCorrection(const QString &word) const

@@ -62,13 +62,19 @@ public:
 private:
     Lexicon();
     void loadLists();
-    void loadQuick(const QString &aff, const QString &dic);
     void saveListSet() const;
     void rebuildUserWords();
     void loadAutoCorrect();
 
+    QStringList suggestionsFrom(Hunspell *speller, const QString &word) const;
+    static QString quickAffix(const QString &aff);
+
+    // Checks words and gives the quick suggestions (loaded without the
+    // n-gram search when possible); the full one is loaded at first need.
     std::unique_ptr<Hunspell> m_hunspell;
-    std::unique_ptr<Hunspell> m_quick; // same dictionary, no n-gram suggestions
+    mutable std::unique_ptr<Hunspell> m_full;
+    bool m_quick = false;
+    QString m_aff, m_dic;
     QString m_loadedBase;
     QList<WordList> m_lists;
     bool m_listsLoaded = false;
