@@ -1,49 +1,39 @@
 #include "document/frmdocument.h"
 
+#include "document/documentactions.h"
+#include "document/documentfile.h"
+#include "document/documentpage.h"
+#include "document/formatting.h"
 #include "document/keyboard.h"
 #include "document/menus.h"
+#include "document/pagesetup.h"
+#include "document/printing.h"
+#include "document/ruler.h"
 #include "document/selectionrefresh.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
-#include "document/pagesetup.h"
-#include "document/printing.h"
-#include "frame/docslots.h"
-#include "services/filelocations.h"
-#include "frame/frmmdi.h"
-#include "services/resstring.h"
-#include "services/settings.h"
-#include "platform/commondialog/commondialog.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
-#include "platform/runtimeerror.h"
-#include "platform/units.h"
+#include "services/appservices.h"
+#include "services/settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
+#include <QLayout>
+#include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
-constexpr qint64 OpenFlags = 0x281806;
-constexpr qint64 SaveFlags = 0x288806;
+// The ruler's height, and how far a marker's picture reaches left of its position.
+constexpr int RulerHeightTwips = 390;
+constexpr int MarkerOffsetPixels = 4;
 } // namespace
-
-// ---- shared helpers -------------------------------------------------------------
-
-double MinOf(double a, double b) { return a >= b ? b : a; }
-double MaxOf(double a, double b) { return a <= b ? b : a; }
 
 QString TitleFromPath(const QString &path)
 {
@@ -59,52 +49,53 @@ QString TitleFromPath(const QString &path)
 
 // ---- creation -----------------------------------------------------------------------
 
-frmDocument::frmDocument(QWidget *parent)
+frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     : QWidget(parent)
+    , m_services(services)
+    , m_slot(slot)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    Toolbar = new QToolBar(this);
-    Toolbar->setObjectName(QStringLiteral("Toolbar"));
-    Toolbar->setAccessibleName(QStringLiteral("Toolbar"));
-    picRuler = new Ruler(this);
-    picRuler->setObjectName(QStringLiteral("picRuler"));
-    picRuler->setAccessibleName(QStringLiteral("Ruler"));
-    txtRich = new RichTextBox(this);
-    txtRich->setObjectName(QStringLiteral("txtRich"));
-    txtRich->setAccessibleName(QStringLiteral("Document text"));
-    stbStatus = new QStatusBar(this);
-    stbStatus->setObjectName(QStringLiteral("stbStatus"));
-    stbStatus->setSizeGripEnabled(false);
-    stbStatus->setAccessibleName(QStringLiteral("Status bar"));
+    m_editor = new RichTextBox;
+    m_editor->setObjectName(QStringLiteral("txtRich"));
+    m_editor->setAccessibleName(QStringLiteral("Document text"));
+    m_toolbarWidget = new QToolBar(this);
+    m_toolbarWidget->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbarWidget->setAccessibleName(QStringLiteral("Toolbar"));
+    m_ruler = new Ruler(*m_editor, this);
+    m_ruler->setObjectName(QStringLiteral("picRuler"));
+    m_ruler->setAccessibleName(QStringLiteral("Ruler"));
+    m_pageView = new DocumentPage(m_editor, this);
+    m_statusWidget = new QStatusBar(this);
+    m_statusWidget->setObjectName(QStringLiteral("stbStatus"));
+    m_statusWidget->setSizeGripEnabled(false);
+    m_statusWidget->setAccessibleName(QStringLiteral("Status bar"));
 
-    m_menus = new DocumentMenus(this, [this](const QString &menu, int index) {
-        if (menu == QLatin1String("mnuSubFile"))
-            mnuSubFile_Click(index);
-        else if (menu == QLatin1String("mnuSubEdit"))
-            mnuSubEdit_Click(index);
-        else if (menu == QLatin1String("mnuSubInsert"))
-            mnuSubInsert_Click(index);
-        else if (menu == QLatin1String("mnuSubFormat"))
-            mnuSubFormat_Click(index);
-        else if (menu == QLatin1String("mnuSubTools"))
-            mnuSubTools_Click(index);
-        else if (menu == QLatin1String("mnuSubHelp"))
-            mnuSubHelp_Click(index);
-    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbarWidget);
+    layout->addWidget(m_ruler);
+    layout->addWidget(m_pageView, 1);
+    layout->addWidget(m_statusWidget);
 
-    m_toolbar = new DocumentToolbar(Toolbar, [this](QAction *button) { Toolbar_ButtonClick(button); }, this);
-    m_status = new DocumentStatusBar(stbStatus, this);
-    auto *keys = new DocumentKeys(txtRich, this);
+    m_actions = new DocumentActions(*this);
+    m_menus = new DocumentMenus(*m_actions, this);
+    m_toolbar = new DocumentToolbar(m_toolbarWidget, *m_actions, this);
+    m_status = new DocumentStatusBar(m_statusWidget, this);
+    m_file = new DocumentFile(*m_editor, services.commonDialog(), this, [this] { return Caption(); });
+    connect(m_file, &DocumentFile::fileNameChanged, this, &frmDocument::showFileName);
+
+    auto *keys = new DocumentKeys(m_editor, this);
     connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
     connect(m_menus->menu(QStringLiteral("mnuFormat")), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        if (UpdateToolbar)
-            SelectionRefresh::RefreshPaste(*this);
+        if (m_updateToolbar)
+            SelectionRefresh::RefreshPaste(*m_actions);
     });
-
-    connect(txtRich, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
-    connect(txtRich, &RichTextBox::GotFocus, this, &frmDocument::txtRich_GotFocus);
-    Form_Initialize();
+    connect(m_editor, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
+    connect(m_editor, &RichTextBox::GotFocus, this, &frmDocument::UpdateRuler);
+    setFocusProxy(m_editor);
+    m_updateToolbar = true;
+    Form_Load();
 }
 
 frmDocument::~frmDocument()
@@ -113,30 +104,24 @@ frmDocument::~frmDocument()
         Form_Unload();
 }
 
-void frmDocument::Form_Initialize() { UpdateToolbar = true; }
-
-void frmDocument::setTag(const QString &tag)
-{
-    m_tag = tag;
-    if (!m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
-}
-
 void frmDocument::Form_Load()
 {
-    SetupPage();
-    txtRich->SetModify(false);
-    m_toolbar->Setup(frmMDI::instance()->ToolbarImages);
+    bool printable = false;
+    m_page = PageSetup::SetupPage(*m_editor, m_services.printerDC(), &printable);
+    m_actions->action(QStringLiteral("print"))->setEnabled(printable);
+    m_ruler->setPageGeometry(m_page);
+    m_pageView->setPageGeometry(m_page);
+    m_editor->SetModify(false);
+    m_toolbar->Setup(m_services.toolbarImages());
     m_status->setPicture(5, QIcon(QStringLiteral(":/bitmaps/202.svg")));
     m_status->setPicture(6, QIcon(QStringLiteral(":/bitmaps/201.svg")));
-    txtRich_SelChange();
-    picRuler->setHeightTwips(390);
+    m_ruler->setHeightTwips(RulerHeightTwips);
+    m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
     ShowRuler(Settings::ViewRuler);
-    MarkerOffset = picRuler->pixelsToTwips(4);
     txtRich_SelChange();
 }
+
+void frmDocument::enableRequests() { m_actions->enableRequests(); }
 
 QString frmDocument::Caption() const { return windowTitle(); }
 
@@ -144,259 +129,77 @@ void frmDocument::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
     setAccessibleName(caption);
-    if (m_subWindow)
-        m_subWindow->setWindowTitle(caption);
+    if (QMdiSubWindow *sub = subWindow())
+        sub->setWindowTitle(caption);
 }
 
-void frmDocument::Show()
+QMdiSubWindow *frmDocument::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+
+void frmDocument::setPageGeometry(const PageGeometry &page)
 {
-    frmMDI *frame = frmMDI::instance();
-    m_subWindow = frame->mdiArea()->addSubWindow(this);
-    m_subWindow->setAttribute(Qt::WA_DeleteOnClose);
-    m_subWindow->setWindowTitle(windowTitle());
-    m_subWindow->setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
-    // A comfortable first size: the page's width and most of the frame's height.
-    m_subWindow->resize(qMin(twipsToPx(PageWidth) + 40, frame->mdiArea()->width()),
-                        qMax(300, frame->mdiArea()->height() * 4 / 5));
-    if (Settings::DocMaximised)
-        m_subWindow->showMaximized();
-    else
-        m_subWindow->show();
-    frame->mdiArea()->setActiveSubWindow(m_subWindow);
-    txtRich->setFocus();
+    m_page = page;
+    m_ruler->setPageGeometry(page);
+    m_pageView->setPageGeometry(page);
 }
 
-void frmDocument::set_fileName(const QString &name)
-{
-    if (!name.isEmpty())
-        LoadDocument(name);
-}
+double frmDocument::MarkerOffset() const { return m_ruler->MarkerOffset(); }
 
-// ---- page and layout -------------------------------------------------------------
-
-int frmDocument::twipsToPx(double twips) const { return int(std::lround(Units::twipsToPixels(twips))); }
-int frmDocument::pxToTwips(int px) const { return Units::pixelsToTwips(px); }
-
-void frmDocument::SetupPage()
-{
-    PageSetup::SetupPage(*this);
-}
+// ---- ruler ---------------------------------------------------------------------------
 
 void frmDocument::ShowRuler(bool Visible)
 {
-    picRuler->setVisible(Visible);
-    if (QAction *item = m_menus->item(QStringLiteral("mnuSubTools"), 5))
-        item->setChecked(Visible);
+    m_ruler->setVisible(Visible);
+    m_actions->action(QStringLiteral("viewruler"))->setChecked(Visible);
     if (Visible) {
         UpdateRuler();
-        RulerHeight = int(std::lround(picRuler->pixelsToTwips(picRuler->height())));
+        m_rulerHeight = int(std::lround(m_ruler->pixelsToTwips(m_ruler->height())));
     } else {
-        RulerHeight = 0;
+        m_rulerHeight = 0;
     }
-    PositionEditor();
+    // The page moves up or down at once, not at the next turn of the event loop.
+    layout()->activate();
 }
 
-void frmDocument::UpdateRuler() { picRuler->UpdateRuler(); }
+void frmDocument::ToggleRuler() { ShowRuler(!m_ruler->isVisibleTo(this)); }
 
-void frmDocument::PositionEditor()
+void frmDocument::UpdateRuler() { m_ruler->UpdateRuler(); }
+
+// ---- files ------------------------------------------------------------------------------
+
+QString frmDocument::FilePath() const { return m_file->FilePath(); }
+bool frmDocument::IsModified() const { return m_file->IsModified(); }
+void frmDocument::LoadDocument(const QString &path) { m_file->LoadDocument(path); }
+void frmDocument::OpenIntoWindow() { m_file->OpenIntoWindow(); }
+void frmDocument::SaveDocument() { m_file->SaveDocument(); }
+void frmDocument::SaveDocumentAs() { m_file->SaveDocumentAs(); }
+void frmDocument::ExportText() { m_file->ExportText(); }
+
+void frmDocument::showFileName(const QString &path)
 {
-    layoutBars();
-    placeEditor();
-    // Let the new layout settle and the page frame follow the editor; input
-    // waits, so no command can run halfway through.
-    constexpr auto settle = QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
-    QCoreApplication::processEvents(settle);
-    update();
-    QCoreApplication::processEvents(settle);
-}
-
-void frmDocument::layoutBars()
-{
-    const int w = width();
-    Toolbar->setGeometry(0, 0, w, Toolbar->sizeHint().height());
-    picRuler->setGeometry(0, Toolbar->height(), w, picRuler->height());
-    const int statusHeight = stbStatus->sizeHint().height();
-    stbStatus->setGeometry(0, height() - statusHeight, w, statusHeight);
-}
-
-void frmDocument::placeEditor()
-{
-    const int top = picRuler->y() + twipsToPx(TopMargin + RulerHeight);
-    const double height =
-        MaxOf(pxToTwips(this->height()) - pxToTwips(top) - pxToTwips(stbStatus->height()) - 60, 120);
-    txtRich->setGeometry(twipsToPx(LeftMargin - 15), top, twipsToPx(LineWidth), twipsToPx(height));
-}
-
-void frmDocument::Form_Resize()
-{
-    const int statusHeight = stbStatus->height();
-    const double clientW = pxToTwips(width());
-    const double clientH = pxToTwips(height());
-    const double left = pxToTwips(txtRich->x());
-    const double top = pxToTwips(txtRich->y());
-    const double editorW = MinOf(MaxOf(clientW - left, 120), LineWidth + 300);
-    const double editorH = MaxOf(clientH - top - pxToTwips(statusHeight) - 120, 120);
-    txtRich->resize(twipsToPx(editorW), twipsToPx(editorH));
-}
-
-void frmDocument::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    layoutBars();
-    placeEditor();
-    Form_Resize();
-}
-
-void frmDocument::paintEvent(QPaintEvent *)
-{
-    // The sheet of paper the editor lies on, with an etched border.
-    QPainter p(this);
-    const int t = Toolbar->height() + twipsToPx(RulerHeight);
-    const int w = twipsToPx(PageWidth);
-    const int h = twipsToPx(PageHeight);
-    p.fillRect(QRect(0, t, w, h), palette().color(QPalette::Light));
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(QRect(0, t, w - 2, h - 2));
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(QRect(1, t + 1, w - 2, h - 2));
-}
-
-// ---- files --------------------------------------------------------------------------
-
-bool frmDocument::IsModified() const { return txtRich->GetModify(); }
-
-int frmDocument::QuerySave()
-{
-    int answer = Msg::No;
-    if (IsModified()) {
-        answer = MsgBox(QStringLiteral("'") + Caption()
-                            + QStringLiteral("' has not been saved.\r\nDo you wish to save this document?"),
-                        Msg::YesNoCancel | Msg::Question);
-    }
-    if (answer == Msg::Yes)
-        SaveDocument();
-    return answer;
-}
-
-void frmDocument::SetFileName(const QString &path)
-{
-    FilePath = path;
     setCaption(TitleFromPath(path));
 }
 
-void frmDocument::LoadDocument(const QString &path)
+void frmDocument::PrintDocument()
 {
-    txtRich->LoadFile(path);
-    if (path.right(3).toLower() == QLatin1String("rtf"))
-        SetFileName(path);
+    Printing::PrintDocument(*m_editor, m_page, Caption(), m_services.commonDialog(), this);
 }
 
-void frmDocument::OpenIntoWindow()
+// ---- closing ------------------------------------------------------------------------------
+
+bool frmDocument::Form_QueryUnload() { return m_file->MayClose(); }
+
+void frmDocument::CloseWindow()
 {
-    try {
-        const int answer = QuerySave();
-        if (answer == Msg::Cancel)
-            return;
-        if (answer == Msg::Yes && IsModified())
-            return;
-        CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.PrepareFile(FileLocations[OpenDocumentRow].caption, ResString(452), OpenFlags,
-                       !FilePath.isEmpty() ? FilePath : FileLocations[OpenDocumentRow].path, QString(), this);
-        if (!cd.ShowOpen())
-            return;
-        LoadDocument(cd.FileName);
-    } catch (const RuntimeError &) {
-        // The command ends quietly; the document keeps its state.
-    }
-}
-
-void frmDocument::reportSaveFailure(const QString &path, const QString &why)
-{
-    MsgBox(QStringLiteral("'%1' could not be saved in %2.\r\n%3\r\n"
-                          "Your work is still here. Try Save As to keep it somewhere else.")
-               .arg(Caption(), QDir::toNativeSeparators(path), why),
-           Msg::Exclamation);
-}
-
-bool frmDocument::writeFile(const QString &path, int format)
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        txtRich->SaveFile(path, format);
-    } catch (const RuntimeError &e) {
-        QApplication::restoreOverrideCursor();
-        reportSaveFailure(path, e.description());
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    return true;
-}
-
-void frmDocument::SaveDocument()
-{
-    if (FilePath.isEmpty()) {
-        SaveDocumentAs();
-        return;
-    }
-    if (writeFile(FilePath, 0))
-        txtRich->SetModify(false);
-}
-
-void frmDocument::SaveDocumentAs()
-{
-    try {
-        CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.PrepareFile(ResString(1007), ResString(584), SaveFlags,
-                       !FilePath.isEmpty() ? FilePath : FileLocations[SaveDocumentRow].path,
-                       QStringLiteral("RTF"), this);
-        if (!cd.ShowSave())
-            return;
-        // Write first and take the new name only once the file is safely
-        // there: a failed save keeps the document's old name.
-        const QString chosen = cd.FileName;
-        if (!writeFile(chosen, 0))
-            return;
-        SetFileName(chosen);
-        txtRich->SetModify(false);
-    } catch (const RuntimeError &) {
-    }
-}
-
-void frmDocument::ExportText()
-{
-    try {
-        CommonDialog &cd = frmMDI::instance()->CommonDialog;
-        cd.PrepareFile(ResString(582), ResString(583), SaveFlags, FileLocations[SaveDocumentRow].path,
-                       QStringLiteral("TXT"), this);
-        if (!cd.ShowSave())
-            return;
-        // A failed export is told (by writeFile): silence would look like success.
-        writeFile(cd.FileName, 1);
-    } catch (const RuntimeError &) {
-    }
-}
-
-void frmDocument::PrintDocument() { Printing::PrintDocument(*this); }
-
-// ---- closing --------------------------------------------------------------------------
-
-bool frmDocument::Form_QueryUnload()
-{
-    const int answer = QuerySave();
-    if (answer == Msg::Cancel)
-        return false;
-    if (answer == Msg::Yes && IsModified())
-        return false;
-    return true;
+    if (QMdiSubWindow *sub = subWindow())
+        sub->close();
+    else
+        close();
 }
 
 void frmDocument::UnloadWithoutPrompt()
 {
     m_skipPrompt = true;
-    if (m_subWindow)
-        m_subWindow->close();
-    else
-        close();
+    CloseWindow();
 }
 
 void frmDocument::closeEvent(QCloseEvent *event)
@@ -414,79 +217,65 @@ void frmDocument::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    FreeDocumentSlot(m_tag.toInt());
-    if (frmMDI *frame = frmMDI::instance()) {
-        frame->documentUnloaded(this);
-        if (DocumentsInUse() == 0)
-            frame->lastDocumentClosed();
-    }
+    emit unloaded(this);
 }
 
-// ---- commands ---------------------------------------------------------------------------
+// ---- editing and formatting ------------------------------------------------------------
 
-void frmDocument::mnuSubFile_Click(int Index)
+void frmDocument::Undo() { m_editor->Undo(); }
+void frmDocument::Cut() { m_editor->Cut(); }
+void frmDocument::Copy() { m_editor->Copy(); }
+void frmDocument::Paste() { m_editor->Paste(); }
+void frmDocument::Clear() { m_editor->Clear(); }
+
+void frmDocument::SelectAll()
 {
-    switch (Index) {
-    case 0: {
-        try {
-            NewDocument(RichTextDoc);
-        } catch (const RuntimeError &) {
-        }
-        break;
-    }
-    case 1: OpenIntoWindow(); break;
-    case 2:
-        if (m_subWindow)
-            m_subWindow->close();
-        break;
-    case 4: SaveDocument(); break;
-    case 5: SaveDocumentAs(); break;
-    case 6: ExportText(); break;
-    case 8: PrintDocument(); break;
-    case 10: frmMDI::instance()->close(); break;
-    default: break;
-    }
+    m_editor->setSelStart(0);
+    m_editor->setSelLength(int(m_editor->text().size()));
 }
 
-void frmDocument::mnuSubEdit_Click(int Index)
+void frmDocument::ShowFontStyle()
 {
-    switch (Index) {
-    case 0: txtRich->Undo(); break;
-    case 2: txtRich->Cut(); break;
-    case 3: txtRich->Copy(); break;
-    case 4: txtRich->Paste(); break;
-    case 5: txtRich->Clear(); break;
-    case 6:
-        txtRich->setSelStart(0);
-        txtRich->setSelLength(int(txtRich->text().size()));
-        break;
-    default: break;
-    }
+    if (Formatting::ShowFontStyle(*m_editor, m_services.commonDialog(), this))
+        txtRich_SelChange(); // bold and italic may have changed
 }
 
-void frmDocument::mnuSubInsert_Click(int) {}
-void frmDocument::mnuSubFormat_Click(int Index)
+void frmDocument::ToggleBullet()
 {
-    if (Index == 0)
-        ShowFontStyle();
-    else if (Index == 1)
-        ToggleBullet();
+    Formatting::ToggleBullet(*m_editor);
+    txtRich_SelChange();
 }
 
-void frmDocument::mnuSubTools_Click(int Index)
+void frmDocument::ToggleBold()
 {
-    if (Index == 5)
-        ShowRuler(!picRuler->isVisibleTo(this));
+    QAction *button = m_actions->action(QStringLiteral("bold"));
+    m_toolbar->setMixed(button, false);
+    // Over a mixed selection the click may have released the button while
+    // the text became bold: show what the text now is.
+    button->setChecked(Formatting::ToggleBold(*m_editor));
 }
 
-void frmDocument::mnuSubHelp_Click(int) { frmMDI::instance()->mnuSubHelp_Click(0); }
+void frmDocument::ToggleItalic()
+{
+    QAction *button = m_actions->action(QStringLiteral("italic"));
+    m_toolbar->setMixed(button, false);
+    button->setChecked(Formatting::ToggleItalic(*m_editor));
+}
+
+void frmDocument::AlignLeft() { m_editor->setSelAlignment(RichTextBox::AlignLeft); }
+void frmDocument::AlignCentre() { m_editor->setSelAlignment(RichTextBox::AlignCentre); }
+void frmDocument::AlignRight() { m_editor->setSelAlignment(RichTextBox::AlignRight); }
+
+void frmDocument::mnuFormat_Click()
+{
+    // Mixed bullets show the item checked.
+    m_actions->action(QStringLiteral("bullet"))->setChecked(m_editor->SelBullet() != std::optional<bool>(false));
+}
 
 void frmDocument::txtRich_SelChange()
 {
-    if (!UpdateToolbar)
+    if (!m_updateToolbar)
         return;
-    SelectionRefresh::Run(*this);
+    SelectionRefresh::Run(*m_actions, *m_toolbar, *m_editor);
     UpdateRuler();
 }
-
-void frmDocument::txtRich_GotFocus() { UpdateRuler(); }

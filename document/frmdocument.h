@@ -1,127 +1,142 @@
 #pragma once
 // One document: a rich-text editor laid out as its page will print, with its
-// toolbar, centimetre ruler and status bar, and the commands of its File menu.
-#include "document/ruler.h"
+// toolbar, centimetre ruler and status bar. The window knows nothing of the
+// frame that holds it: it is handed the shared services, and asks for what
+// it can't do itself (a new window, the word bank, leaving the program) by
+// signals.
+#include "document/pagegeometry.h"
 
 #include <QWidget>
 
-class QAction;
+class AppServices;
+class DocumentActions;
+class DocumentFile;
+class DocumentMenus;
+class DocumentPage;
+class DocumentStatusBar;
+class DocumentToolbar;
 class QMdiSubWindow;
-class QMenu;
 class QStatusBar;
 class QToolBar;
 class RichTextBox;
-class DocumentMenus;
-class DocumentStatusBar;
-class DocumentToolbar;
+class Ruler;
 
 class frmDocument : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmDocument(QWidget *parent = nullptr);
+    // slot: the window's place in the frame's table of documents (0 to 7).
+    // The window sets itself up at once: page, bars, ruler, default font.
+    frmDocument(AppServices &services, int slot, QWidget *parent = nullptr);
     ~frmDocument() override;
 
-    // The slot index in DocSlots, as decimal text. Setting it the first time loads the window.
-    QString Tag() const { return m_tag; }
-    void setTag(const QString &tag);
+    int slot() const { return m_slot; }
     QString Caption() const;
     void setCaption(const QString &caption);
-    // Puts the window into the frame and shows it.
-    void Show();
-    // Assigning a non-empty name loads that file.
-    void set_fileName(const QString &name);
+    // The frame's sub-window holding this one, once the frame has placed it.
+    QMdiSubWindow *subWindow() const;
 
-    bool UpdateToolbar = false;
-
-    // Page geometry, twips.
-    QString FilePath;
-    int LeftMargin = 0;
-    int RightMargin = 0;
-    int TopMargin = 0;
-    int BottomMargin = 0;
-    int LineWidth = 0;
-    int PageWidth = 0;
-    int PageHeight = 0;
-    double MarkerOffset = 0;
-    int RulerHeight = 0;
-
-    RichTextBox *txtRich = nullptr;
-    QToolBar *Toolbar = nullptr;
-    Ruler *picRuler = nullptr;
-    QStatusBar *stbStatus = nullptr;
-
+    RichTextBox *editor() const { return m_editor; }
+    QToolBar *toolbar() const { return m_toolbarWidget; }
+    Ruler *ruler() const { return m_ruler; }
+    QStatusBar *statusBar() const { return m_statusWidget; }
+    DocumentActions *actions() const { return m_actions; }
     DocumentMenus *menus() const { return m_menus; }
     // The toolbar's 24 buttons by key, and the six status panels.
     DocumentToolbar *toolbarButtons() const { return m_toolbar; }
     DocumentStatusBar *statusPanels() const { return m_status; }
-    QMdiSubWindow *subWindow() const { return m_subWindow; }
+    DocumentFile *file() const { return m_file; }
 
+    // Page geometry, twips. Setting it lays the page out again.
+    const PageGeometry &page() const { return m_page; }
+    void setPageGeometry(const PageGeometry &page);
+    // Height of the ruler in twips, 0 while it is hidden.
+    int RulerHeight() const { return m_rulerHeight; }
+    double MarkerOffset() const;
+
+    // The frame connects its handlers, then says so: commands carried out by
+    // the frame are enabled only where it listens.
+    void enableRequests();
+
+    QString FilePath() const;
     bool IsModified() const;
-    int QuerySave();
-    void SetFileName(const QString &path);
+    // Raises the RuntimeError of a file that can't be read.
     void LoadDocument(const QString &path);
-    void OpenIntoWindow();
-    void SaveDocument();
-    void SaveDocumentAs();
-    void ExportText();
-    void SetupPage();
-    void ShowRuler(bool Visible);
-    void UpdateRuler();
-    void PositionEditor();
-    void PrintDocument();
 
-    // Closing: asks to save (false = the window stays). Unloading frees the slot.
+    // Closing: asks to save (false = the window stays).
     bool Form_QueryUnload();
     // Closes without asking again (the frame's shut-down has already asked).
     void UnloadWithoutPrompt();
 
-    void mnuSubFile_Click(int Index);
-    void mnuSubEdit_Click(int Index);
-    void mnuSubInsert_Click(int Index);
-    void mnuSubFormat_Click(int Index);
-    void mnuSubTools_Click(int Index);
-    void mnuSubHelp_Click(int Index);
-    void mnuFormat_Click();
-    void Toolbar_ButtonClick(QAction *Button);
+public slots:
+    void OpenIntoWindow();
+    void SaveDocument();
+    void SaveDocumentAs();
+    void ExportText();
+    void PrintDocument();
+    void CloseWindow();
+    void Undo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear();
+    void SelectAll();
     void ShowFontStyle();
     void ToggleBullet();
-    void txtRich_SelChange();
-    void txtRich_GotFocus();
+    void ToggleBold();
+    void ToggleItalic();
+    void AlignLeft();
+    void AlignCentre();
+    void AlignRight();
+    void ToggleRuler();
+    void ShowRuler(bool Visible);
+    void UpdateRuler();
+
+signals:
+    // Requests for the frame.
+    void newDocumentRequested();
+    void exitRequested();
+    void findRequested();
+    void checkSpellingRequested();
+    void wordCountRequested();
+    void wordBankRequested();
+    void aboutRequested();
+    // The window is going: its slot is free.
+    void unloaded(frmDocument *document);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form_Initialize();
-    void Form_Load();
-    void Form_Resize();
-    // Toolbar on top, ruler under it, status bar at the bottom.
-    void layoutBars();
-    // The editor's place below the ruler, its width one text line.
-    void placeEditor();
-    void Form_Unload();
-    int twipsToPx(double twips) const;
-    int pxToTwips(int px) const;
-    // Writes the document (format 0 RTF, 1 plain text) with the hourglass up;
-    // a failure is told to the user and gives false.
-    bool writeFile(const QString &path, int format);
-    // Tells the user that the document could not be written, and why.
-    void reportSaveFailure(const QString &path, const QString &why);
+    // Enables the frame's commands by whether the frame listens.
+    friend class DocumentActions;
 
-    QString m_tag;
-    bool m_loaded = false;
+    void Form_Load();
+    void Form_Unload();
+    void mnuFormat_Click();
+    void txtRich_SelChange();
+    void showFileName(const QString &path);
+
+    AppServices &m_services;
+    int m_slot;
+    PageGeometry m_page;
+    int m_rulerHeight = 0;
+    bool m_updateToolbar = false;
     bool m_skipPrompt = false;
     bool m_unloaded = false;
+
+    RichTextBox *m_editor = nullptr;
+    QToolBar *m_toolbarWidget = nullptr;
+    Ruler *m_ruler = nullptr;
+    DocumentPage *m_pageView = nullptr;
+    QStatusBar *m_statusWidget = nullptr;
+    DocumentActions *m_actions = nullptr;
     DocumentMenus *m_menus = nullptr;
     DocumentToolbar *m_toolbar = nullptr;
     DocumentStatusBar *m_status = nullptr;
-    QMdiSubWindow *m_subWindow = nullptr;
+    DocumentFile *m_file = nullptr;
 };
 
-// Shared helpers.
+// The file's name without its folder and its extension ("Story" for
+// "/home/ann/Story.rtf"); empty for a path shorter than two characters.
 QString TitleFromPath(const QString &path);
-double MinOf(double a, double b);
-double MaxOf(double a, double b);

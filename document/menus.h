@@ -1,23 +1,20 @@
 #pragma once
-// The menu bar of a document window, built from one table. Items are
-// addressed as in the control arrays they stand for: menu name and index,
-// e.g. item("mnuSubFile", 4) is "&Save".
+// The menu bar of a document window: its six menus, filled with the window's
+// shared actions. Items are addressed as in the control arrays they stand
+// for: item("mnuSubFile", 4) is "&Save".
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <functional>
 
+class DocumentActions;
 class QAction;
 class QMenu;
-class QWidget;
 
 class DocumentMenus : public QObject
 {
     Q_OBJECT
 public:
-    // dispatch(menuName, index) runs the item's command.
-    using Dispatch = std::function<void(const QString &menu, int index)>;
-    DocumentMenus(QWidget *owner, Dispatch dispatch);
+    DocumentMenus(const DocumentActions &actions, QObject *parent);
     ~DocumentMenus() override;
 
     // Top-level menus in order: File, Edit, Insert, Format, Tools, Help.
@@ -26,7 +23,7 @@ public:
     QAction *item(const QString &menu, int index) const;
 
 private:
+    const DocumentActions &m_actions;
     QList<QMenu *> m_menus;
     QHash<QString, QMenu *> m_menuByName;
-    QHash<QString, QAction *> m_items;
 };

@@ -1,17 +1,14 @@
 #include "document/pagesetup.h"
 
-#include "document/frmdocument.h"
-#include "document/menus.h"
-#include "frame/frmmdi.h"
-#include "services/settings.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
+#include "services/settings.h"
 
-#include <QAction>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QToolBar>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -21,6 +18,10 @@ namespace PageSetup {
 namespace {
 
 constexpr double MmPerInch = 25.4;
+// A new page's first paragraph stops a little short of the line's end, and
+// bullets stand a centimetre in.
+constexpr int FirstRightIndent = 283;
+constexpr int BulletIndent = 567;
 
 // Nearest whole twip, ties to even; nothing when it is no sane length.
 std::optional<int> wholeTwips(double twips)
@@ -38,15 +39,6 @@ double pixelsToTwips(qint64 pixels, double dpi)
         || pixels < std::numeric_limits<qint64>::min() / Units::TwipsPerInch)
         return std::numeric_limits<double>::infinity();
     return double(pixels * Units::TwipsPerInch) / dpi;
-}
-
-void enablePrint(frmDocument &doc)
-{
-    if (QAction *item = doc.menus()->item(QStringLiteral("mnuSubFile"), 8))
-        item->setEnabled(true);
-    for (QAction *a : doc.Toolbar->actions())
-        if (a->objectName() == QLatin1String("print"))
-            a->setEnabled(true);
 }
 
 } // namespace
@@ -69,8 +61,7 @@ PrinterMetrics MetricsOf(QPrinter &printer)
     return m;
 }
 
-bool FitPage(const PrinterMetrics &printer, int &LeftMargin, int &RightMargin, int &TopMargin,
-             int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth)
+bool FitPage(const PrinterMetrics &printer, PageGeometry &page)
 {
     if (!(printer.dpiX > 0) || !(printer.dpiY > 0) || !std::isfinite(printer.dpiX) || !std::isfinite(printer.dpiY))
         return false;
@@ -87,10 +78,10 @@ bool FitPage(const PrinterMetrics &printer, int &LeftMargin, int &RightMargin, i
     // Each margin covers at least the printer's unprintable edge on its side.
     // The far edges are measured from the printable area's own offset: taking
     // the near margin instead would let text run into an unprintable far edge.
-    const auto left = wholeTwips(MaxOf(offsetX, LeftMargin));
-    const auto right = wholeTwips(MaxOf(*pageWidth - printableWidth - offsetX, RightMargin));
-    const auto top = wholeTwips(MaxOf(offsetY, TopMargin));
-    const auto bottom = wholeTwips(MaxOf(*pageHeight - printableHeight - offsetY, BottomMargin));
+    const auto left = wholeTwips(std::max<double>(offsetX, page.LeftMargin));
+    const auto right = wholeTwips(std::max<double>(*pageWidth - printableWidth - offsetX, page.RightMargin));
+    const auto top = wholeTwips(std::max<double>(offsetY, page.TopMargin));
+    const auto bottom = wholeTwips(std::max<double>(*pageHeight - printableHeight - offsetY, page.BottomMargin));
     if (!left || !right || !top || !bottom)
         return false;
     const qint64 lineWidth = qint64(*pageWidth) - *left - *right;
@@ -98,56 +89,46 @@ bool FitPage(const PrinterMetrics &printer, int &LeftMargin, int &RightMargin, i
     if (lineWidth <= 0 || bodyHeight <= 0)
         return false;
 
-    PageWidth = *pageWidth;
-    PageHeight = *pageHeight;
-    LeftMargin = *left;
-    RightMargin = *right;
-    TopMargin = *top;
-    BottomMargin = *bottom;
-    LineWidth = int(lineWidth);
+    page.PageWidth = *pageWidth;
+    page.PageHeight = *pageHeight;
+    page.LeftMargin = *left;
+    page.RightMargin = *right;
+    page.TopMargin = *top;
+    page.BottomMargin = *bottom;
+    page.LineWidth = int(lineWidth);
     return true;
 }
 
-void SetupPage(frmDocument &doc)
+PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, bool *printable)
 {
-    // A4 portrait with 1.5 cm margins.
-    doc.PageWidth = 11906;
-    doc.PageHeight = 16838;
-    doc.LeftMargin = doc.RightMargin = doc.TopMargin = doc.BottomMargin = 850;
-    doc.LineWidth = doc.PageWidth - 1700;
+    PageGeometry page; // A4 portrait with 1.5 cm margins
+    const bool usable = SetupWysiwyg(ed, printer, page);
+    if (printable)
+        *printable = usable;
 
-    const bool printer = SetupWysiwyg(*doc.txtRich, frmMDI::instance()->PrinterDC.get(), doc.LeftMargin,
-                                      doc.RightMargin, doc.TopMargin, doc.BottomMargin, doc.PageWidth,
-                                      doc.PageHeight, doc.LineWidth);
-    if (printer)
-        enablePrint(doc);
-
-    RichTextBox &ed = *doc.txtRich;
     ed.setSelIndent(0);
     ed.setSelHangingIndent(0);
-    ed.setSelRightIndent(283);
-    ed.setBulletIndent(567);
+    ed.setSelRightIndent(FirstRightIndent);
+    ed.setBulletIndent(BulletIndent);
     ed.setFontName(Settings::DefaultFont);
     ed.setFontSize(Settings::DefaultFontSize);
     ed.setSelFontName(Settings::DefaultFont);
     ed.setSelFontSize(Settings::DefaultFontSize);
     // The set-up is the blank page itself, not an edit the child can undo.
     ed.document()->clearUndoRedoStacks();
+    return page;
 }
 
-bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, int &LeftMargin, int &RightMargin, int &TopMargin,
-                  int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth)
+bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page)
 {
     // A printer whose figures make no page is treated like no printer: the
-    // A4 page stands and nothing is sent to it.
-    if (!printer
-        || !FitPage(MetricsOf(*printer), LeftMargin, RightMargin, TopMargin, BottomMargin, PageWidth,
-                    PageHeight, LineWidth)) {
-        editor.setRightMargin(LineWidth);
+    // page stands and nothing is sent to it.
+    if (!printer || !FitPage(MetricsOf(*printer), page)) {
+        editor.setRightMargin(page.LineWidth);
         return false;
     }
     // Measuring opened no print job, so there is none to abandon.
-    editor.SetTargetDevice(printer, LineWidth);
+    editor.SetTargetDevice(printer, page.LineWidth);
     return true;
 }
 

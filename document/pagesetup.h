@@ -1,9 +1,10 @@
 #pragma once
 // The page of a document window: A4 fitted to the default printer, and the
 // editor laid out at the printed line width so lines break where they print.
+#include "document/pagegeometry.h"
+
 #include <QtGlobal>
 
-class frmDocument;
 class QPrinter;
 class RichTextBox;
 
@@ -27,16 +28,17 @@ PrinterMetrics MetricsOf(QPrinter &printer);
 
 // Fits the page to the printer: the sheet's size, and margins no narrower than
 // the printer's unprintable edges (each rounded to the nearest twip, ties to
-// even). Values are updated in place. False, with nothing changed, when the
+// even). The page is updated in place. False, with nothing changed, when the
 // printer's figures make no usable page (absurd or out of range).
-bool FitPage(const PrinterMetrics &printer, int &LeftMargin, int &RightMargin, int &TopMargin,
-             int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth);
+bool FitPage(const PrinterMetrics &printer, PageGeometry &page);
 
-void SetupPage(frmDocument &doc);
+// A new document's page: A4 fitted to the printer (null: none installed),
+// the editor laid out for it, the default font and the first paragraph's
+// indents. Returns the page; printable tells whether the printer is usable.
+PageGeometry SetupPage(RichTextBox &editor, QPrinter *printer, bool *printable);
 
-// Fits the page to the printer (none: the A4 defaults stand) and lays the
-// editor out for it. Values are updated in place; true when a usable printer exists.
-bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, int &LeftMargin, int &RightMargin,
-                  int &TopMargin, int &BottomMargin, int &PageWidth, int &PageHeight, int &LineWidth);
+// Fits the page to the printer (none: the page stands) and lays the editor
+// out for it. The page is updated in place; true when a usable printer exists.
+bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page);
 
 } // namespace PageSetup

@@ -1,7 +1,5 @@
 #include "document/printing.h"
 
-#include "document/frmdocument.h"
-#include "frame/frmmdi.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
@@ -36,7 +34,7 @@ std::unique_ptr<QPrinter> defaultPrinter()
 }
 
 // The sheet the document was laid out on, so the job prints on that paper.
-QPageSize sheetOf(const frmDocument &doc)
+QPageSize sheetOf(const PageGeometry &doc)
 {
     const double mmPerTwip = 25.4 / Units::TwipsPerInch;
     return QPageSize(QSizeF(doc.PageWidth * mmPerTwip, doc.PageHeight * mmPerTwip), QPageSize::Millimeter,
@@ -47,29 +45,26 @@ QPageSize sheetOf(const frmDocument &doc)
 
 void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
 
-void PrintDocument(frmDocument &doc)
+void PrintDocument(RichTextBox &editor, const PageGeometry &doc, const QString &caption, CommonDialog &cd,
+                   QWidget *owner)
 {
-    frmMDI *frame = frmMDI::instance();
-    if (!frame)
-        return;
     try {
         std::unique_ptr<QPrinter> printer = factory() ? factory()() : defaultPrinter();
         if (!printer)
             return;
         if (doc.PageWidth > 0 && doc.PageHeight > 0)
             printer->setPageSize(sheetOf(doc));
-        printer->setDocName(doc.Caption());
+        printer->setDocName(caption);
 
-        CommonDialog &cd = frame->CommonDialog;
         // The title a file dialog left behind is not the print dialog's.
         cd.DialogTitle.clear();
         cd.Flags = PrintFlags;
-        cd.Owner = &doc;
+        cd.Owner = owner;
         if (!cd.ShowPrinter(*printer))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        PrintRich(*doc.txtRich, *printer, doc.LeftMargin, doc.TopMargin, doc.RightMargin, doc.BottomMargin);
+        PrintRich(editor, *printer, doc.LeftMargin, doc.TopMargin, doc.RightMargin, doc.BottomMargin);
     } catch (const std::exception &) {
         // The command ends quietly; nothing more is printed.
     }

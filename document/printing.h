@@ -1,11 +1,15 @@
 #pragma once
 // File > Print...: the print dialog, then the document page by page on the
 // default printer, each page rendered from the editor's own layout.
+#include "document/pagegeometry.h"
+
 #include <functional>
 #include <memory>
 
-class frmDocument;
+class CommonDialog;
 class QPrinter;
+class QString;
+class QWidget;
 class RichTextBox;
 
 namespace Printing {
@@ -13,9 +17,11 @@ namespace Printing {
 // Print dialog flags: no selection, no page range, copies left to the printer.
 constexpr long long PrintFlags = 0x4000C;
 
-// Shows the print dialog and prints the document; a cancelled dialog prints
-// nothing. Every failure ends the command quietly.
-void PrintDocument(frmDocument &doc);
+// Shows the print dialog (over owner) and prints the document laid out on
+// page, naming the job after caption; a cancelled dialog prints nothing.
+// Every failure ends the command quietly.
+void PrintDocument(RichTextBox &editor, const PageGeometry &page, const QString &caption, CommonDialog &dialog,
+                   QWidget *owner);
 
 // Prints the whole document, page by page, with these margins (twips) on a
 // portrait page of the printer's paper. Returns the number of pages printed,

@@ -1,6 +1,5 @@
 #include "document/ruler.h"
 
-#include "document/frmdocument.h"
 #include "document/rulerediting.h"
 #include "document/rulermarkers.h"
 #include "platform/richtext/richtextbox.h"
@@ -28,9 +27,9 @@ constexpr int TabTop = 180;
 
 } // namespace
 
-Ruler::Ruler(frmDocument *document)
-    : QWidget(document)
-    , m_document(document)
+Ruler::Ruler(RichTextBox &editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
     , m_editing(std::make_unique<RulerEditing>(*this))
 {
     setAutoFillBackground(true);
@@ -65,9 +64,12 @@ Ruler::~Ruler() = default;
 
 void Ruler::setHeightTwips(int twips) { setFixedHeight(scale().px(twips)); }
 
-RulerPage Ruler::page() const
+RulerPage Ruler::page() const { return RulerPage{m_page.LeftMargin, m_page.RightMargin, m_page.PageWidth}; }
+
+void Ruler::setPageGeometry(const PageGeometry &page)
 {
-    return RulerPage{m_document->LeftMargin, m_document->RightMargin, m_document->PageWidth};
+    m_page = page;
+    update();
 }
 
 // ---- markers ---------------------------------------------------------------------
@@ -108,19 +110,20 @@ void Ruler::UpdateRuler()
 {
     if (isHidden())
         return;
-    const frmDocument &doc = *m_document;
-    const RichTextBox &editor = *doc.txtRich;
+    const PageGeometry &doc = m_page;
+    const RichTextBox &editor = m_editor;
+    const double MarkerOffset = m_markerOffset;
 
     if (const std::optional<int> first = editor.SelIndent()) {
-        m_indent[0]->moveTo(doc.LeftMargin + *first - doc.MarkerOffset, -90);
+        m_indent[0]->moveTo(doc.LeftMargin + *first - MarkerOffset, -90);
         if (const std::optional<int> hanging = editor.SelHangingIndent()) {
-            const double left = doc.LeftMargin + *first + *hanging - doc.MarkerOffset;
+            const double left = doc.LeftMargin + *first + *hanging - MarkerOffset;
             m_indent[1]->moveTo(left, 180);
             m_indent[2]->moveTo(left, 300);
         }
     }
     if (const std::optional<int> right = editor.SelRightIndent())
-        m_indent[3]->moveTo(double(doc.PageWidth - doc.RightMargin) - *right - doc.MarkerOffset, 180);
+        m_indent[3]->moveTo(double(doc.PageWidth - doc.RightMargin) - *right - MarkerOffset, 180);
 
     if (const std::optional<QList<int>> tabs = editor.SelTabs()) {
         const int c = int(qMin(tabs->size(), qsizetype(MaxTabImages)));

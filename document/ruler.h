@@ -2,7 +2,8 @@
 // The centimetre ruler of a document window (picRuler): draws the page, its
 // margins and the numbered scale, and carries the indent and tab-stop
 // markers of the editor's selection. Dragging and clicking are handed to
-// RulerEditing.
+// RulerEditing, which writes to the editor.
+#include "document/pagegeometry.h"
 #include "document/rulerface.h"
 #include "document/rulerscale.h"
 
@@ -11,7 +12,7 @@
 #include <array>
 #include <memory>
 
-class frmDocument;
+class RichTextBox;
 class RulerEditing;
 class RulerMarker;
 
@@ -19,7 +20,7 @@ class Ruler : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Ruler(frmDocument *document);
+    Ruler(RichTextBox &editor, QWidget *parent);
     ~Ruler() override;
 
     RulerScale scale() const { return RulerScale::of(*this); }
@@ -42,8 +43,17 @@ public:
     void unloadTab(int index);       // index must be tabUBound(), above 0
 
     RulerEditing &editing() const { return *m_editing; }
-    frmDocument &document() const { return *m_document; }
+    RichTextBox &editor() const { return m_editor; }
+
+    // The page the ruler measures.
+    const PageGeometry &pageGeometry() const { return m_page; }
+    void setPageGeometry(const PageGeometry &page);
     RulerPage page() const;
+
+    // How far a marker's picture reaches left of the position it shows, twips
+    // (fixed when the window sets itself up).
+    double MarkerOffset() const { return m_markerOffset; }
+    void setMarkerOffsetPixels(int pixels) { m_markerOffset = pixelsToTwips(pixels); }
 
     // What the last paint drew.
     const RulerFace &lastFace() const { return m_face; }
@@ -57,7 +67,9 @@ private:
     void picRuler_Paint(QPainter &painter);
     void connectTab(RulerMarker *tab);
 
-    frmDocument *m_document;
+    RichTextBox &m_editor;
+    PageGeometry m_page;
+    double m_markerOffset = 0;
     std::array<RulerMarker *, 4> m_indent{};
     QList<RulerMarker *> m_tabs;
     std::unique_ptr<RulerEditing> m_editing;

@@ -1,6 +1,5 @@
 #include "document/rulerediting.h"
 
-#include "document/frmdocument.h"
 #include "document/ruler.h"
 #include "document/rulermarkers.h"
 #include "platform/richtext/richtextbox.h"
@@ -40,11 +39,10 @@ RulerEditing::RulerEditing(Ruler &ruler)
 {
 }
 
-frmDocument &RulerEditing::doc() const { return m_ruler.document(); }
 
 double RulerEditing::snap(double x) const
 {
-    return SnapStep * std::floor((x - doc().LeftMargin + SnapStep / 2) / SnapStep);
+    return SnapStep * std::floor((x - m_ruler.pageGeometry().LeftMargin + SnapStep / 2) / SnapStep);
 }
 
 // ---- indents ---------------------------------------------------------------------------
@@ -68,8 +66,8 @@ void RulerEditing::imgIndent_MouseMove(int Index, double X, double)
 
 void RulerEditing::DragIndentMarker(int marker, double X)
 {
-    frmDocument &d = doc();
-    const RichTextBox &editor = *d.txtRich;
+    const PageGeometry &d = m_ruler.pageGeometry();
+    const RichTextBox &editor = m_ruler.editor();
     RulerMarker *image = m_ruler.imgIndent(marker);
     const double p = snap(image->left() + X);
     if (p < 0)
@@ -91,19 +89,19 @@ void RulerEditing::DragIndentMarker(int marker, double X)
         if (p > d.LineWidth)
             return;
     }
-    image->moveTo(d.LeftMargin + p - d.MarkerOffset, image->top());
+    image->moveTo(d.LeftMargin + p - m_ruler.MarkerOffset(), image->top());
 }
 
 void RulerEditing::imgIndent_MouseUp()
 {
     DragIndent = 0;
-    frmDocument &d = doc();
-    RichTextBox &editor = *d.txtRich;
+    const PageGeometry &d = m_ruler.pageGeometry();
+    RichTextBox &editor = m_ruler.editor();
     EditBlock step(editor);
-    editor.setSelIndent(toTwips(m_ruler.imgIndent(0)->left() - d.LeftMargin + d.MarkerOffset));
+    editor.setSelIndent(toTwips(m_ruler.imgIndent(0)->left() - d.LeftMargin + m_ruler.MarkerOffset()));
     const int first = editor.SelIndent().value_or(0);
-    editor.setSelHangingIndent(toTwips(m_ruler.imgIndent(1)->left() - d.LeftMargin + d.MarkerOffset) - first);
-    editor.setSelRightIndent(toTwips(double(d.LineWidth) + d.LeftMargin - m_ruler.imgIndent(3)->left() - d.MarkerOffset));
+    editor.setSelHangingIndent(toTwips(m_ruler.imgIndent(1)->left() - d.LeftMargin + m_ruler.MarkerOffset()) - first);
+    editor.setSelRightIndent(toTwips(double(d.LineWidth) + d.LeftMargin - m_ruler.imgIndent(3)->left() - m_ruler.MarkerOffset()));
 }
 
 // ---- tab stops ----------------------------------------------------------------------
@@ -117,7 +115,7 @@ void RulerEditing::imgTab_MouseMove(int Index, double X, double Y)
     RulerMarker *image = m_ruler.imgTab(Index);
     if (!image)
         return;
-    frmDocument &d = doc();
+    const PageGeometry &d = m_ruler.pageGeometry();
     const double p = snap(image->left() + X);
     // Dragged well above or below the ruler, or off either end of the line,
     // the tab stop disappears; dragged back, it returns.
@@ -133,7 +131,7 @@ void RulerEditing::imgTab_MouseUp()
 
 void RulerEditing::picRuler_MouseDown(double X)
 {
-    frmDocument &d = doc();
+    const PageGeometry &d = m_ruler.pageGeometry();
     const double p = snap(X);
     const double x = d.LeftMargin + p;
     if (p <= 5 || p >= d.LineWidth)
@@ -154,7 +152,7 @@ void RulerEditing::picRuler_MouseDown(double X)
 
 void RulerEditing::ApplyTabStops()
 {
-    const frmDocument &d = doc();
+    const PageGeometry &d = m_ruler.pageGeometry();
     TabPositions.clear();
     for (int i = 1; i <= m_ruler.tabUBound(); ++i) {
         const RulerMarker *tab = m_ruler.imgTab(i);
@@ -167,5 +165,5 @@ void RulerEditing::ApplyTabStops()
     stops.reserve(TabPositions.size());
     for (double position : std::as_const(TabPositions))
         stops.append(toTwips(position));
-    d.txtRich->setSelTabs(stops);
+    m_ruler.editor().setSelTabs(stops);
 }

@@ -6,7 +6,6 @@
 #include <QList>
 
 class Ruler;
-class frmDocument;
 
 class RulerEditing
 {
@@ -38,6 +37,5 @@ public:
     static constexpr int TabSpacing = 300;  // a new tab stop keeps this far from the others
 
 private:
-    frmDocument &doc() const;
     Ruler &m_ruler;
 };

@@ -1,7 +1,6 @@
 #include "document/selectionrefresh.h"
 
-#include "document/frmdocument.h"
-#include "document/menus.h"
+#include "document/documentactions.h"
 #include "document/toolbar.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -43,50 +42,39 @@ void ShowState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> va
         button->setChecked(*value);
 }
 
-void RefreshPaste(frmDocument &doc)
+void RefreshPaste(const DocumentActions &actions)
 {
-    DocumentToolbar &bar = *doc.toolbarButtons();
-    QAction *paste = bar.button(QStringLiteral("paste"));
-    paste->setEnabled(IsPasteable(QApplication::clipboard()->mimeData()));
-    doc.menus()->item(QStringLiteral("mnuSubEdit"), 4)->setEnabled(paste->isEnabled());
+    actions.action(QStringLiteral("paste"))->setEnabled(IsPasteable(QApplication::clipboard()->mimeData()));
 }
 
-void Run(frmDocument &doc)
+void Run(const DocumentActions &actions, DocumentToolbar &bar, const RichTextBox &ed)
 {
-    DocumentToolbar &bar = *doc.toolbarButtons();
-    RichTextBox &ed = *doc.txtRich;
-    DocumentMenus &menus = *doc.menus();
-    auto button = [&bar](const char *key) { return bar.button(QString::fromLatin1(key)); };
-    auto editItem = [&menus](int index) { return menus.item(QStringLiteral("mnuSubEdit"), index); };
+    auto action = [&actions](const char *name) { return actions.action(QString::fromLatin1(name)); };
 
-    RefreshPaste(doc);
-    QAction *cut = button("cut");
-    cut->setEnabled(ed.SelLength() > 0);
-    button("copy")->setEnabled(cut->isEnabled());
-    button("undo")->setEnabled(ed.CanUndo());
+    RefreshPaste(actions);
+    const bool selection = ed.SelLength() > 0;
+    action("cut")->setEnabled(selection);
+    action("copy")->setEnabled(selection);
+    action("undo")->setEnabled(ed.CanUndo());
+    action("clear")->setEnabled(selection);
 
-    editItem(0)->setEnabled(button("undo")->isEnabled());
-    editItem(2)->setEnabled(cut->isEnabled());
-    editItem(3)->setEnabled(button("copy")->isEnabled());
-    editItem(5)->setEnabled(cut->isEnabled());
-
-    ShowState(bar, button("bold"), ed.SelBold());
-    ShowState(bar, button("italic"), ed.SelItalic());
+    ShowState(bar, action("bold"), ed.SelBold());
+    ShowState(bar, action("italic"), ed.SelItalic());
 
     // "justifyfull" is left as it is: only another alignment releases it.
     const std::optional<int> alignment = ed.SelAlignment();
     if (!alignment) {
-        for (const char *key : {"justifyleft", "justifyright", "justifycentre"})
-            button(key)->setChecked(false);
+        for (const char *name : {"justifyleft", "justifyright", "justifycentre"})
+            action(name)->setChecked(false);
     } else if (*alignment == RichTextBox::AlignLeft) {
-        button("justifyleft")->setChecked(true);
+        action("justifyleft")->setChecked(true);
     } else if (*alignment == RichTextBox::AlignRight) {
-        button("justifyright")->setChecked(true);
+        action("justifyright")->setChecked(true);
     } else if (*alignment == RichTextBox::AlignCentre) {
-        button("justifycentre")->setChecked(true);
+        action("justifycentre")->setChecked(true);
     }
 
-    ShowState(bar, button("bullet"), ed.SelBullet());
+    ShowState(bar, action("bullet"), ed.SelBullet());
 }
 
 } // namespace SelectionRefresh

@@ -1,12 +1,14 @@
 #pragma once
-// How the document window's toolbar and Edit menu follow the editor: run on
-// every change of caret or selection.
+// How the document window's commands follow the editor: run on every change
+// of caret or selection. Menu items and buttons share their actions, so one
+// change shows in both.
 #include <optional>
 
+class DocumentActions;
 class DocumentToolbar;
 class QAction;
 class QMimeData;
-class frmDocument;
+class RichTextBox;
 
 namespace SelectionRefresh {
 
@@ -15,10 +17,10 @@ namespace SelectionRefresh {
 bool IsPasteable(const QMimeData *data);
 
 // Paste, cut, copy, undo, then bold, italic, alignment and bullet.
-void Run(frmDocument &doc);
+void Run(const DocumentActions &actions, DocumentToolbar &toolbar, const RichTextBox &editor);
 
-// Only the paste button and menu item (the clipboard changed).
-void RefreshPaste(frmDocument &doc);
+// Only paste (the clipboard changed).
+void RefreshPaste(const DocumentActions &actions);
 
 // A check button showing a Boolean that may be mixed: false releases it,
 // true presses it, mixed gives the mixed look and leaves it pressed or not.

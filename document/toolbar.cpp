@@ -1,6 +1,8 @@
 #include "document/toolbar.h"
 
+#include "document/documentactions.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,40 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct ButtonDef
-{
-    const char *key; // empty for a separator
-    DocumentToolbar::Kind kind;
-    bool pressed;    // pressed from the start
-};
-
-const ButtonDef Buttons[DocumentToolbar::ButtonCount] = {
-    {"new", DocumentToolbar::Plain, false},
-    {"open", DocumentToolbar::Plain, false},
-    {"save", DocumentToolbar::Plain, false},
-    {"print", DocumentToolbar::Plain, false},
-    {"", DocumentToolbar::Separator, false},
-    {"cut", DocumentToolbar::Plain, false},
-    {"copy", DocumentToolbar::Plain, false},
-    {"paste", DocumentToolbar::Plain, false},
-    {"", DocumentToolbar::Separator, false},
-    {"undo", DocumentToolbar::Plain, false},
-    {"", DocumentToolbar::Separator, false},
-    {"textstyle", DocumentToolbar::Plain, false},
-    {"bold", DocumentToolbar::Check, false},
-    {"italic", DocumentToolbar::Check, false},
-    {"", DocumentToolbar::Separator, false},
-    {"justifyleft", DocumentToolbar::Group, true},
-    {"justifycentre", DocumentToolbar::Group, false},
-    {"justifyright", DocumentToolbar::Group, false},
-    {"justifyfull", DocumentToolbar::Group, false},
-    {"", DocumentToolbar::Separator, false},
-    {"bullet", DocumentToolbar::Check, false},
-    {"", DocumentToolbar::Separator, false},
-    {"spellcheck", DocumentToolbar::Plain, false},
-    {"wordbank", DocumentToolbar::Plain, false},
-};
 
 const char MixedProperty[] = "mixed";
 
@@ -86,9 +54,10 @@ public:
 
 } // namespace
 
-DocumentToolbar::DocumentToolbar(QToolBar *bar, std::function<void(QAction *)> click, QObject *parent)
+DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, QObject *parent)
     : QObject(parent)
     , m_bar(bar)
+    , m_actions(actions)
 {
     bar->setIconSize(QSize(IconSize, IconSize));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -97,44 +66,31 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, std::function<void(QAction *)> c
 
     auto *style = new MixedButtonStyle;
     style->setParent(this);
-    m_group = new QActionGroup(this);
-    m_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    m_group = actions.alignmentGroup();
 
-    for (const ButtonDef &def : Buttons) {
+    for (const char *key : DocumentActions::toolbarKeys()) {
         QAction *action = nullptr;
-        if (def.kind == Separator) {
+        if (!*key) {
             action = bar->addSeparator();
+            m_kinds.append(Separator);
         } else {
-            action = bar->addAction(QString());
-            action->setObjectName(QString::fromLatin1(def.key));
-            action->setCheckable(def.kind == Check || def.kind == Group);
-            if (def.kind == Group)
-                m_group->addAction(action);
-            action->setChecked(def.pressed);
+            action = actions.toolbarAction(QString::fromLatin1(key));
+            Q_ASSERT(action);
+            bar->addAction(action);
+            m_kinds.append(action->actionGroup() ? Group : action->isCheckable() ? Check : Plain);
             action->setProperty(MixedProperty, false);
-            if (QWidget *w = bar->widgetForAction(action))
+            if (QWidget *w = bar->widgetForAction(action)) {
+                w->setObjectName(QString::fromLatin1(key));
                 w->setStyle(style);
+            }
         }
         m_positions.append(action);
-        m_kinds.append(def.kind);
     }
-    // Print waits for the page set-up to find a printer.
-    button(QStringLiteral("print"))->setEnabled(false);
-
-    connect(bar, &QToolBar::actionTriggered, this, [this, click](QAction *action) {
-        if (m_positions.contains(action))
-            click(action);
-    });
 }
 
 QAction *DocumentToolbar::button(const QString &key) const
 {
-    if (key.isEmpty())
-        return nullptr;
-    for (QAction *a : m_positions)
-        if (a->objectName() == key)
-            return a;
-    return nullptr;
+    return key.isEmpty() ? nullptr : m_actions.toolbarAction(key);
 }
 
 QAction *DocumentToolbar::buttonAt(int position) const
@@ -162,10 +118,12 @@ void DocumentToolbar::Setup(const QList<QIcon> &images)
         QAction *action = buttonAt(position);
         if (k < images.size())
             action->setIcon(images.at(k));
-        const QString tip = ResString(550 + k);
+        const QString tip = ResString(StringId::FirstToolbarTip - 1 + k);
         action->setToolTip(tip);
-        // The action's text is what screen readers and the overflow menu show.
-        action->setText(tip);
+        // A button without a menu item is known by its tooltip: that is what
+        // screen readers and the overflow menu show.
+        if (!action->objectName().contains(QLatin1Char('(')))
+            action->setText(tip);
         if (QWidget *w = widgetFor(action))
             w->setAccessibleName(tip);
     }

@@ -1,12 +1,14 @@
 #pragma once
-// The document window's toolbar: 24 buttons in a fixed order, each known by a
-// string key ("bold", "justifyleft", ...). Check buttons stay pressed, group
-// buttons press one of their group, and check and group buttons also have a
-// "mixed" look for a selection whose characters or paragraphs differ.
+// The document window's toolbar: 24 buttons in a fixed order, each showing
+// one of the window's shared actions and known by a string key ("bold",
+// "justifyleft", ...), which is also the button's object name. Check buttons
+// stay pressed, group buttons press one of their group, and check and group
+// buttons also have a "mixed" look for a selection whose characters or
+// paragraphs differ.
 #include <QList>
 #include <QObject>
-#include <functional>
 
+class DocumentActions;
 class QAction;
 class QActionGroup;
 class QIcon;
@@ -22,9 +24,9 @@ public:
     // Big buttons: small hands and eyes.
     static constexpr int IconSize = 32;
 
-    // Fills bar with the buttons. click(action) runs for every button pressed.
-    // The object should outlive the bar's buttons: parent it to the bar's window.
-    DocumentToolbar(QToolBar *bar, std::function<void(QAction *)> click, QObject *parent);
+    // Fills bar with the buttons of the actions. The object should outlive
+    // the bar's buttons: parent it to the bar's window.
+    DocumentToolbar(QToolBar *bar, const DocumentActions &actions, QObject *parent);
 
     // The button with this key; null for an unknown key.
     QAction *button(const QString &key) const;
@@ -35,7 +37,7 @@ public:
     QActionGroup *alignmentGroup() const { return m_group; }
 
     // Gives every non-separator button its image k from images (index 1 up)
-    // and tooltip ResString(550 + k), k counting the buttons in order.
+    // and its tooltip, string 550 + k, k counting the buttons in order.
     void Setup(const QList<QIcon> &images);
 
     // The mixed look. It leaves the pressed state alone; tests read it
@@ -48,4 +50,5 @@ private:
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;
     QActionGroup *m_group = nullptr;
+    const DocumentActions &m_actions;
 };

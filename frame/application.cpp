@@ -1,32 +1,84 @@
 #include "frame/application.h"
 
 #include "frame/frmmdi.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+// Set (to anything) by the package test: start, open the files, print the
+// open documents' captions and quit once idle, as the start-up benchmark does.
+constexpr char QuitWhenIdleVariable[] = "PENWHIRL_QUIT_WHEN_IDLE";
+} // namespace
+
+HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
+{
+    QStringList refused;
+    for (const QString &file : files) {
+        switch (shell.deliver(ShellOpen::openRequest(file))) {
+        case ShellOpen::Delivery::NotDelivered: return HandOver::NobodyThere;
+        case ShellOpen::Delivery::Refused: refused.append(QFileInfo(file).fileName()); break;
+        case ShellOpen::Delivery::Accepted:
+        case ShellOpen::Delivery::NoAnswer: break; // busy with a dialog: it opens the file after
+        }
+    }
+    if (refused.isEmpty())
+        return HandOver::Done;
+    // The running copy could not take them: say so rather than end as if it had.
+    MsgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\r\n"
+                          "Use File > Open in the Penwhirl window to open it there.")
+               .arg(QStringLiteral("'") + refused.join(QStringLiteral("', '")) + QStringLiteral("'")),
+           Msg::Exclamation);
+    return HandOver::Refused;
+}
 
 int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Penwhirl"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PENWHIRL_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("An easy-to-use Word Processor"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Documents to open (.rtf or .txt)."),
+                                 QStringLiteral("[FILE...]"));
+    {
+        // --help and --version answer without opening a display.
+        QStringList args;
+        for (int i = 0; i < argc; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
+        parser.parse(args);
+        if (parser.isSet(help) || parser.isSet(version)) {
+            QCoreApplication console(argc, argv);
+            parser.process(console); // prints and exits
+        }
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Penwhirl"));
-    QApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
-    QApplication::setApplicationVersion(QStringLiteral(PENWHIRL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("penwhirl"));
+    // Qt has taken its own options (-platform, -style ...) out by now.
+    parser.process(app);
+    const bool quitWhenIdle = options.quitWhenIdle || qEnvironmentVariableIsSet(QuitWhenIdleVariable);
 
     QStringList files;
-    for (const QString &arg : QApplication::arguments().mid(1))
+    for (const QString &arg : parser.positionalArguments())
         files.append(QFileInfo(arg).absoluteFilePath());
 
     ShellOpen shell;
-    if (!options.quitWhenIdle && !shell.becomePrimary()) {
-        bool delivered = true;
-        for (const QString &file : files)
-            delivered = shell.send(ShellOpen::openRequest(file)) && delivered;
-        if (delivered)
-            return 0;
-        // No instance answered: carry on as the only one.
+    if (!quitWhenIdle && !shell.becomePrimary()) {
+        switch (HandOverFiles(shell, files)) {
+        case HandOver::Done: return 0;
+        case HandOver::Refused: return 1;
+        case HandOver::NobodyThere: break; // carry on as the only one
+        }
     }
 
     frmMDI frame;
@@ -39,7 +91,15 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
     frame.MDIForm_Load();
     for (const QString &file : files)
         frame.OpenStartupFile(file);
-    if (options.quitWhenIdle)
-        QTimer::singleShot(0, &app, &QApplication::quit);
+    if (quitWhenIdle) {
+        QTimer::singleShot(0, &app, [&frame] {
+            if (qEnvironmentVariableIsSet(QuitWhenIdleVariable)) {
+                for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList())
+                    std::printf("%s\n", qPrintable(window->windowTitle()));
+                std::fflush(stdout);
+            }
+            QApplication::quit();
+        });
+    }
     return app.exec();
 }

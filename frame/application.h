@@ -7,4 +7,15 @@ struct StartOptions
     bool quitWhenIdle = false;
 };
 
+class ShellOpen;
+#include <QStringList>
+
+// A second launch hands its files to the copy already running.
+enum class HandOver {
+    Done,        // every file was handed over
+    Refused,     // the running copy refused one (the user has been told)
+    NobodyThere, // no copy answered: this launch carries on as the program
+};
+HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files);
+
 int RunPenwhirl(int argc, char *argv[], const StartOptions &options = {});

@@ -1,9 +1,11 @@
 #include "frame/docslots.h"
 
 #include "document/frmdocument.h"
-#include "services/resstring.h"
+#include "frame/frmmdi.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/runtimeerror.h"
+#include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@ QList<DocumentSlot> DocSlots;
 
 int NewDocument(int DocType, const QString &FileName)
 {
+    frmMDI *frame = frmMDI::instance();
     int index = int(DocSlots.size());
     for (int i = 0; i < DocSlots.size(); ++i) {
         if (DocSlots[i].Vacant) {
@@ -30,29 +33,29 @@ int NewDocument(int DocType, const QString &FileName)
     DocumentSlot &slot = DocSlots[index];
     slot.Vacant = false;
     slot.DocType = DocType;
-    if (DocType != PlainTextDoc && DocType != RichTextDoc)
+    if (!frame || (DocType != PlainTextDoc && DocType != RichTextDoc))
         return index;
 
     // A window can't be shown while a modal one is up: give the slot back so
     // the failed request doesn't use up one of the eight.
     if (QApplication::activeModalWidget()) {
-        slot.Vacant = true;
-        slot.Document.clear();
+        FreeDocumentSlot(index);
         throw RuntimeError(RuntimeError::ModalFormOpen,
                            QStringLiteral("Can't show non-modal form when modal form is displayed"));
     }
 
-    auto *window = new frmDocument();
+    auto *window = new frmDocument(frame->services(), index);
     slot.Document = window;
-    window->setTag(QString::number(index));
-    window->setCaption(ResString(1008) + QString::number(index + 1));
-    window->Show();
-    try {
-        window->set_fileName(FileName);
-    } catch (const RuntimeError &) {
-        // A file that can't be read leaves no empty window behind.
-        window->UnloadWithoutPrompt();
-        throw;
+    window->setCaption(ResString(StringId::UntitledPrefix) + QString::number(index + 1));
+    frame->showDocument(window);
+    if (!FileName.isEmpty()) {
+        try {
+            window->LoadDocument(FileName);
+        } catch (const RuntimeError &) {
+            // A file that can't be read leaves no empty window behind.
+            window->UnloadWithoutPrompt();
+            throw;
+        }
     }
     return index;
 }

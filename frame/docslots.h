@@ -22,8 +22,10 @@ extern QList<DocumentSlot> DocSlots;
 constexpr int MaxDocuments = 8;
 
 // Creates, shows and (when FileName is not empty) loads a new document
-// window; returns its slot index, or -1 when all eight slots are taken.
-// Raises RuntimeError 402 when a modal window is open (the slot is given back).
+// window in the frame; returns its slot index, or -1 when all eight slots
+// are taken. Raises RuntimeError 402 when a modal window is open (the slot
+// is given back), and the load's RuntimeError when the file can't be read
+// (no window is left behind).
 int NewDocument(int DocType, const QString &FileName = QString());
 
 // Number of slots in use.

@@ -1,27 +1,38 @@
 #include "frame/frmmdi.h"
 
+#include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
 #include "frame/docslots.h"
+#include "frame/framegeometry.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/runtimeerror.h"
+#include "platform/shellopen/shellopen.h"
+#include "platform/units.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
 #include "services/settings.h"
-#include "platform/dialogs/dialogs.h"
-#include "platform/runtimeerror.h"
+#include "services/stringids.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
-frmMDI *theFrame = nullptr;
-constexpr qint64 OpenFlags = 0x281806;
+QPointer<frmMDI> theFrame;
+// Where the frame was last left, in the user's settings.
+const QString PlacementValue = QStringLiteral("Window Placement");
 } // namespace
 
 frmMDI *frmMDI::instance() { return theFrame; }
@@ -42,7 +53,7 @@ frmMDI::frmMDI()
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
     });
-    resize(1024, 768);
+    placeOnScreen();
 }
 
 frmMDI::~frmMDI()
@@ -53,20 +64,26 @@ frmMDI::~frmMDI()
             slot.Document->UnloadWithoutPrompt();
     DocSlots.clear();
     qDeleteAll(m_frameMenus);
-    if (theFrame == this)
-        theFrame = nullptr;
 }
 
 void frmMDI::buildFrameMenus()
 {
-    struct Item { const char *menu; int index; const char *caption; const char *shortcut; };
+    struct Item
+    {
+        const char *items;
+        int index;
+        const char *caption; // "-" a separator
+        const char *shortcut;
+        void (frmMDI::*command)();
+    };
     static const Item items[] = {
-        {"mnuSubFile", 0, "&New", "Ctrl+N"},
-        {"mnuSubFile", 1, "&Open...", "Ctrl+O"},
-        {"mnuSubFile", 2, "-", ""},
-        {"mnuSubFile", 3, "E&xit", ""},
-        {"mnuSubTools", 0, "&Options...", ""},
-        {"mnuSubHelp", 0, "&About...", ""},
+        {"mnuSubFile", 0, "&New", "Ctrl+N", &frmMDI::NewDocumentCommand},
+        {"mnuSubFile", 1, "&Open...", "Ctrl+O", &frmMDI::ShowOpenDialog},
+        {"mnuSubFile", 2, "-", "", nullptr},
+        {"mnuSubFile", 3, "E&xit", "", &frmMDI::ExitCommand},
+        // Built with the options and About windows.
+        {"mnuSubTools", 0, "&Options...", "", nullptr},
+        {"mnuSubHelp", 0, "&About...", "", nullptr},
     };
     static const struct { const char *name; const char *caption; const char *items; } menus[] = {
         {"mnuFile", "&File", "mnuSubFile"},
@@ -77,23 +94,19 @@ void frmMDI::buildFrameMenus()
         auto *menu = new QMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
         for (const Item &it : items) {
-            if (qstrcmp(it.menu, m.items) != 0)
+            if (qstrcmp(it.items, m.items) != 0)
                 continue;
             QAction *a = qstrcmp(it.caption, "-") == 0 ? menu->addSeparator()
                                                         : menu->addAction(QString::fromUtf8(it.caption));
-            a->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(it.menu)).arg(it.index));
+            a->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(it.items)).arg(it.index));
             if (*it.shortcut)
                 a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
-            const QString which = QString::fromLatin1(it.menu);
-            const int index = it.index;
-            connect(a, &QAction::triggered, this, [this, which, index] {
-                if (which == QLatin1String("mnuSubFile"))
-                    mnuSubFile_Click(index);
-                else if (which == QLatin1String("mnuSubTools"))
-                    mnuSubTools_Click(index);
-                else
-                    mnuSubHelp_Click(index);
-            });
+            if (a->isSeparator())
+                continue;
+            if (it.command)
+                connect(a, &QAction::triggered, this, it.command);
+            else
+                a->setEnabled(false);
         }
         m_frameMenus.append(menu);
     }
@@ -115,34 +128,62 @@ frmDocument *frmMDI::activeDocument() const
     return sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
 }
 
-void frmMDI::documentUnloaded(frmDocument *document)
+// ---- document windows ---------------------------------------------------------------
+
+void frmMDI::showDocument(frmDocument *document)
 {
-    if (activeDocument() == document || !m_mdiArea->activeSubWindow())
-        showMenusFor(nullptr);
+    connect(document, &frmDocument::newDocumentRequested, this, &frmMDI::NewDocumentCommand);
+    connect(document, &frmDocument::exitRequested, this, &frmMDI::ExitCommand);
+    connect(document, &frmDocument::unloaded, this, &frmMDI::documentUnloaded);
+    document->enableRequests();
+
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(document->windowTitle());
+    sub->setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
+    // A comfortable first size: the page's width and most of the frame's height.
+    const int pageWidth = int(std::lround(Units::twipsToPixels(document->page().PageWidth)));
+    sub->resize(qMin(pageWidth + 40, m_mdiArea->width()), qMax(300, m_mdiArea->height() * 4 / 5));
+    if (Settings::DocMaximised)
+        sub->showMaximized();
+    else
+        sub->show();
+    m_mdiArea->setActiveSubWindow(sub);
+    document->editor()->setFocus();
 }
 
-void frmMDI::lastDocumentClosed()
+void frmMDI::documentUnloaded(frmDocument *document)
 {
-    showMenusFor(nullptr);
-    emit allDocumentsClosed();
+    FreeDocumentSlot(document->slot());
+    if (activeDocument() == document || !m_mdiArea->activeSubWindow())
+        showMenusFor(nullptr);
+    if (DocumentsInUse() == 0) {
+        showMenusFor(nullptr);
+        emit allDocumentsClosed();
+    }
 }
+
+void frmMDI::NewDocumentCommand()
+{
+    try {
+        NewDocument(RichTextDoc);
+    } catch (const RuntimeError &) {
+    }
+}
+
+void frmMDI::ExitCommand() { close(); }
 
 // ---- start-up and shut-down -------------------------------------------------------
 
 void frmMDI::MDIForm_Load()
 {
-    CommonDialog.InitDir = QDir::currentPath();
+    commonDialog().InitDir = QDir::currentPath();
     SeedUserSettings();
     DocSlots.clear();
     DocSlots.append(DocumentSlot{});
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull())
-        PrinterDC = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    m_services.openPrinterDC();
     ReadSettings();
-    ToolbarImages.clear();
-    ToolbarImages.append(QIcon());
-    for (int id = 111; id <= 128; ++id)
-        ToolbarImages.append(QIcon(QStringLiteral(":/icons/%1.svg").arg(id)));
+    m_services.loadToolbarImages();
     NewDocument(RichTextDoc);
 }
 
@@ -159,10 +200,11 @@ bool frmMDI::MDIForm_QueryUnload()
 
 void frmMDI::MDIForm_Unload()
 {
+    savePlacement();
     for (DocumentSlot &slot : DocSlots)
         if (!slot.Vacant && slot.Document)
             slot.Document->UnloadWithoutPrompt();
-    PrinterDC.reset();
+    m_services.closePrinterDC();
 }
 
 void frmMDI::closeEvent(QCloseEvent *event)
@@ -175,60 +217,82 @@ void frmMDI::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// ---- the frame on the screen ----------------------------------------------------------
+
+void frmMDI::placeOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const FrameGeometry::Placement stored = FrameGeometry::parse(
+        RegReadString(PlacementValue, Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()));
+    // The window manager's frame, as far as it is known before the window is shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const FrameGeometry::Placement placement = FrameGeometry::fit(stored, available, frame);
+    setGeometry(placement.rect);
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMDI::savePlacement()
+{
+    if (!isVisible())
+        return;
+    FrameGeometry::Placement placement;
+    placement.rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    placement.maximised = isMaximized();
+    if (placement.rect.isValid())
+        RegWriteString(PlacementValue, FrameGeometry::format(placement), Registry::HKEY_CURRENT_USER, PenwhirlKey);
+}
+
 // ---- opening files --------------------------------------------------------------------
 
 void frmMDI::OpenDocumentFile(const QString &Path)
 {
-    const QString ending = Path.right(3).toLower();
-    if (Path.size() < 3)
-        return;
-    if (ending == QLatin1String("txt"))
-        NewDocument(PlainTextDoc, Path);
-    else if (ending == QLatin1String("rtf"))
-        NewDocument(RichTextDoc, Path);
+    switch (DocumentFile::KindOf(Path)) {
+    case DocumentFile::Kind::PlainText: NewDocument(PlainTextDoc, Path); break;
+    case DocumentFile::Kind::RichText: NewDocument(RichTextDoc, Path); break;
+    case DocumentFile::Kind::Unknown: break;
+    }
 }
 
 void frmMDI::ShowOpenDialog()
 {
+    QString chosen;
     try {
-        CommonDialog.PrepareFile(FileLocations[OpenDocumentRow].caption, ResString(452), OpenFlags,
-                                 FileLocations[OpenDocumentRow].path, QString(), this);
-        if (!CommonDialog.ShowOpen())
+        const FileLocation &location = FileLocations[OpenDocumentRow];
+        commonDialog().PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter),
+                                   DocumentFile::OpenFlags, location.path, QString(), this);
+        if (!commonDialog().ShowOpen())
             return;
-        OpenDocumentFile(CommonDialog.FileName);
-    } catch (const RuntimeError &) {
+        chosen = commonDialog().FileName;
+        OpenDocumentFile(chosen);
+    } catch (const RuntimeError &e) {
+        // Only a file that is no document at all is told: the rest end quietly.
+        if (e.number() == RuntimeError::InvalidFileFormat)
+            reportOpenError(chosen, e);
     }
 }
 
 void frmMDI::MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel)
 {
-    try {
-        // Positions are 1-based as in the request grammar: "[open(path)]" ...
-        qsizetype p = 1;
-        while (p < CmdStr.size()) {
-            if (CmdStr.at(p - 1) != QLatin1Char('[')) {
-                Cancel = true;
-                return;
-            }
-            const qsizetype close = CmdStr.indexOf(QLatin1Char(']'), p - 1);
-            if (close < 0) {
-                // A "[" that is never closed can't be a request.
-                Cancel = true;
-                return;
-            }
-            const QString command = CmdStr.mid(p, close - p);
-            p = close + 1;
-            const qsizetype paren = command.indexOf(QLatin1Char('('));
-            if (paren < 0)
-                continue;
-            if (command.left(paren).toLower() != QLatin1String("open"))
-                continue;
-            const QString argument = command.mid(paren + 1, command.size() - paren - 2);
-            OpenDocumentFile(argument);
-        }
-    } catch (const RuntimeError &e) {
-        reportOpenError(e);
+    // One command a request; a request of one character is no request.
+    if (CmdStr.size() <= 1)
+        return;
+    qsizetype end = 0;
+    const std::optional<ShellOpen::Command> command = ShellOpen::parseCommand(CmdStr, 0, &end);
+    if (!command) {
+        Cancel = true;
+        return;
     }
+    try {
+        if (command->verb.toLower() == QLatin1String("open"))
+            OpenDocumentFile(command->argument);
+    } catch (const RuntimeError &e) {
+        reportOpenError(command->argument, e);
+    }
+    // Whatever follows the command is not understood.
+    if (end < CmdStr.size())
+        Cancel = true;
 }
 
 void frmMDI::OpenStartupFile(const QString &Path)
@@ -236,35 +300,16 @@ void frmMDI::OpenStartupFile(const QString &Path)
     try {
         OpenDocumentFile(Path);
     } catch (const RuntimeError &e) {
-        reportOpenError(e);
+        reportOpenError(Path, e);
     }
 }
 
-void frmMDI::reportOpenError(const RuntimeError &e)
+void frmMDI::reportOpenError(const QString &path, const RuntimeError &e)
 {
     if (e.number() == RuntimeError::ModalFormOpen)
-        MsgBox(ResString(450), Msg::Information);
+        MsgBox(ResString(StringId::CloseDialogsFirst), Msg::Information);
+    else if (e.number() == RuntimeError::InvalidFileFormat)
+        MsgBox(DocumentFile::NotADocumentText(path), Msg::Exclamation);
     else
-        MsgBox(ResString(451) + QString::number(e.number()), Msg::OKOnly);
+        MsgBox(ResString(StringId::UnknownError) + QString::number(e.number()), Msg::OKOnly);
 }
-
-// ---- menu ----------------------------------------------------------------------------------
-
-void frmMDI::mnuSubFile_Click(int Index)
-{
-    switch (Index) {
-    case 0:
-        try {
-            NewDocument(RichTextDoc);
-        } catch (const RuntimeError &) {
-        }
-        break;
-    case 1: ShowOpenDialog(); break;
-    case 3: close(); break;
-    default: break;
-    }
-}
-
-void frmMDI::mnuSubTools_Click(int) {}
-
-void frmMDI::mnuSubHelp_Click(int) {}

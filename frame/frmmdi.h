@@ -1,17 +1,18 @@
 #pragma once
-// The main window: holds up to eight documents, owns start-up and shut-down,
-// the shared file/print/font dialog, the toolbar icons and the printer, and
-// takes the files that the desktop hands over.
-#include "platform/commondialog/commondialog.h"
+// The main window: holds up to eight documents, owns start-up and shut-down
+// and the services its windows share (the file, print and font dialog, the
+// toolbar icons, the printer), carries out what the document windows ask of
+// it, and takes the files that the desktop hands over.
+#include "services/appservices.h"
 
-#include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <memory>
+#include <QPointer>
 
 class QMdiArea;
 class QMenu;
 class QPrinter;
+class RuntimeError;
 class frmDocument;
 
 class frmMDI : public QMainWindow
@@ -24,12 +25,8 @@ public:
     // The one frame of the process (null before it exists and after it is gone).
     static frmMDI *instance();
 
-    ::CommonDialog CommonDialog;
-    // Icons 111 to 128 at indices 1 to 18 (index 0 is unused).
-    QList<QIcon> ToolbarImages;
-    // Information context of the default printer; null when none is installed.
-    std::unique_ptr<QPrinter> PrinterDC;
-
+    AppServices &services() { return m_services; }
+    ::CommonDialog &commonDialog() { return m_services.commonDialog(); }
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
     // Runs the start-up sequence; the first blank document is open afterwards.
@@ -43,16 +40,19 @@ public:
     void OpenStartupFile(const QString &Path);
     void MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel);
 
-    void mnuSubFile_Click(int Index);
-    void mnuSubTools_Click(int Index);
-    void mnuSubHelp_Click(int Index);
+    // Puts a new document window into the frame and shows it.
+    void showDocument(frmDocument *document);
 
     // The document whose window is active, if any.
     frmDocument *activeDocument() const;
 
-    // Called by a document window as it unloads.
-    void documentUnloaded(frmDocument *document);
-    void lastDocumentClosed();
+    // The frame's place on the screen: fits the screen's free area, as
+    // last left by the user when that still fits.
+    void placeOnScreen();
+
+public slots:
+    void NewDocumentCommand();
+    void ExitCommand();
 
 signals:
     // No document is open any more: the word bank closes with the last one.
@@ -62,12 +62,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void reportOpenError(const class RuntimeError &error);
+    void reportOpenError(const QString &path, const RuntimeError &error);
     void buildFrameMenus();
     void showMenusFor(frmDocument *document);
+    void documentUnloaded(frmDocument *document);
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
+    void savePlacement();
 
+    AppServices m_services;
     QMdiArea *m_mdiArea = nullptr;
     QList<QMenu *> m_frameMenus;
+    bool m_unloaded = false;
 };

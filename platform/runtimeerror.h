@@ -13,6 +13,7 @@ public:
         PermissionDenied = 70,
         PathNotFound = 76,
         DeviceIo = 57,
+        InvalidFileFormat = 321,
         ModalFormOpen = 402,
         CancelSelected = 32755,
     };

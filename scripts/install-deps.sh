@@ -2,7 +2,8 @@
 # Installs what Penwhirl needs to build and run on Debian 12.
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
-# fuzzer and Xvfb for screenshots.
+# fuzzer, Xvfb for screenshots, and the checkers of the package's desktop
+# entry and AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -12,6 +13,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libx11-dev
   libhunspell-dev hunspell-en-gb qt6-tools-dev libqt6opengl6-dev
   fonts-liberation
+  openclipart-svg
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
@@ -20,6 +22,7 @@ if [ "${1:-}" = "--test" ]; then
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
     e2fsprogs
+    appstream desktop-file-utils
   )
 fi
 

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
         return 1;
     doc->subWindow()->showMaximized();
 
-    RichTextBox &editor = *doc->txtRich;
+    RichTextBox &editor = *doc->editor();
     editor.setPlainText(QStringLiteral(
         "My Pets\n"
         "Name\tAnimal\tAge\n"

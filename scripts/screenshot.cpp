@@ -66,13 +66,13 @@ int main(int argc, char *argv[])
     if (!doc)
         return 1;
     doc->subWindow()->showMaximized();
-    writeSample(*doc->txtRich);
+    writeSample(*doc->editor());
 
     int status = 1;
     // Let the window lay itself out and paint before taking the picture.
     QTimer::singleShot(500, &app, [&] {
         status = frame.grab().save(args.at(1)) ? 0 : 1;
-        doc->txtRich->SetModify(false);
+        doc->editor()->SetModify(false);
         app.quit();
     });
     app.exec();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything, builds Penwhirl and its tests with AddressSanitizer
 # and UBSan, starts a real printer queue, runs every test headless, and runs
-# the RTF reader's fuzzer for a bounded time.
+# the Debian package test and the RTF and clip readers' fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,14 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j2
 
+# The Debian package: built, installed, checked and removed again.
+if [ -x tests/package/test-package.sh ]; then
+  tests/package/test-package.sh
+fi
+
+# Each fuzzer gets PENWHIRL_FUZZ_SECONDS (60 s by default, three minutes in all).
 if [ -x tests/fuzz/run-fuzzer.sh ]; then
-  tests/fuzz/run-fuzzer.sh "${PENWHIRL_FUZZ_SECONDS:-120}"
+  for target in rtfreader wordbank aviclip; do
+    tests/fuzz/run-fuzzer.sh "${PENWHIRL_FUZZ_SECONDS:-60}" "$target"
+  done
 fi

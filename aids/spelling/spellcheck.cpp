@@ -3,6 +3,7 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/spellengine/engineoptions.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
 
@@ -52,11 +53,7 @@ bool InitSpellEngine()
     const SpellEngine::Calls *engine = SpellEngine::Load();
     if (!engine)
         return false;
-    char buffer[256] = {};
-    engine->SSCE_GetRegTreeName(buffer, int32_t(sizeof buffer));
-    buffer[sizeof buffer - 1] = '\0';
-    if (QString::fromUtf8(buffer) != PenwhirlKey)
-        engine->SSCE_SetRegTreeName(PenwhirlKey.toUtf8().constData());
+    SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
     return true;
 }
 

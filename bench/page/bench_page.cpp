@@ -55,9 +55,10 @@ int main(int argc, char **argv)
 
     RichTextBox editor;
     editor.resize(760, 600);
-    int left = 850, right = 850, top = 850, bottom = 850, width = 11906, height = 16838, line = 10206;
+    PageGeometry page;
     const auto info = pdfPrinter(dir.filePath(QStringLiteral("info.pdf")));
-    PageSetup::SetupWysiwyg(editor, info.get(), left, right, top, bottom, width, height, line);
+    PageSetup::SetupWysiwyg(editor, info.get(), page);
+    const int left = page.LeftMargin, right = page.RightMargin, top = page.TopMargin, bottom = page.BottomMargin;
     editor.setFontName(QStringLiteral("Arial"));
     editor.setFontSize(12);
     editor.show();
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     QTextCursor cursor(editor.document());
     cursor.insertText(paragraph(0));
     const double paragraphHeight = editor.document()->documentLayout()->documentSize().height();
-    const double bodyHeight = (height - top - bottom) / 15.0;
+    const double bodyHeight = (page.PageHeight - top - bottom) / 15.0;
     const int paragraphs = int(std::ceil(pages * bodyHeight / paragraphHeight));
     editor.clear();
 

@@ -29,7 +29,7 @@ ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
 
 QWidget *ownerOf(const CommonDialog &cd)
 {
-    return cd.Owner ? cd.Owner : QApplication::activeWindow();
+    return cd.Owner ? cd.Owner.data() : QApplication::activeWindow();
 }
 
 } // namespace

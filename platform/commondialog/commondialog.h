@@ -4,6 +4,7 @@
 // when the user pressed OK; a cancel returns false, or raises run-time error
 // 32755 when CancelError is set. Tests script the answers (DialogScript).
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 class QPrinter;
@@ -44,7 +45,7 @@ public:
     int Copies = 1;
 
     // The window the dialogs are centred on.
-    QWidget *Owner = nullptr;
+    QPointer<QWidget> Owner;
 
     // Sets up a file dialog the way every file command does: its title,
     // filter (the first entry chosen), flags, folder and default extension,

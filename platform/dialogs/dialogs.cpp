@@ -86,24 +86,28 @@ int MsgBox(const QString &text, int style, const QString &title)
     return escapeAnswer(style);
 }
 
-std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                                std::optional<QPoint> topLeft)
 {
     const QString shownTitle = title.isEmpty() ? AppTitle() : title;
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         if (const auto answer = script.respond({.kind = ShownDialog::Input, .text = prompt, .title = shownTitle,
-                                                .fileName = defaultText},
+                                                .fileName = defaultText, .topLeft = topLeft},
                                                DialogScript::Answer::Text))
             return answer->text;
         return std::nullopt;
     }
 
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), shownTitle, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(shownTitle);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    if (topLeft)
+        box.move(*topLeft);
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box.textValue();
 }
 
 QImage LoadPicture(const QString &path)

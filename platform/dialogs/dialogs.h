@@ -2,6 +2,7 @@
 // Message box, input box and picture loading with the Windows style numbers
 // and answers the rest of the program is written against.
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -20,9 +21,11 @@ QString AppTitle();
 // Shows a modal message box; returns the button pressed (Msg::Answer).
 int MsgBox(const QString &text, int style = Msg::OKOnly, const QString &title = QString());
 
-// Shows an input box; no value when the user cancels.
+// Shows an input box; no value when the user cancels. With topLeft, the box's
+// outer top-left corner goes there (global pixels); else the system places it.
 std::optional<QString> InputBox(const QString &prompt, const QString &title = QString(),
-                                const QString &defaultText = QString());
+                                const QString &defaultText = QString(),
+                                std::optional<QPoint> topLeft = std::nullopt);
 
 // Loads a picture file; a null image when it cannot be read. Pictures larger
 // than the allocation limit are refused rather than decoded.

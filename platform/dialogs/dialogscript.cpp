@@ -14,6 +14,7 @@ void DialogScript::input(const QString &text) { m_queue.append({.kind = Answer::
 void DialogScript::chooseFile(const QString &path) { m_queue.append({.kind = Answer::File, .text = path}); }
 void DialogScript::acceptPrint(int copies) { m_queue.append({.kind = Answer::PrintOk, .copies = copies}); }
 void DialogScript::chooseFont(const FontChoice &font) { m_queue.append({.kind = Answer::FontOk, .font = font}); }
+void DialogScript::chooseClip(const QString &path) { m_queue.append({.kind = Answer::ClipOk, .text = path}); }
 void DialogScript::cancel() { m_queue.append(Answer{}); }
 
 QList<ShownDialog> DialogScript::shownOf(ShownDialog::Kind kind) const

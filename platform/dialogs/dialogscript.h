@@ -4,13 +4,14 @@
 // script on, queues the answers it wants given, and reads back what was shown.
 #include <QColor>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 struct ShownDialog
 {
-    enum Kind { Message, Input, Open, Save, Print, Font };
+    enum Kind { Message, Input, Open, Save, Print, Font, ClipArt };
     Kind kind = Message;
     QString text{};   // message or prompt
     int style = 0;  // message-box style number
@@ -23,6 +24,7 @@ struct ShownDialog
     QString fileName{};
     QString defaultExt{};
     bool scripted = true; // false when the script had no answer queued for it
+    std::optional<QPoint> topLeft{}; // input box: where it was asked to appear
 };
 
 struct FontChoice
@@ -49,7 +51,8 @@ public:
     void chooseFile(const QString &path);    // open or save dialog OK with this file
     void acceptPrint(int copies = 1);
     void chooseFont(const FontChoice &font);
-    void cancel();                           // the next input, file, print or font dialog is cancelled
+    void chooseClip(const QString &path);    // clip-art gallery: this clip chosen
+    void cancel();                           // the next input, file, print, font or clip-art dialog is cancelled
 
     const QList<ShownDialog> &shown() const { return m_shown; }
     QList<ShownDialog> shownOf(ShownDialog::Kind kind) const;
@@ -61,7 +64,7 @@ public:
     // Used by the dialog layer itself.
     struct Answer
     {
-        enum Kind { Button, Text, File, PrintOk, FontOk, Cancel } kind = Cancel;
+        enum Kind { Button, Text, File, PrintOk, FontOk, ClipOk, Cancel } kind = Cancel;
         int button = 0;
         QString text{};
         int copies = 1;

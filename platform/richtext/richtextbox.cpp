@@ -1,6 +1,7 @@
 #include "platform/richtext/richtextbox.h"
 
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/format/tabstops.h"
 #include "platform/richtext/formatrange.h"
 #include "platform/runtimeerror.h"
@@ -509,6 +510,8 @@ void RichTextBox::LoadFile(const QString &path)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(RuntimeError::DeviceIo, file.errorString());
+    if (!DocumentCodec::isDocument(data))
+        throw RuntimeError(RuntimeError::InvalidFileFormat, QStringLiteral("The file is not a document."));
 
     // A fresh load is its own start: nothing of it can be undone.
     QTextDocument *doc = document();
@@ -541,6 +544,31 @@ void RichTextBox::Copy() { copy(); }
 void RichTextBox::Paste() { paste(); }
 void RichTextBox::Clear() { textCursor().removeSelectedText(); }
 void RichTextBox::Undo() { undo(); }
+
+void RichTextBox::InsertPicture(const QImage &image, QSizeF displaySize, const QByteArray &originalKind,
+                                const QByteArray &originalBytes)
+{
+    if (image.isNull())
+        return;
+    std::optional<DocumentPictures::Original> original;
+    if (!originalKind.isEmpty() && !originalBytes.isEmpty())
+        original = DocumentPictures::Original{originalKind, originalBytes, 0, image.width(), image.height()};
+    if (displaySize.isEmpty())
+        displaySize = image.size();
+    // A picture wider than the line is shown at the line's width.
+    const double line = m_rightMargin > 0 ? twipsToPx(m_rightMargin) : viewport()->width();
+    const double scale = line > 0 && displaySize.width() > line ? line / displaySize.width() : 1.0;
+    QTextImageFormat f;
+    f.setName(DocumentPictures::add(document(), image, original));
+    f.setWidth(displaySize.width() * scale);
+    f.setHeight(displaySize.height() * scale);
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    c.insertImage(f);
+    c.endEditBlock();
+    setTextCursor(c);
+}
 
 void RichTextBox::focusInEvent(QFocusEvent *event)
 {
@@ -592,21 +620,7 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     if (source->hasImage() && !source->hasText()) {
         const QImage image = qvariant_cast<QImage>(source->imageData());
         if (!image.isNull()) {
-            static int pasted = 0;
-            const QUrl name(QStringLiteral("pasted-image-%1").arg(++pasted));
-            document()->addResource(QTextDocument::ImageResource, name, image);
-            // A picture wider than the line is shown at the line's width.
-            const double line = m_rightMargin > 0 ? twipsToPx(m_rightMargin) : viewport()->width();
-            const double scale = line > 0 && image.width() > line ? line / image.width() : 1.0;
-            QTextImageFormat f;
-            f.setName(name.toString());
-            f.setWidth(image.width() * scale);
-            f.setHeight(image.height() * scale);
-            c.beginEditBlock();
-            c.removeSelectedText();
-            c.insertImage(f);
-            c.endEditBlock();
-            setTextCursor(c);
+            InsertPicture(image);
             return;
         }
     }

@@ -3,6 +3,9 @@
 // rich-text box in the same units (twips, points) and with the same rule for
 // mixed selections: a property read over characters or paragraphs that
 // differ has no value (std::nullopt), and callers test for that first.
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
 #include <QTextEdit>
 #include <optional>
 #include <utility>
@@ -98,6 +101,14 @@ public:
     void Paste();
     void Clear(); // deletes the selection
     void Undo();
+
+    // Puts a picture at the caret in place of the selection, as one undo
+    // step: at displaySize (pixels; the image's own size when empty), shrunk
+    // to the line's width when wider. originalKind and originalBytes ("png" or
+    // "jpeg" and the file's bytes) are kept to be saved instead of the image.
+    void InsertPicture(const QImage &image, QSizeF displaySize = QSizeF(),
+                       const QByteArray &originalKind = QByteArray(),
+                       const QByteArray &originalBytes = QByteArray());
 
 signals:
     void SelChange();

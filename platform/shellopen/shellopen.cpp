@@ -50,7 +50,62 @@ QString ShellOpen::lockPath() const { return m_folder + QStringLiteral("/instanc
 
 QString ShellOpen::openRequest(const QString &path)
 {
-    return QStringLiteral("[open(%1)]").arg(path);
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QStringLiteral("[open(\"%1\")]").arg(quoted);
+}
+
+std::optional<ShellOpen::Command> ShellOpen::parseCommand(const QString &request, qsizetype from, qsizetype *end)
+{
+    const qsizetype n = request.size();
+    qsizetype p = from;
+    if (p >= n || request.at(p) != QLatin1Char('['))
+        return std::nullopt;
+    ++p;
+    Command command;
+    while (p < n && request.at(p) != QLatin1Char('(') && request.at(p) != QLatin1Char(']'))
+        command.verb += request.at(p++);
+    if (p >= n)
+        return std::nullopt;
+    if (request.at(p) == QLatin1Char(']')) {
+        if (end)
+            *end = p + 1;
+        return command; // a command without an argument
+    }
+    ++p; // past "("
+    if (p < n && request.at(p) == QLatin1Char('"')) {
+        // Quoted: any character, a quote doubled; then ")]".
+        ++p;
+        bool closed = false;
+        while (p < n) {
+            const QChar c = request.at(p++);
+            if (c != QLatin1Char('"')) {
+                command.argument += c;
+            } else if (p < n && request.at(p) == QLatin1Char('"')) {
+                command.argument += c;
+                ++p;
+            } else {
+                closed = true;
+                break;
+            }
+        }
+        if (closed && p + 1 < n && request.at(p) == QLatin1Char(')') && request.at(p + 1) == QLatin1Char(']')) {
+            if (end)
+                *end = p + 2;
+            return command;
+        }
+        // Not a quoted argument after all: read it the older way.
+        command.argument.clear();
+        p = from + 1 + command.verb.size() + 1;
+    }
+    // Unquoted, as older senders write it: up to the first "]", less the ")" before it.
+    const qsizetype close = request.indexOf(QLatin1Char(']'), p);
+    if (close < 0)
+        return std::nullopt;
+    command.argument = request.mid(p, qMax<qsizetype>(0, close - p - 1));
+    if (end)
+        *end = close + 1;
+    return command;
 }
 
 bool ShellOpen::makePrivateFolder() const
@@ -170,18 +225,26 @@ void ShellOpen::processQueue()
 
 bool ShellOpen::send(const QString &request, bool *accepted, int timeoutMs) const
 {
+    const Delivery delivery = deliver(request, timeoutMs);
+    if (accepted)
+        *accepted = delivery == Delivery::Accepted;
+    return delivery != Delivery::NotDelivered;
+}
+
+ShellOpen::Delivery ShellOpen::deliver(const QString &request, int timeoutMs) const
+{
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return Delivery::NotDelivered;
     socket.write(frame(request.toUtf8()));
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+        return Delivery::NotDelivered;
     // Delivered. The instance may be busy with a dialog, in which case its
     // answer comes later than we care to wait.
     if (socket.bytesAvailable() < 1)
         socket.waitForReadyRead(timeoutMs);
-    if (accepted)
-        *accepted = socket.bytesAvailable() > 0 && socket.read(1).at(0) == 'A';
-    return true;
+    if (socket.bytesAvailable() < 1)
+        return Delivery::NoAnswer;
+    return socket.read(1).at(0) == 'A' ? Delivery::Accepted : Delivery::Refused;
 }

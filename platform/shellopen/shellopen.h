@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -45,8 +46,23 @@ public:
     // Returns false when the request could not be delivered.
     bool send(const QString &request, bool *accepted = nullptr, int timeoutMs = 5000) const;
 
+    enum class Delivery { NotDelivered, Accepted, Refused, NoAnswer };
+    Delivery deliver(const QString &request, int timeoutMs = 5000) const;
+
     // The execute text that opens one file.
     static QString openRequest(const QString &path);
+
+    // One command of a request: "[open(path)]" gives verb "open", argument "path".
+    struct Command
+    {
+        QString verb;
+        QString argument;
+        bool operator==(const Command &) const = default;
+    };
+    // The command that starts at position from: "[verb]" or "[verb(argument)]",
+    // the argument quoted or not. *end is set to the position after it. No
+    // value when no well-formed command starts there.
+    static std::optional<Command> parseCommand(const QString &request, qsizetype from = 0, qsizetype *end = nullptr);
 
     QString socketPath() const;
     QString lockPath() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the command tests.
 #include "document/frmdocument.h"
+#include "document/ruler.h"
 #include "document/menus.h"
 #include "document/toolbar.h"
 #include "platform/richtext/richtextbox.h"

@@ -23,7 +23,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        RichTextBox *ed = app.doc(0)->txtRich;
+        RichTextBox *ed = app.doc(0)->editor();
         QTest::keyClicks(ed, QStringLiteral("Hello world"));
         select(ed, 6, 5);
         ed->setSelBold(true);
@@ -38,7 +38,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        RichTextBox *from = app.doc(0)->txtRich;
+        RichTextBox *from = app.doc(0)->editor();
         QTest::keyClicks(from, QStringLiteral("big red"));
         select(from, 0, 7);
         from->setSelBold(true);
@@ -48,7 +48,7 @@ private slots:
         button(app.doc(0), "copy")->trigger();
 
         NewDocument(RichTextDoc);
-        RichTextBox *to = app.doc(1)->txtRich;
+        RichTextBox *to = app.doc(1)->editor();
         QTest::keyClicks(to, QStringLiteral("A "));
         // Only the RTF travels: a copy from another program brings no HTML.
         auto *onlyRtf = new QMimeData;
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, format);
         AppFixture app;
         app.start();
-        RichTextBox *ed = app.doc(0)->txtRich;
+        RichTextBox *ed = app.doc(0)->editor();
         auto *data = new QMimeData;
         data->setData(format, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                               "\\pard\\plain\\f0\\fs24 {\\b Bold} and {\\i italic}\\par}");
@@ -111,7 +111,7 @@ private slots:
         QFETCH(bool, shrunk);
         AppFixture app;
         app.start();
-        RichTextBox *ed = app.doc(0)->txtRich;
+        RichTextBox *ed = app.doc(0)->editor();
         QTest::keyClicks(ed, QStringLiteral("a X b"));
         select(ed, 2, 1); // the picture takes the selection's place
         QImage image(width, 30, QImage::Format_RGB32);
@@ -126,7 +126,7 @@ private slots:
         const QImage stored =
             ed->document()->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
         QCOMPARE(stored.size(), image.size());
-        const double line = Units::twipsToPixels(app.doc(0)->LineWidth);
+        const double line = Units::twipsToPixels(app.doc(0)->page().LineWidth);
         QVERIFY(picture.width() <= line);
         QCOMPARE(picture.width() < width, shrunk);
         QCOMPARE(qRound(picture.width() / picture.height()), qRound(double(width) / 30)); // shape kept

@@ -102,7 +102,7 @@ private slots:
         QVERIFY(ruler->isChecked());
         ruler->trigger();
         QVERIFY(!ruler->isChecked());
-        QVERIFY(!app.doc(0)->picRuler->isVisibleTo(app.doc(0)));
+        QVERIFY(!app.doc(0)->ruler()->isVisibleTo(app.doc(0)));
     }
 
     void toolbarButtons()
@@ -116,11 +116,11 @@ private slots:
                                   "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank"};
         const QList<int> kinds = {0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 3, 0,
                                                      1, 1, 3, 2, 2, 2, 2, 3, 1, 3, 0, 0};
-        QCOMPARE(doc->Toolbar->actions().size(), 24);
+        QCOMPARE(doc->toolbar()->actions().size(), 24);
         int k = 0;
         for (int position = 1; position <= 24; ++position) {
             QAction *a = bar->buttonAt(position);
-            QCOMPARE(doc->Toolbar->actions().at(position - 1), a);
+            QCOMPARE(doc->toolbar()->actions().at(position - 1), a);
             QCOMPARE(int(bar->kindAt(position)), kinds.at(position - 1));
             if (kinds.at(position - 1) == DocumentToolbar::Separator) {
                 QVERIFY(a->isSeparator());
@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(a->objectName(), keys.at(position - 1));
             QCOMPARE(a->isCheckable(), kinds.at(position - 1) != DocumentToolbar::Plain);
             QCOMPARE(a->actionGroup() == bar->alignmentGroup(), kinds.at(position - 1) == DocumentToolbar::Group);
-            QCOMPARE(a->icon().cacheKey(), app.frame->ToolbarImages.at(k).cacheKey());
+            QCOMPARE(a->icon().cacheKey(), app.frame->services().toolbarImages().at(k).cacheKey());
             QVERIFY(!a->icon().pixmap(32).isNull());
             QCOMPARE(a->toolTip(), ResString(550 + k));
             QCOMPARE(bar->widgetFor(a)->accessibleName(), ResString(550 + k));
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(k, 18);
         QCOMPARE(button(doc, "bullet")->toolTip(), QStringLiteral("Bullet Points"));
         QVERIFY(button(doc, "justifyleft")->isChecked());
-        QCOMPARE(button(doc, "print")->isEnabled(), app.frame->PrinterDC != nullptr);
-        QVERIFY(doc->Toolbar->iconSize().width() >= 32);
+        QCOMPARE(button(doc, "print")->isEnabled(), app.frame->services().printerDC() != nullptr);
+        QVERIFY(doc->toolbar()->iconSize().width() >= 32);
     }
 
     void mixedBoldShowsMixedLook()
@@ -147,7 +147,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
         ed->setSelBold(true);
@@ -189,12 +189,12 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        typeThreeParagraphs(doc->txtRich);
+        typeThreeParagraphs(doc->editor());
         if (bulleted) {
-            select(doc->txtRich, 0, bulleted == 1 ? 1 : 13);
-            doc->txtRich->setSelBullet(true);
+            select(doc->editor(), 0, bulleted == 1 ? 1 : 13);
+            doc->editor()->setSelBullet(true);
         }
-        select(doc->txtRich, 0, 13);
+        select(doc->editor(), 0, 13);
         QAction *item = menuItem(doc, "mnuSubFormat", 1);
         item->setChecked(!checked);
         emit doc->menus()->menu(QStringLiteral("mnuFormat"))->aboutToShow();
@@ -208,20 +208,20 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        QTest::keyClicks(doc->txtRich, QStringLiteral("Hello"));
+        QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
         const QList<QAction *> items = {button(doc, "cut"), button(doc, "copy"), menuItem(doc, "mnuSubEdit", 2),
                                         menuItem(doc, "mnuSubEdit", 3), menuItem(doc, "mnuSubEdit", 5)};
-        select(doc->txtRich, 1, 3);
+        select(doc->editor(), 1, 3);
         for (QAction *a : items)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        select(doc->txtRich, 2, 0);
+        select(doc->editor(), 2, 0);
         for (QAction *a : items)
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         // Undo follows the editor.
         QVERIFY(button(doc, "undo")->isEnabled());
         QVERIFY(menuItem(doc, "mnuSubEdit", 0)->isEnabled());
         button(doc, "undo")->trigger();
-        QCOMPARE(doc->txtRich->text(), QString());
+        QCOMPARE(doc->editor()->text(), QString());
         QVERIFY(!button(doc, "undo")->isEnabled());
         QVERIFY(!menuItem(doc, "mnuSubEdit", 0)->isEnabled());
     }
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(menuItem(doc, "mnuSubEdit", 4)->isEnabled(), pasteable);
         // ...and so does every selection change.
         button(doc, "paste")->setEnabled(!pasteable);
-        QTest::keyClicks(doc->txtRich, QStringLiteral("x"));
+        QTest::keyClicks(doc->editor(), QStringLiteral("x"));
         QCOMPARE(button(doc, "paste")->isEnabled(), pasteable);
         QCOMPARE(menuItem(doc, "mnuSubEdit", 4)->isEnabled(), pasteable);
     }
@@ -280,7 +280,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        RichTextBox *ed = app.doc(0)->txtRich;
+        RichTextBox *ed = app.doc(0)->editor();
         QTest::keyClicks(ed, QStringLiteral("secret"));
         ed->selectAll();
         QTest::keyClick(ed, Qt::Key_C, Qt::ControlModifier);
@@ -316,7 +316,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         QLabel *mode = doc->statusPanels()->panelText(4);
         QCOMPARE(mode->text(), QStringLiteral("INS"));
         QTest::keyClicks(ed, QStringLiteral("cat"));
@@ -340,7 +340,7 @@ private slots:
         int lastX = -1;
         for (int i = 1; i <= DocumentStatusBar::PanelCount; ++i) {
             QWidget *panel = status->panel(i);
-            QCOMPARE(panel->parentWidget(), doc->stbStatus);
+            QCOMPARE(panel->parentWidget(), doc->statusBar());
             QVERIFY2(panel->x() > lastX, "panels in order");
             lastX = panel->x();
         }
@@ -371,7 +371,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 0, 0);
         ed->setSelAlignment(RichTextBox::AlignCentre);
@@ -391,7 +391,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         ed->setSelStart(0);
         ed->setSelAlignment(RichTextBox::AlignCentre);
@@ -423,13 +423,13 @@ private slots:
         QCOMPARE(app.doc(1)->Caption(), QStringLiteral("Untitled:2"));
 
         frmDocument *doc = app.doc(1);
-        QTest::keyClicks(doc->txtRich, QStringLiteral("Hello"));
-        select(doc->txtRich, 0, 5);
+        QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
+        select(doc->editor(), 0, 5);
         button(doc, "cut")->trigger();
-        QCOMPARE(doc->txtRich->text(), QString());
+        QCOMPARE(doc->editor()->text(), QString());
         QVERIFY(button(doc, "paste")->isEnabled());
         button(doc, "paste")->trigger();
-        QCOMPARE(doc->txtRich->text(), QStringLiteral("Hello"));
+        QCOMPARE(doc->editor()->text(), QStringLiteral("Hello"));
 
         // "save" on an untitled document asks for a name.
         DialogScript::instance().cancel();

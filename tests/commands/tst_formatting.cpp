@@ -28,7 +28,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 4, 1);
         ed->setSelBullet(true);
@@ -72,7 +72,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         const bool bold = key == QLatin1String("bold");
         auto read = [&] { return bold ? ed->SelBold() : ed->SelItalic(); };
         QTest::keyClicks(ed, QStringLiteral("big small"));
@@ -100,7 +100,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
         ed->setSelFontName(QStringLiteral("Liberation Serif"));
@@ -109,7 +109,7 @@ private slots:
         select(ed, 0, 9);
         QVERIFY(!ed->SelFontName());
 
-        CommonDialog &cd = app.frame->CommonDialog;
+        CommonDialog &cd = app.frame->commonDialog();
         cd.FontName = QStringLiteral("Left From Last Time");
         cd.DialogTitle = QStringLiteral("Save As");
         FontChoice choice;
@@ -148,13 +148,13 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("words"));
         select(ed, 0, 5);
         ed->setSelFontName(QStringLiteral("Liberation Serif"));
         ed->setSelItalic(true);
         ed->setSelColor(Qt::darkGreen);
-        CommonDialog &cd = app.frame->CommonDialog;
+        CommonDialog &cd = app.frame->commonDialog();
         cd.FontItalic = false;
         DialogScript::instance().cancel();
         button(doc, "textstyle")->trigger();
@@ -170,7 +170,7 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        RichTextBox *ed = doc->txtRich;
+        RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
         ed->setSelFontName(QStringLiteral("Liberation Serif"));

@@ -28,14 +28,14 @@ private slots:
         frmDocument *doc = app.doc(0);
         QCOMPARE(nameOf(app.frame.get()), QStringLiteral("Penwhirl"));
         QCOMPARE(nameOf(doc), QStringLiteral("Untitled:1"));
-        for (QWidget *w : QList<QWidget *>{doc->txtRich, doc->Toolbar, doc->picRuler, doc->stbStatus})
+        for (QWidget *w : QList<QWidget *>{doc->editor(), doc->toolbar(), doc->ruler(), doc->statusBar()})
             QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
         for (QMenu *menu : doc->menus()->menus()) {
             QVERIFY(!nameOf(menu->menuAction()).isEmpty() || !menu->title().isEmpty());
             for (QAction *a : menu->actions())
                 QVERIFY2(a->isSeparator() || !a->text().isEmpty(), qPrintable(a->objectName()));
         }
-        for (QAction *a : doc->Toolbar->actions())
+        for (QAction *a : doc->toolbar()->actions())
             QVERIFY2(a->isSeparator() || !a->toolTip().isEmpty(), qPrintable(a->objectName()));
     }
 
@@ -43,7 +43,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        RichTextBox *ed = app.doc(0)->txtRich;
+        RichTextBox *ed = app.doc(0)->editor();
         QTest::keyClicks(ed, QStringLiteral("Once upon a time"));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(ed);
         QVERIFY(iface);

@@ -27,18 +27,18 @@ private slots:
         app.start();
 
         frmDocument *doc = app.doc(0);
-        QCOMPARE(doc->txtRich->FontName(), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(doc->txtRich->FontSize(), 16.0);
-        QCOMPARE(doc->txtRich->SelFontName().value_or(QString()), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(doc->txtRich->SelFontSize().value_or(0), 16.0);
-        QVERIFY(!doc->picRuler->isVisible());
-        QCOMPARE(doc->RulerHeight, 0);
+        QCOMPARE(doc->editor()->FontName(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(doc->editor()->FontSize(), 16.0);
+        QCOMPARE(doc->editor()->SelFontName().value_or(QString()), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(doc->editor()->SelFontSize().value_or(0), 16.0);
+        QVERIFY(!doc->ruler()->isVisible());
+        QCOMPARE(doc->RulerHeight(), 0);
         QVERIFY(!doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->isChecked());
         QVERIFY(!doc->subWindow()->isMaximized());
         // Typed text takes the default font.
-        QTest::keyClicks(doc->txtRich, QStringLiteral("Hi"));
-        doc->txtRich->selectAll();
-        QCOMPARE(doc->txtRich->SelFontSize().value_or(0), 16.0);
+        QTest::keyClicks(doc->editor(), QStringLiteral("Hi"));
+        doc->editor()->selectAll();
+        QCOMPARE(doc->editor()->SelFontSize().value_or(0), 16.0);
 
         DialogScript::instance().cancel();
         app.frame->ShowOpenDialog();
@@ -56,10 +56,10 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        QCOMPARE(doc->txtRich->FontName(), QStringLiteral("Arial"));
-        QCOMPARE(doc->txtRich->FontSize(), 12.0);
-        QVERIFY(doc->picRuler->isVisible());
-        QVERIFY(doc->RulerHeight > 0);
+        QCOMPARE(doc->editor()->FontName(), QStringLiteral("Arial"));
+        QCOMPARE(doc->editor()->FontSize(), 12.0);
+        QVERIFY(doc->ruler()->isVisible());
+        QVERIFY(doc->RulerHeight() > 0);
         QVERIFY(doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->isChecked());
         QVERIFY(doc->subWindow()->isMaximized());
     }

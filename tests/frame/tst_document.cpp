@@ -69,13 +69,13 @@ private slots:
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
         app.doc(0)->LoadDocument(story);
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
-        QCOMPARE(app.doc(0)->FilePath, story);
+        QCOMPARE(app.doc(0)->FilePath(), story);
 
         NewDocument(RichTextDoc);
         QVERIFY(app.doc(1)->subWindow()->close()); // unchanged: asks nothing
         QCOMPARE(DialogScript::instance().shown().size(), 0);
 
-        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("Hello"));
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("Hello"));
         DialogScript::instance().answer(Msg::Cancel);
         QVERIFY(!app.doc(0)->subWindow()->close());
         const ShownDialog prompt = DialogScript::instance().shown().constLast();
@@ -104,9 +104,9 @@ private slots:
         const QString notes = app.write(QStringLiteral("notes.txt"), "Shopping list");
         DialogScript::instance().chooseFile(notes);
         app.doc(0)->OpenIntoWindow();
-        QCOMPARE(app.doc(0)->txtRich->text(), QStringLiteral("Shopping list"));
+        QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("Shopping list"));
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
-        QVERIFY(app.doc(0)->FilePath.isEmpty());
+        QVERIFY(app.doc(0)->FilePath().isEmpty());
 
         // Save asks for a rich-text name, starting in the Save Document folder.
         DialogScript::instance().cancel();
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
     }
 
-    void textFileIntoTitledKeepsTheName()
+    void textFileIntoTitledThenSaveAsksForAName()
     {
         AppFixture app;
         app.start();
@@ -135,10 +135,13 @@ private slots:
         const ShownDialog open = DialogScript::instance().shown().constLast();
         QCOMPARE(open.initDir, story); // the document's own file
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+        QVERIFY(app.doc(0)->FilePath().isEmpty());
 
+        // Save must not put the text file's words over Story.rtf: it asks for a name.
+        DialogScript::instance().cancel();
         app.doc(0)->SaveDocument();
-        QCOMPARE(DialogScript::instance().shown().size(), 1); // no dialog for Save
-        QVERIFY(AppFixture::read(story).contains("New words"));
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
+        QCOMPARE(AppFixture::read(story), QByteArray("{\\rtf1\\ansi Old story}"));
     }
 
     void saveWritesWithoutDialogAndClearsTheFlag()
@@ -147,9 +150,9 @@ private slots:
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
         app.doc(0)->LoadDocument(story);
-        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("Upon "));
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("Upon "));
         QVERIFY(app.doc(0)->IsModified());
-        app.doc(0)->mnuSubFile_Click(4);
+        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 4)->trigger();
         QCOMPARE(DialogScript::instance().shown().size(), 0);
         QVERIFY(!app.doc(0)->IsModified());
         QVERIFY(AppFixture::read(story).contains("Upon Once"));
@@ -159,11 +162,11 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("My cat"));
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My cat"));
         DialogScript::instance().chooseFile(app.path(QStringLiteral("Cat")));
         app.doc(0)->SaveDocumentAs();
         const QString file = app.path(QStringLiteral("Cat.rtf")); // the default extension is added
-        QCOMPARE(app.doc(0)->FilePath, file);
+        QCOMPARE(app.doc(0)->FilePath(), file);
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Cat"));
         QVERIFY(!app.doc(0)->IsModified());
         QVERIFY(AppFixture::read(file).contains("My cat"));
@@ -175,9 +178,9 @@ private slots:
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
         app.doc(0)->LoadDocument(story);
-        app.doc(0)->txtRich->setSelText(QStringLiteral("Ünïcode "));
+        app.doc(0)->editor()->setSelText(QStringLiteral("Ünïcode "));
         DialogScript::instance().chooseFile(app.path(QStringLiteral("out")));
-        app.doc(0)->mnuSubFile_Click(6);
+        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 6)->trigger();
         const ShownDialog exp = DialogScript::instance().shown().constLast();
         QCOMPARE(exp.title, QStringLiteral("Export Text"));
         QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));
@@ -185,7 +188,7 @@ private slots:
         QCOMPARE(exp.initDir, FileLocations[SaveDocumentRow].path);
         QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
-        QCOMPARE(app.doc(0)->FilePath, story);
+        QCOMPARE(app.doc(0)->FilePath(), story);
         QVERIFY(app.doc(0)->IsModified());
     }
 
@@ -202,7 +205,7 @@ private slots:
             f.write("{\\rtf1\\ansi Old}");
         }
         app.doc(0)->LoadDocument(story);
-        QTest::keyClicks(app.doc(0)->txtRich, QStringLiteral("New "));
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("New "));
         if (!makeUnwritable(folder))
             QSKIP("cannot make a folder unwritable here");
         const QByteArray before = AppFixture::read(story);
@@ -210,7 +213,7 @@ private slots:
         app.doc(0)->SaveDocument();
         QCOMPARE(AppFixture::read(story), before);
         QVERIFY(app.doc(0)->IsModified());
-        QCOMPARE(app.doc(0)->FilePath, story);
+        QCOMPARE(app.doc(0)->FilePath(), story);
         const ShownDialog told = DialogScript::instance().shown().constLast();
         QCOMPARE(told.style, 48);
         QVERIFY(told.text.startsWith(QStringLiteral("'Story' could not be saved")));
@@ -218,13 +221,13 @@ private slots:
         // Save As into the same folder fails too and keeps the old name.
         DialogScript::instance().chooseFile(folder + QStringLiteral("/Other.rtf"));
         app.doc(0)->SaveDocumentAs();
-        QCOMPARE(app.doc(0)->FilePath, story);
+        QCOMPARE(app.doc(0)->FilePath(), story);
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
 
         // Closing: Yes tries to save, fails, and the window stays with its text.
         DialogScript::instance().answer(Msg::Yes);
         QVERIFY(!app.doc(0)->subWindow()->close());
-        QVERIFY(app.doc(0)->txtRich->text().startsWith(QStringLiteral("New ")));
+        QVERIFY(app.doc(0)->editor()->text().startsWith(QStringLiteral("New ")));
         makeWritable(folder);
     }
 
@@ -233,13 +236,13 @@ private slots:
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
-        QCOMPARE(doc->PageWidth, app.frame->PrinterDC ? doc->PageWidth : 11906);
+        QCOMPARE(doc->page().PageWidth, app.frame->services().printerDC() ? doc->page().PageWidth : 11906);
         doc->subWindow()->showNormal();
         doc->subWindow()->resize(1400, 700); // wider than the page
-        QTRY_COMPARE(doc->txtRich->width(), qRound((doc->LineWidth + 300) / 15.0));
+        QTRY_COMPARE(doc->editor()->width(), qRound((doc->page().LineWidth + 300) / 15.0));
         doc->subWindow()->resize(60, 60);
-        QTRY_VERIFY(doc->txtRich->width() >= 120 / 15);
-        QVERIFY(doc->txtRich->height() >= 120 / 15);
+        QTRY_VERIFY(doc->editor()->width() >= 120 / 15);
+        QVERIFY(doc->editor()->height() >= 120 / 15);
     }
 };
 

@@ -36,9 +36,9 @@ private slots:
         // A maximised document adds its caption, as multiple-document windows do.
         QCOMPARE(app.frame->windowTitle(), QStringLiteral("Penwhirl - [Untitled:1]"));
         QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
-        QVERIFY(app.doc(0)->FilePath.isEmpty());
+        QVERIFY(app.doc(0)->FilePath().isEmpty());
         QVERIFY(!app.doc(0)->IsModified());
-        QCOMPARE(app.frame->ToolbarImages.size(), 19);
+        QCOMPARE(app.frame->services().toolbarImages().size(), 19);
         // The active document's menus stand in the frame's menu bar.
         QCOMPARE(menuTitles(app.frame->menuBar()),
                  (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
@@ -50,7 +50,7 @@ private slots:
         AppFixture app;
         app.start();
         QSignalSpy closedAll(app.frame.get(), &frmMDI::allDocumentsClosed);
-        app.doc(0)->mnuSubFile_Click(2); // Close
+        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 2)->trigger(); // Close
         QTRY_COMPARE(closedAll.count(), 1);
         QCOMPARE(menuTitles(app.frame->menuBar()), (QStringList{"&File", "&Tools", "&Help"}));
         QVERIFY(DocSlots[0].Vacant);
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(file[2]->isSeparator());
         QCOMPARE(file[3]->text(), QStringLiteral("E&xit"));
 
-        app.frame->mnuSubFile_Click(0);
+        app.frame->NewDocumentCommand();
         QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
     }
 
@@ -110,7 +110,7 @@ private slots:
         app.start();
         const QString file = app.write(name, "{\\rtf1\\ansi Hello}");
         DialogScript::instance().chooseFile(file);
-        app.frame->mnuSubFile_Click(1);
+        app.frame->ShowOpenDialog();
 
         const ShownDialog open = DialogScript::instance().shown().constFirst();
         QCOMPARE(open.kind, ShownDialog::Open);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(DocSlots.size(), 2);
         QCOMPARE(DocSlots[1].DocType, docType);
         QCOMPARE(app.doc(1)->Caption(), caption);
-        QVERIFY(app.doc(1)->txtRich->text().contains(QStringLiteral("Hello")));
+        QVERIFY(app.doc(1)->editor()->text().contains(QStringLiteral("Hello")));
     }
 
     void cancelledOpenChangesNothing()
@@ -148,7 +148,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("open") << "[open(%1/Story.rtf)]" << QStringList{"Story"} << false;
         QTest::newRow("verb in capitals") << "[OPEN(%1/Story.rtf)]" << QStringList{"Story"} << false;
-        QTest::newRow("quoted path") << "[open(\"%1/Story.rtf\")]" << QStringList() << false;
+        QTest::newRow("quoted path") << "[open(\"%1/Story.rtf\")]" << QStringList{"Story"} << false;
         QTest::newRow("other verb") << "[print(%1/a.rtf)]" << QStringList() << false;
         QTest::newRow("no brackets") << "open(%1/a.rtf)" << QStringList() << true;
         QTest::newRow("two commands") << "[open(%1/a.rtf)][open(%1/b.rtf)]" << QStringList{"a"} << true;
@@ -213,15 +213,15 @@ private slots:
         app.start();
         NewDocument(RichTextDoc);
         NewDocument(RichTextDoc);
-        QTest::keyClicks(app.doc(1)->txtRich, QStringLiteral("Once upon a time"));
-        QTest::keyClicks(app.doc(2)->txtRich, QStringLiteral("The end"));
+        QTest::keyClicks(app.doc(1)->editor(), QStringLiteral("Once upon a time"));
+        QTest::keyClicks(app.doc(2)->editor(), QStringLiteral("The end"));
         DialogScript::instance().answer(Msg::No);     // Untitled:2: don't save
         DialogScript::instance().answer(Msg::Cancel); // Untitled:3: stop
         QVERIFY(!app.frame->close());
         QCOMPARE(DialogScript::instance().shown().size(), 2);
         QCOMPARE(captions(), (QStringList{"Untitled:1", "Untitled:2", "Untitled:3"}));
         QVERIFY(app.doc(1)->IsModified());
-        QCOMPARE(app.doc(2)->txtRich->text(), QStringLiteral("The end"));
+        QCOMPARE(app.doc(2)->editor()->text(), QStringLiteral("The end"));
 
         DialogScript::instance().answer(Msg::No);
         DialogScript::instance().answer(Msg::No);

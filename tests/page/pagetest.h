@@ -58,7 +58,7 @@ public:
     // A new document window set up against `printer` (null: no printer installed).
     frmDocument *newDocument(std::unique_ptr<QPrinter> printer)
     {
-        m_frame->PrinterDC = std::move(printer);
+        m_frame->services().setPrinterDC(std::move(printer));
         const int slot = NewDocument(RichTextDoc);
         return slot < 0 ? nullptr : DocSlots[slot].Document.data();
     }

@@ -130,10 +130,10 @@ private slots:
         QFETCH(PrinterMetrics, printer);
         QFETCH(bool, fits);
         QFETCH(Page, expected);
-        Page page;
-        QCOMPARE(PageSetup::FitPage(printer, page.left, page.right, page.top, page.bottom, page.width,
-                                    page.height, page.line),
-                 fits);
+        PageGeometry fitted;
+        QCOMPARE(PageSetup::FitPage(printer, fitted), fits);
+        const Page page{fitted.LeftMargin, fitted.RightMargin, fitted.TopMargin, fitted.BottomMargin,
+                        fitted.PageWidth, fitted.PageHeight, fitted.LineWidth};
         QCOMPARE(page, expected);
         QCOMPARE(page.line, page.width - page.left - page.right);
     }
@@ -143,18 +143,18 @@ private slots:
         PageTest::Frame frame;
         frmDocument *doc = frame.newDocument(nullptr);
         QVERIFY(doc);
-        const Page page{doc->LeftMargin, doc->RightMargin, doc->TopMargin, doc->BottomMargin,
-                        doc->PageWidth, doc->PageHeight, doc->LineWidth};
+        const Page page{doc->page().LeftMargin, doc->page().RightMargin, doc->page().TopMargin, doc->page().BottomMargin,
+                        doc->page().PageWidth, doc->page().PageHeight, doc->page().LineWidth};
         QCOMPARE(page, Page());
         QVERIFY(!printItem(*doc)->isEnabled());
-        for (QAction *action : doc->Toolbar->actions())
+        for (QAction *action : doc->toolbar()->actions())
             if (action->objectName() == QLatin1String("print"))
                 QVERIFY(!action->isEnabled());
-        QCOMPARE(doc->txtRich->RightMargin(), 10206);
-        QVERIFY(!doc->txtRich->document()->useDesignMetrics());
+        QCOMPARE(doc->editor()->RightMargin(), 10206);
+        QVERIFY(!doc->editor()->document()->useDesignMetrics());
         // The first paragraph has its 283-twip right indent.
-        QVERIFY2(qAbs(lineWidthOf(*doc->txtRich) - (10206 - 283)) < 0.5,
-                 qPrintable(QString::number(lineWidthOf(*doc->txtRich))));
+        QVERIFY2(qAbs(lineWidthOf(*doc->editor()) - (10206 - 283)) < 0.5,
+                 qPrintable(QString::number(lineWidthOf(*doc->editor()))));
     }
 
     // A printer whose paper cannot take the margins is no printer to lay out for.
@@ -165,11 +165,11 @@ private slots:
         label->setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Millimeter));
         frmDocument *doc = frame.newDocument(std::move(label));
         QVERIFY(doc);
-        const Page page{doc->LeftMargin, doc->RightMargin, doc->TopMargin, doc->BottomMargin,
-                        doc->PageWidth, doc->PageHeight, doc->LineWidth};
+        const Page page{doc->page().LeftMargin, doc->page().RightMargin, doc->page().TopMargin, doc->page().BottomMargin,
+                        doc->page().PageWidth, doc->page().PageHeight, doc->page().LineWidth};
         QCOMPARE(page, Page());
         QVERIFY(!printItem(*doc)->isEnabled());
-        QCOMPARE(doc->txtRich->RightMargin(), 10206);
+        QCOMPARE(doc->editor()->RightMargin(), 10206);
     }
 
     void printer_data()
@@ -189,18 +189,18 @@ private slots:
         PageTest::Frame frame;
         frmDocument *doc = frame.newDocument(PageTest::pdfPrinter(frame.path("unused.pdf"), edgesMm));
         QVERIFY(doc);
-        QCOMPARE(doc->PageWidth, 11906);
-        QCOMPARE(doc->PageHeight, 16838);
-        QCOMPARE(doc->LeftMargin, leftMargin);
-        QCOMPARE(doc->RightMargin, 850);
-        QCOMPARE(doc->LineWidth, lineWidth);
+        QCOMPARE(doc->page().PageWidth, 11906);
+        QCOMPARE(doc->page().PageHeight, 16838);
+        QCOMPARE(doc->page().LeftMargin, leftMargin);
+        QCOMPARE(doc->page().RightMargin, 850);
+        QCOMPARE(doc->page().LineWidth, lineWidth);
         QVERIFY(printItem(*doc)->isEnabled());
-        QVERIFY(doc->txtRich->document()->useDesignMetrics());
-        QCOMPARE(doc->txtRich->RightMargin(), lineWidth);
+        QVERIFY(doc->editor()->document()->useDesignMetrics());
+        QCOMPARE(doc->editor()->RightMargin(), lineWidth);
 
         // Lines are exactly LineWidth long, to the fraction of a pixel, and stay so
         // when a file replaces the text.
-        RichTextBox &editor = *doc->txtRich;
+        RichTextBox &editor = *doc->editor();
         const double expected = lineWidth - 283;
         QVERIFY2(qAbs(lineWidthOf(editor) - expected) < 0.5,
                  qPrintable(QString::number(lineWidthOf(editor))));

@@ -30,10 +30,11 @@ struct Geometry
 // An editor laid out for an A4 printer with narrow edges, as a window would be.
 Geometry setUp(RichTextBox &editor, const QString &scratch)
 {
-    Geometry g;
     const auto printer = PageTest::pdfPrinter(scratch, QMarginsF(3.5, 3.5, 3.5, 3.5));
-    PageSetup::SetupWysiwyg(editor, printer.get(), g.left, g.right, g.top, g.bottom, g.width, g.height, g.line);
-    return g;
+    PageGeometry page;
+    PageSetup::SetupWysiwyg(editor, printer.get(), page);
+    return Geometry{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin,
+                    page.PageWidth, page.PageHeight, page.LineWidth};
 }
 
 int print(RichTextBox &editor, const Geometry &g, const QString &file)
@@ -213,9 +214,9 @@ private slots:
         QVERIFY(printItem(*doc)->isEnabled());
         const QString out = frame.path(QStringLiteral("printed.pdf"));
         Printing::setPrinterFactory([out] { return PageTest::pdfPrinter(out); });
-        doc->txtRich->setSelText(QStringLiteral("Hello, printer."));
+        doc->editor()->setSelText(QStringLiteral("Hello, printer."));
         // A title left behind by a file dialog is not the print dialog's.
-        frame.frame().CommonDialog.DialogTitle = QStringLiteral("Save As");
+        frame.frame().commonDialog().DialogTitle = QStringLiteral("Save As");
         DialogScript &script = DialogScript::instance();
         script.reset();
         if (accept)
@@ -223,7 +224,7 @@ private slots:
         else
             script.cancel();
 
-        doc->mnuSubFile_Click(8);
+        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
 
         const QList<ShownDialog> shown = script.shown();
         QCOMPARE(shown.size(), 1);
@@ -243,18 +244,18 @@ private slots:
         QVERIFY(doc);
         const QString out = frame.path(QStringLiteral("no such folder/printed.pdf"));
         Printing::setPrinterFactory([out] { return PageTest::pdfPrinter(out); });
-        doc->txtRich->setSelText(QStringLiteral("Hello"));
+        doc->editor()->setSelText(QStringLiteral("Hello"));
         DialogScript::instance().reset();
         DialogScript::instance().acceptPrint();
-        doc->mnuSubFile_Click(8);
+        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
         QVERIFY(!QFileInfo::exists(out));
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 0);
-        QCOMPARE(doc->txtRich->text(), QStringLiteral("Hello"));
+        QCOMPARE(doc->editor()->text(), QStringLiteral("Hello"));
 
         // No printer at all: the command does nothing.
         Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
         DialogScript::instance().reset();
-        doc->mnuSubFile_Click(8);
+        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
@@ -285,19 +286,19 @@ private slots:
         QDir().mkpath(folder);
 
         PageTest::Frame frame;
-        QVERIFY(frame.frame().PrinterDC);
+        QVERIFY(frame.frame().services().printerDC());
         frmDocument *doc = DocSlots[0].Document.data();
         QVERIFY(doc);
         QVERIFY(printItem(*doc)->isEnabled());
-        QCOMPARE(doc->PageWidth, 11906);
-        QCOMPARE(doc->PageHeight, 16838);
+        QCOMPARE(doc->page().PageWidth, 11906);
+        QCOMPARE(doc->page().PageHeight, 16838);
 
         Geometry g;
-        g.left = doc->LeftMargin, g.right = doc->RightMargin, g.top = doc->TopMargin, g.bottom = doc->BottomMargin;
-        const QStringList lines = linesFor(*doc->txtRich, g, fullPages, extraLines);
-        PageTest::setParagraphs(*doc->txtRich, lines, QStringLiteral("Liberation Sans"), 12);
+        g.left = doc->page().LeftMargin, g.right = doc->page().RightMargin, g.top = doc->page().TopMargin, g.bottom = doc->page().BottomMargin;
+        const QStringList lines = linesFor(*doc->editor(), g, fullPages, extraLines);
+        PageTest::setParagraphs(*doc->editor(), lines, QStringLiteral("Liberation Sans"), 12);
         if (lines.isEmpty())
-            doc->txtRich->clear();
+            doc->editor()->clear();
         const QString token = QStringLiteral("penwhirl-page-%1-%2").arg(getpid()).arg(fullPages * 1000 + extraLines);
         doc->setCaption(token);
 
@@ -305,7 +306,7 @@ private slots:
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         DialogScript::instance().reset();
         DialogScript::instance().acceptPrint();
-        doc->mnuSubFile_Click(8);
+        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
 
         PageTest::PdfInfo printed;
         QString path;

@@ -27,17 +27,17 @@ public:
         doc = nullptr;
     }
 
-    Ruler &ruler() const { return *doc->picRuler; }
-    RichTextBox &editor() const { return *doc->txtRich; }
+    Ruler &ruler() const { return *doc->ruler(); }
+    RichTextBox &editor() const { return *doc->editor(); }
     RulerMarker *indent(int i) const { return ruler().imgIndent(i); }
 
     // Text position a marker stands for: indent markers by their point,
     // tab markers by their left edge.
-    double indentPos(int i) const { return indent(i)->left() + doc->MarkerOffset - doc->LeftMargin; }
-    double tabPos(int i) const { return ruler().imgTab(i)->left() - doc->LeftMargin; }
+    double indentPos(int i) const { return indent(i)->left() + doc->MarkerOffset() - doc->page().LeftMargin; }
+    double tabPos(int i) const { return ruler().imgTab(i)->left() - doc->page().LeftMargin; }
 
     // Ruler pixel of a text position.
-    int rulerPx(double p) const { return int(std::lround(ruler().scale().toPixels(doc->LeftMargin + p))); }
+    int rulerPx(double p) const { return int(std::lround(ruler().scale().toPixels(doc->page().LeftMargin + p))); }
 
     // Presses a marker at its point, moves the mouse through the given text
     // positions (and pixel heights relative to the marker's top), releases.

@@ -22,10 +22,12 @@ private:
 
     void setPage(int pageWidth, int left, int right)
     {
-        f.doc->PageWidth = pageWidth;
-        f.doc->LeftMargin = left;
-        f.doc->RightMargin = right;
-        f.doc->LineWidth = pageWidth - left - right;
+        PageGeometry page = f.doc->page();
+        page.PageWidth = pageWidth;
+        page.LeftMargin = left;
+        page.RightMargin = right;
+        page.LineWidth = pageWidth - left - right;
+        f.doc->setPageGeometry(page);
     }
     // Paints the ruler and returns the picture.
     QImage paintRuler() { return f.ruler().grab().toImage(); }
@@ -137,7 +139,7 @@ private slots:
 
     void markers()
     {
-        QCOMPARE(f.doc->MarkerOffset, 60.0);
+        QCOMPARE(f.doc->MarkerOffset(), 60.0);
         const QStringList tips = {"First Line Indent", "Hanging Indent", "Left Indent", "Right Indent"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(f.indent(i)->toolTip(), tips.at(i));
@@ -147,14 +149,14 @@ private slots:
         QVERIFY(!f.ruler().imgTab(0)->isShown());
 
         setIndents(567, 284, 426);
-        const int L = f.doc->LeftMargin;
+        const int L = f.doc->page().LeftMargin;
         QCOMPARE(f.indent(0)->left(), L + 567 - 60.0);
         QCOMPARE(f.indent(0)->top(), -90.0);
         QCOMPARE(f.indent(1)->left(), L + 851 - 60.0);
         QCOMPARE(f.indent(1)->top(), 180.0);
         QCOMPARE(f.indent(2)->left(), L + 851 - 60.0);
         QCOMPARE(f.indent(2)->top(), 300.0);
-        QCOMPARE(f.indent(3)->left(), f.doc->PageWidth - f.doc->RightMargin - 426 - 60.0);
+        QCOMPARE(f.indent(3)->left(), f.doc->page().PageWidth - f.doc->page().RightMargin - 426 - 60.0);
         QCOMPARE(f.indent(3)->top(), 180.0);
         // The image's point (4 pixels in) stands on the position.
         QCOMPARE(f.indent(0)->pos(), QPoint(f.rulerPx(567) - 4, -6));
@@ -249,25 +251,28 @@ private slots:
         QAction *view = f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5);
         QVERIFY(!f.ruler().isHidden());
         QVERIFY(view->isChecked());
-        QCOMPARE(f.doc->RulerHeight, 390);
-        const int shownTop = f.editor().y();
-        QCOMPARE(shownTop, f.ruler().y() + int(std::lround((f.doc->TopMargin + 390) / 15.0)));
-        QCOMPARE(f.editor().x(), int(std::lround((f.doc->LeftMargin - 15) / 15.0)));
+        QCOMPARE(f.doc->RulerHeight(), 390);
+        // The editor's top in the window's own coordinates.
+        const auto editorTop = [this] { return f.editor().mapTo(f.doc, QPoint()).y(); };
+        const auto editorLeft = [this] { return f.editor().mapTo(f.doc, QPoint()).x(); };
+        const int shownTop = editorTop();
+        QCOMPARE(shownTop, f.ruler().y() + int(std::lround((f.doc->page().TopMargin + 390) / 15.0)));
+        QCOMPARE(editorLeft(), int(std::lround((f.doc->page().LeftMargin - 15) / 15.0)));
 
-        f.doc->mnuSubTools_Click(5);
+        f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->trigger();
         QVERIFY(f.ruler().isHidden());
         QVERIFY(!view->isChecked());
-        QCOMPARE(f.doc->RulerHeight, 0);
-        QCOMPARE(f.editor().y(), shownTop - f.ruler().height());
+        QCOMPARE(f.doc->RulerHeight(), 0);
+        QCOMPARE(editorTop(), shownTop - f.ruler().height());
 
         // Hidden, the ruler ignores the selection; shown again, it catches up.
         const double before = f.indent(0)->left();
         f.editor().setSelIndent(1134);
         f.doc->UpdateRuler();
         QCOMPARE(f.indent(0)->left(), before);
-        f.doc->mnuSubTools_Click(5);
-        QCOMPARE(f.indent(0)->left(), f.doc->LeftMargin + 1134 - 60.0);
-        QCOMPARE(f.editor().y(), shownTop);
+        f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->trigger();
+        QCOMPARE(f.indent(0)->left(), f.doc->page().LeftMargin + 1134 - 60.0);
+        QCOMPARE(editorTop(), shownTop);
     }
 
     // ---- indents by dragging -----------------------------------------------------

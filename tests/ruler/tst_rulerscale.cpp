@@ -16,13 +16,15 @@ private slots:
     void sameTwipsOnAnotherScale()
     {
         QCOMPARE(f.ruler().logicalDpiX(), 144);
-        QCOMPARE(f.doc->MarkerOffset, 40.0);
+        QCOMPARE(f.doc->MarkerOffset(), 40.0);
         QCOMPARE(f.ruler().height(), 39);
-        QCOMPARE(f.doc->RulerHeight, 390);
+        QCOMPARE(f.doc->RulerHeight(), 390);
 
-        f.doc->PageWidth = 11906;
-        f.doc->LeftMargin = f.doc->RightMargin = 850;
-        f.doc->LineWidth = 10206;
+        PageGeometry page = f.doc->page();
+        page.PageWidth = 11906;
+        page.LeftMargin = page.RightMargin = 850;
+        page.LineWidth = 10206;
+        f.doc->setPageGeometry(page);
         f.ruler().grab();
         const RulerFace &face = f.ruler().lastFace();
         QCOMPARE(face.labels.size(), 20);

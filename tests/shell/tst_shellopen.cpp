@@ -48,7 +48,7 @@ private slots:
         client.connectToServer(first.socketPath());
         QVERIFY(client.waitForConnected(2000));
         client.write(frame(ShellOpen::openRequest(QStringLiteral("/tmp/a b.rtf")).toUtf8()));
-        QTRY_COMPARE(seen, QStringList{QStringLiteral("[open(/tmp/a b.rtf)]")});
+        QTRY_COMPARE(seen, QStringList{QStringLiteral("[open(\"/tmp/a b.rtf\")]")});
         QByteArray answer;
         QTRY_COMPARE((answer += client.readAll()), QByteArray("A"));
 
@@ -130,6 +130,42 @@ private slots:
         QTRY_COMPARE(handled, 1);
         QTRY_VERIFY(good.bytesAvailable() > 0 || good.state() == QLocalSocket::UnconnectedState);
         QCOMPARE(good.readAll(), QByteArray("A"));
+    }
+
+    // Any file name survives the trip: quoted inside the brackets, quotes
+    // doubled; the older unquoted form is still read as it always was.
+    void requestGrammar_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("end");
+        const QString awkward = QStringLiteral("/home/ann/my story [1] \u00e9\U0001F600 (\"draft\").rtf");
+        QTest::newRow("quoted") << ShellOpen::openRequest(awkward) << true << "open" << awkward << -1;
+        QTest::newRow("old form") << "[open(/a/b c.rtf)]" << true << "open" << "/a/b c.rtf" << 18;
+        QTest::newRow("old form cut at ]") << "[open(/a/my [1].rtf)]" << true << "open" << "/a/my [" << 15;
+        QTest::newRow("no argument") << "[open]" << true << "open" << "" << 6;
+        QTest::newRow("unclosed quote") << "[open(\"/a.rtf)]" << true << "open" << "\"/a.rtf" << 15;
+        QTest::newRow("no bracket") << "open(/a.rtf)" << false << "" << "" << 0;
+        QTest::newRow("never closed") << "[open(/a.rtf)" << false << "" << "" << 0;
+        QTest::newRow("empty") << "" << false << "" << "" << 0;
+    }
+    void requestGrammar()
+    {
+        QFETCH(QString, request);
+        QFETCH(bool, wellFormed);
+        QFETCH(QString, verb);
+        QFETCH(QString, argument);
+        QFETCH(int, end);
+        qsizetype after = -2;
+        const std::optional<ShellOpen::Command> command = ShellOpen::parseCommand(request, 0, &after);
+        QCOMPARE(command.has_value(), wellFormed);
+        if (!wellFormed)
+            return;
+        QCOMPARE(command->verb, verb);
+        QCOMPARE(command->argument, argument);
+        QCOMPARE(after, end < 0 ? request.size() : end);
     }
 };
 

@@ -2,6 +2,9 @@
 // A running frame for tests: private settings, home and runtime folders, the
 // dialog layer scripted, and the start-up sequence run.
 #include "document/frmdocument.h"
+#include "document/documentpage.h"
+#include "document/menus.h"
+#include "document/ruler.h"
 #include "frame/docslots.h"
 #include "frame/frmmdi.h"
 #include "platform/dialogs/dialogs.h"

@@ -20,6 +20,15 @@ bool looksLikeRtf(const QByteArray &data)
     return QByteArrayView(data).sliced(i).startsWith("{\\rtf");
 }
 
+bool isDocument(const QByteArray &data)
+{
+    if (looksLikeRtf(data))
+        return true;
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
+        return true;
+    return !data.contains('\0');
+}
+
 void insert(const QByteArray &data, QTextCursor &cursor)
 {
     cursor.beginEditBlock();

@@ -15,6 +15,11 @@ enum class Format { Rtf = 0, PlainText = 1 };
 // True when the bytes start (after optional white space) with "{\rtf".
 bool looksLikeRtf(const QByteArray &data);
 
+// False for data that is neither RTF nor text in any encoding we read: NUL
+// bytes outside UTF-16 mark a program, a picture or an archive given the
+// wrong name, which would open as a page of junk.
+bool isDocument(const QByteArray &data);
+
 // Inserts data at the cursor: as RTF when it looks like RTF, otherwise as plain
 // text in whatever encoding it appears to be (UTF-8 with or without BOM,
 // UTF-16 with BOM, else Windows-1252). Hostile input never crashes or hangs;

@@ -24,6 +24,8 @@ enum class Kw : quint8 {
     PnLvlBlt, PnLvlBody, PnLvlCont, PnDec, PnUcLtr, PnLcLtr, PnUcRm, PnLcRm,
     // pictures
     PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
+    // shapes (drawing objects holding a picture)
+    Shp, ShpInst, ShpRslt, Sp, Sn, Sv, ShpLeft, ShpTop, ShpRight, ShpBottom,
     // characters
     Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
     Super, Sub, NoSuperSub, Up, Dn,
@@ -45,14 +47,14 @@ const KwTable &keywords()
         {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"pict", Kw::Pict},
         {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListOverrideTable}, {"pn", Kw::Pn},
         // Destinations whose content is not document text. Fields keep only their result;
-        // objects only their \result; shapes only their \shprslt.
+        // objects only their \result; shapes their picture, else their \shprslt.
         {"stylesheet", Kw::SkipDest}, {"info", Kw::SkipDest}, {"header", Kw::SkipDest},
         {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest}, {"headerf", Kw::SkipDest},
         {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest}, {"footerr", Kw::SkipDest},
         {"footerf", Kw::SkipDest}, {"footnote", Kw::SkipDest}, {"annotation", Kw::SkipDest},
         {"fldinst", Kw::SkipDest}, {"objdata", Kw::SkipDest}, {"objclass", Kw::SkipDest},
         {"objname", Kw::SkipDest}, {"objalias", Kw::SkipDest}, {"objsect", Kw::SkipDest},
-        {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
+        {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest},
         {"pntext", Kw::ListLabel}, {"listtext", Kw::ListLabel}, {"pntxta", Kw::SkipDest},
         {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
         {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
@@ -68,8 +70,11 @@ const KwTable &keywords()
         {"atrfstart", Kw::SkipDest}, {"atrfend", Kw::SkipDest}, {"atndate", Kw::SkipDest},
         {"private", Kw::SkipDest}, {"fchars", Kw::SkipDest}, {"lchars", Kw::SkipDest},
         {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
-        {"shppict", Kw::TextDest}, {"shprslt", Kw::TextDest}, {"object", Kw::TextDest},
-        {"shp", Kw::TextDest}, {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
+        {"shppict", Kw::TextDest}, {"object", Kw::TextDest},
+        {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
+        {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
+        {"sp", Kw::Sp}, {"sn", Kw::Sn}, {"sv", Kw::Sv},
+        {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop}, {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom},
         {"nesttableprops", Kw::TextDest}, // some writers put the nested cells inside it
         {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
         {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
@@ -255,7 +260,9 @@ void RtfReader::finishGroup(const State &closing, const State &parent)
     if (closing.dest == Dest::FontTable)
         finishFontEntry();
     else if (closing.dest == Dest::Pict && parent.dest != Dest::Pict)
-        finishPicture();
+        finishPicture(parent.dest);
+    if (closing.shapeGroup && !parent.shapeGroup)
+        finishShape();
 }
 
 // ---- control words --------------------------------------------------------
@@ -307,6 +314,42 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::TextDest:
         if (s.dest != Dest::Text)
             s.dest = Dest::Skip; // a field or object inside a table of the header
+        return;
+    case Kw::Shp:
+        // A shape inside another shape (a group, or a shape in a shape's
+        // result) is skipped: its picture would come twice.
+        if (s.dest != Dest::Text || m_shape.active) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        s.shapeGroup = true;
+        m_shape = Shape();
+        m_shape.active = true;
+        return;
+    case Kw::ShpInst:
+        s.dest = s.dest == Dest::Text && m_shape.active ? Dest::ShapeInst : Dest::Skip;
+        return;
+    case Kw::ShpRslt:
+        // The result is what a program without shapes shows: the same picture again.
+        if (s.dest != Dest::Text || (m_shape.active && m_shape.picture))
+            s.dest = Dest::Skip;
+        return;
+    case Kw::Sp:
+        s.dest = s.dest == Dest::ShapeInst ? Dest::ShapeProp : Dest::Skip;
+        m_shape.name.clear();
+        return;
+    case Kw::Sn:
+        s.dest = s.dest == Dest::ShapeProp ? Dest::ShapeName : Dest::Skip;
+        return;
+    case Kw::Sv:
+        // Only the shape's picture is kept: "pib", else its fill picture.
+        if (s.dest == Dest::ShapeProp
+            && (m_shape.name == "pib" || (m_shape.name == "fillBlip" && !m_shape.picture))) {
+            s.dest = Dest::ShapeValue;
+            m_shape.valueIsPib = m_shape.name == "pib";
+        } else {
+            s.dest = Dest::Skip;
+        }
         return;
     default:
         break;
@@ -386,6 +429,19 @@ void RtfReader::handleWord(const RtfToken &t)
         case Kw::PicScaleY: m_pict.scaley = p; break;
         default: break;
         }
+        return;
+    case Dest::ShapeInst:
+        switch (kw) {
+        case Kw::ShpLeft: m_shape.left = clampTwips(p); break;
+        case Kw::ShpTop: m_shape.top = clampTwips(p); break;
+        case Kw::ShpRight: m_shape.right = clampTwips(p); break;
+        case Kw::ShpBottom: m_shape.bottom = clampTwips(p); break;
+        default: break;
+        }
+        return;
+    case Dest::ShapeProp:
+    case Dest::ShapeName:
+    case Dest::ShapeValue:
         return;
     case Dest::ListLabel:
         if (!m_labelEnded) {
@@ -562,6 +618,10 @@ void RtfReader::handleText(QByteArrayView bytes)
     case Dest::FontTable: fontTableText(bytes); return;
     case Dest::ColorTable: colourTableText(bytes); return;
     case Dest::Pict: pictData(bytes); return;
+    case Dest::ShapeName:
+        if (m_shape.name.size() + bytes.size() <= 64)
+            m_shape.name.append(bytes.data(), bytes.size());
+        return;
     default: return;
     }
     if (m_ucSkip > 0) {
@@ -836,12 +896,42 @@ void RtfReader::pictData(QByteArrayView hexText)
     m_pict.nibble = nibble;
 }
 
-void RtfReader::finishPicture()
+void RtfReader::finishPicture(Dest parent)
 {
     Picture pict = std::move(m_pict);
     m_pict = Picture();
-    if (pict.bytes.isEmpty())
+    if (parent == Dest::ShapeValue) {
+        // A shape's picture waits for the shape's end, which may give its size.
+        if (std::optional<QTextImageFormat> f = makePicture(pict); f && (!m_shape.picture || m_shape.valueIsPib)) {
+            m_shape.picture = std::move(f);
+        }
         return;
+    }
+    if (parent == Dest::ShapeInst || parent == Dest::ShapeProp || parent == Dest::ShapeName)
+        return; // not the shape's picture
+    if (std::optional<QTextImageFormat> f = makePicture(pict))
+        insertPicture(*f);
+}
+
+void RtfReader::finishShape()
+{
+    Shape shape = std::move(m_shape);
+    m_shape = Shape();
+    if (!shape.picture)
+        return;
+    // The frame's extent is the size the writer meant the picture to have.
+    const int width = shape.right - shape.left, height = shape.bottom - shape.top;
+    if (width > 0 && height > 0) {
+        shape.picture->setWidth(std::clamp(Units::twipsToPixels(width), 1.0, 8000.0));
+        shape.picture->setHeight(std::clamp(Units::twipsToPixels(height), 1.0, 8000.0));
+    }
+    insertPicture(*shape.picture);
+}
+
+std::optional<QTextImageFormat> RtfReader::makePicture(const Picture &pict)
+{
+    if (pict.bytes.isEmpty())
+        return std::nullopt;
 
     QImage image;
     std::optional<DocumentPictures::Original> original;
@@ -852,12 +942,12 @@ void RtfReader::finishPicture()
     } else if (pict.kind == "dib") {
         image = DocumentPictures::decodeBounded(DocumentPictures::bmpFromDib(pict.bytes), "bmp");
         if (image.isNull())
-            return;
+            return std::nullopt;
     } else if (pict.kind == "wmf" || pict.kind == "emf") {
         metafile = true;
         original = DocumentPictures::Original{pict.kind, pict.bytes, pict.mode, pict.picw, pict.pich};
     } else {
-        return; // a kind we can neither draw nor write back
+        return std::nullopt; // a kind we can neither draw nor write back
     }
     if (image.isNull())
         image = DocumentPictures::placeholder();
@@ -881,8 +971,13 @@ void RtfReader::finishPicture()
     f.setName(DocumentPictures::add(m_cursor.document(), image, original));
     f.setWidth(pixels(pict.goalw, pict.picw, image.width(), pict.scalex));
     f.setHeight(pixels(pict.goalh, pict.pich, image.height(), pict.scaley));
+    return f;
+}
+
+void RtfReader::insertPicture(const QTextImageFormat &format)
+{
     flushRun();
     beginContent();
-    m_cursor.insertImage(f);
+    m_cursor.insertImage(format);
     m_paragraphHasContent = true;
 }

@@ -13,6 +13,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextOption>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
 
     enum class Dest : quint8 {
         Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, ListLabel,
+        ShapeInst, ShapeProp, ShapeName, ShapeValue,
     };
 
     struct CharProps {
@@ -58,6 +60,7 @@ public:
         int codePage = RtfCodePages::Default;
         CharProps chr;
         ParaProps para;
+        bool shapeGroup = false; // inside a \shp group
     };
 
 private:
@@ -86,7 +89,11 @@ private:
     void finishFontEntry();
     void colourTableText(QByteArrayView bytes);
     void pictData(QByteArrayView hexText);
-    void finishPicture();
+    struct Picture;
+    void finishPicture(Dest parent);
+    std::optional<QTextImageFormat> makePicture(const Picture &pict);
+    void insertPicture(const QTextImageFormat &format);
+    void finishShape();
 
     QTextCursor &m_cursor;
     RtfCodePages m_codePages;
@@ -131,6 +138,15 @@ private:
         int mode = 8, picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
         int nibble = -1;
     } m_pict;
+
+    // The shape being read: its frame (twips) and the picture it holds.
+    struct Shape {
+        bool active = false;
+        QByteArray name;         // of the shape property being read
+        bool valueIsPib = false; // the value being read is "pib", not a fill
+        int left = 0, top = 0, right = 0, bottom = 0;
+        std::optional<QTextImageFormat> picture;
+    } m_shape;
 
     // The text run waiting to be inserted, and its bytes not yet decoded
     QByteArray m_bytes;

@@ -1,0 +1,376 @@
+#include "aids/wordbank/frmwordbank.h"
+
+#include "aids/wordbank/wordbankformat.h"
+#include "platform/atomicfile.h"
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/runtimeerror.h"
+#include "platform/units.h"
+#include "services/filelocations.h"
+#include "services/resstring.h"
+#include "services/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Word Bank");
+constexpr int WordBanksFilter = 585; // "Word Banks (*.txt)|*.txt"
+constexpr int SaveAsTitle = 1007;    // "Save As"
+// Initial client area and the input box's offset below the window's top, in twips.
+constexpr int ClientWidthTwips = 3105;
+constexpr int ClientHeightTwips = 3375;
+constexpr int InputBoxDropTwips = 500;
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString locationPath(FileLocationRow row)
+{
+    const QString path = FileLocations[row].path;
+    return path.isEmpty() ? FileLocationDefault(row) : path;
+}
+
+// The file name without its folder and extension ("Animals" for .../Animals.txt).
+QString titleFromPath(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+} // namespace
+
+frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor)
+    : QWidget(frame, Qt::Tool)
+    , m_dialog(dialog)
+    , m_activeEditor(std::move(activeEditor))
+{
+    setObjectName(QStringLiteral("frmWordBank"));
+    setWindowTitle(WindowCaption);
+
+    m_lstWords = new QListWidget(this);
+    m_lstWords->setObjectName(QStringLiteral("lstWords"));
+    m_lstWords->setUniformItemSizes(true);
+    m_lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstWords->installEventFilter(this);
+    connect(m_lstWords, &QListWidget::itemDoubleClicked, this, [this] { InsertWord(); });
+    connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &frmWordBank::updateMenus);
+
+    buildMenus();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_lstWords);
+    resize(qRound(Units::twipsToPixels(ClientWidthTwips)),
+           qRound(Units::twipsToPixels(ClientHeightTwips)) + m_menuBar->sizeHint().height());
+    updateMenus();
+}
+
+void frmWordBank::buildMenus()
+{
+    m_menuBar = new QMenuBar(this);
+    m_mnuFile = m_menuBar->addMenu(QStringLiteral("&File"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuEdit = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+
+    auto add = [this](QMenu *menu, QList<QAction *> &array, const QString &name, const QString &caption,
+                      const QKeySequence &shortcut, auto slot) {
+        QAction *action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(array.size()));
+        action->setShortcut(shortcut);
+        if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>)
+            connect(action, &QAction::triggered, this, slot);
+        array.append(action);
+    };
+    const QString file = QStringLiteral("mnuSubFile");
+    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        [this] { NewWordBank(); });
+    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+        [this] { OpenWordBank(); });
+    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("-"), QKeySequence(), nullptr);
+    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        [this] { SaveWordBank(); });
+    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("Save &As..."), QKeySequence(), [this] { SaveWordBankAs(); });
+    const QString edit = QStringLiteral("mnuSubEdit");
+    add(m_mnuEdit, m_mnuSubEdit, edit, QStringLiteral("&Add Word..."), QKeySequence(), [this] { AddWord(); });
+    add(m_mnuEdit, m_mnuSubEdit, edit, QStringLiteral("&Delete Word"), QKeySequence(Qt::Key_Delete),
+        [this] { DeleteWord(); });
+    connect(m_mnuFile, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
+    connect(m_mnuEdit, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
+}
+
+void frmWordBank::updateMenus()
+{
+    const bool hasEntries = m_lstWords->count() > 0;
+    m_mnuSubFile[3]->setEnabled(hasEntries);
+    m_mnuSubFile[4]->setEnabled(hasEntries);
+    m_mnuSubEdit[1]->setEnabled(!m_lstWords->selectedItems().isEmpty());
+}
+
+void frmWordBank::setModified(bool modified)
+{
+    m_modified = modified;
+    updateMenus();
+}
+
+void frmWordBank::ShowWordBank()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        LoadWordBank(locationPath(DefaultWordBankRow));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmWordBank::QueryUnload(UnloadMode mode)
+{
+    return keepChanges(mode == UnloadMode::ProgramExit);
+}
+
+QStringList frmWordBank::Words() const
+{
+    QStringList words;
+    words.reserve(m_lstWords->count());
+    for (int i = 0; i < m_lstWords->count(); ++i)
+        words.append(m_lstWords->item(i)->text());
+    return words;
+}
+
+QString frmWordBank::listTitle() const
+{
+    return m_currentFile.isEmpty() ? QString() : titleFromPath(m_currentFile);
+}
+
+bool frmWordBank::keepChanges(bool canCancel)
+{
+    if (!m_modified)
+        return true;
+    const QString title = listTitle();
+    const QString text = title.isEmpty()
+        ? QStringLiteral("The word bank has changed. Do you want to save the changes?")
+        : QStringLiteral("The word bank \"%1\" has changed. Do you want to save the changes?").arg(title);
+    const int answer = MsgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption);
+    if (answer == Msg::Yes)
+        return SaveWordBank();
+    return answer == Msg::No;
+}
+
+void frmWordBank::LoadWordBank(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!path.isEmpty() && (info.exists() || info.isSymLink())) {
+        WordBankFormat::ReadResult result;
+        {
+            WaitCursor wait;
+            result = WordBankFormat::readFile(path);
+        }
+        if (!result.ok) {
+            // The list keeps what it had: a bad file costs the child nothing.
+            MsgBox(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(path, result.error),
+                   Msg::Exclamation);
+        } else if (keepChanges(true)) {
+            WaitCursor wait;
+            SetWordBankFile(path);
+            const QStringList sorted = m_collation.sorted(result.entries);
+            m_lstWords->setUpdatesEnabled(false);
+            m_lstWords->clear();
+            m_lstWords->addItems(sorted);
+            m_lstWords->setUpdatesEnabled(true);
+            setModified(false);
+            emit wordsChanged();
+        }
+    }
+    QFont font(Settings::DefaultFont);
+    if (Settings::DefaultFontSize > 0)
+        font.setPointSize(Settings::DefaultFontSize);
+    m_lstWords->setFont(font);
+    show();
+}
+
+void frmWordBank::SetWordBankFile(const QString &path)
+{
+    m_currentFile = path;
+    setWindowTitle(WindowCaption + QStringLiteral(" - ") + titleFromPath(path));
+}
+
+void frmWordBank::InsertWord()
+{
+    const QList<QListWidgetItem *> selected = m_lstWords->selectedItems();
+    if (selected.isEmpty())
+        return;
+    RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
+    if (!editor)
+        return;
+    const QString entry = selected.constFirst()->text();
+    editor->setSelText(entry + QLatin1Char(' '));
+    // The child types on in the story.
+    editor->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+    emit wordInserted(entry);
+}
+
+int frmWordBank::FindWordPos(const QString &word) const
+{
+    return m_collation.findPos(
+        m_lstWords->count(), [this](int i) { return m_lstWords->item(i)->text(); }, word);
+}
+
+void frmWordBank::AddWord()
+{
+    const QPoint topLeft = frameGeometry().topLeft() + QPoint(0, qRound(Units::twipsToPixels(InputBoxDropTwips)));
+    const std::optional<QString> answer = InputBox(
+        QStringLiteral("Enter the word(s) you wish to add to the word bank"), windowTitle(), QString(), topLeft);
+    if (!answer || answer->isEmpty())
+        return;
+    // Anything longer, or more entries, and the saved file would not open again.
+    if (answer->size() > WordBankFormat::MaxEntryLength) {
+        MsgBox(QStringLiteral("That is too long for the word bank: an entry can have at most %1 characters.")
+                   .arg(WordBankFormat::MaxEntryLength),
+               Msg::Information);
+        return;
+    }
+    if (m_lstWords->count() >= WordBankFormat::MaxEntries) {
+        MsgBox(QStringLiteral("The word bank is full: it can hold at most %1 entries.")
+                   .arg(QLocale(QLocale::English).toString(WordBankFormat::MaxEntries)),
+               Msg::Information);
+        return;
+    }
+    const int pos = FindWordPos(*answer);
+    if (pos == -1) {
+        MsgBox(QStringLiteral("That word(s) is already in the list."), Msg::Information);
+        return;
+    }
+    m_lstWords->insertItem(pos, *answer);
+    m_lstWords->setCurrentRow(pos);
+    setModified(true);
+    emit wordsChanged();
+}
+
+void frmWordBank::DeleteWord()
+{
+    const QList<QListWidgetItem *> selected = m_lstWords->selectedItems();
+    if (selected.isEmpty())
+        return;
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
+               WindowCaption)
+        != Msg::Yes)
+        return;
+    delete selected.constFirst();
+    m_lstWords->clearSelection();
+    m_lstWords->setCurrentItem(nullptr);
+    setModified(true);
+    emit wordsChanged();
+}
+
+void frmWordBank::NewWordBank()
+{
+    if (!keepChanges(true))
+        return;
+    m_lstWords->clear();
+    m_currentFile.clear(); // the caption keeps the old title until the next save
+    setModified(false);
+    emit wordsChanged();
+}
+
+void frmWordBank::OpenWordBank()
+{
+    m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(WordBanksFilter),
+                         CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
+                             | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
+                             | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
+                         m_currentFile.isEmpty() ? locationPath(OpenWordBankRow) : m_currentFile, QString(), this);
+    m_dialog.CancelError = false;
+    try {
+        if (!m_dialog.ShowOpen())
+            return;
+    } catch (const RuntimeError &) {
+        return;
+    }
+    LoadWordBank(m_dialog.FileName);
+}
+
+bool frmWordBank::SaveWordBank()
+{
+    if (m_currentFile.isEmpty())
+        return SaveWordBankAs();
+    return writeTo(m_currentFile);
+}
+
+bool frmWordBank::SaveWordBankAs()
+{
+    m_dialog.PrepareFile(ResString(SaveAsTitle), ResString(WordBanksFilter),
+                         CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
+                             | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_NOREADONLYRETURN
+                             | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
+                         locationPath(SaveWordBankRow), QStringLiteral("TXT"), this);
+    m_dialog.CancelError = false;
+    try {
+        if (!m_dialog.ShowSave())
+            return false;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+    const QString path = m_dialog.FileName;
+    // The caption names the file only once the list is really in it.
+    if (!writeTo(path))
+        return false;
+    SetWordBankFile(path);
+    return true;
+}
+
+bool frmWordBank::writeTo(const QString &path)
+{
+    QString why;
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = AtomicFile::write(path, WordBankFormat::encode(Words()), &why);
+    }
+    if (!written) {
+        MsgBox(QStringLiteral("Penwhirl could not save the word bank \"%1\": %2\n\n"
+                              "The list is still here. Choose Save As to keep it somewhere else.")
+                   .arg(path, why),
+               Msg::Exclamation);
+        return false;
+    }
+    setModified(false);
+    return true;
+}
+
+void frmWordBank::closeEvent(QCloseEvent *event)
+{
+    // Closing only hides: the list, its selection and its file stay for next time.
+    event->ignore();
+    hide();
+}
+
+bool frmWordBank::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lstWords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            InsertWord();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

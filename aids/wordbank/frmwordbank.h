@@ -1,0 +1,89 @@
+#pragma once
+// The word bank: a small tool window floating over the frame with a sorted
+// list of words and phrases. Double-click or Enter types the chosen entry and
+// a space into the active document. Closing the window only hides it; the
+// frame destroys it when the last document closes and at exit, after asking
+// QueryUnload about unsaved changes.
+#include "aids/wordbank/wordcollation.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class CommonDialog;
+class QAction;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class RichTextBox;
+
+class frmWordBank : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class UnloadMode {
+        LastDocumentClosed, // the question offers Yes and No
+        ProgramExit,        // Yes, No and Cancel; Cancel stops the exit
+    };
+
+    // frame: the window it floats over; activeEditor: the active document's
+    // editor at the moment of use (null when there is none).
+    frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor);
+
+    // Shows the window (Tools > Word Bank, the "wordbank" button). The first
+    // time it loads the default word bank.
+    void ShowWordBank();
+    // Call before destroying the window. Asks whether to save changes made
+    // since the list was loaded or saved. False means keep the window: the
+    // user cancelled, or the save did not happen (nothing is thrown away).
+    bool QueryUnload(UnloadMode mode);
+
+    // The entries in list order (the spelling checker accepts them).
+    QStringList Words() const;
+    QString CurrentFile() const { return m_currentFile; }
+    bool IsModified() const { return m_modified; }
+
+    // The window's procedures; the menus call them.
+    void LoadWordBank(const QString &path);
+    void SetWordBankFile(const QString &path);
+    void InsertWord();
+    int FindWordPos(const QString &word) const;
+    void AddWord();
+    void DeleteWord();
+    void NewWordBank();
+    void OpenWordBank();
+    bool SaveWordBank();
+    bool SaveWordBankAs();
+
+signals:
+    void wordInserted(const QString &entry);
+    void wordsChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void updateMenus();
+    void setModified(bool modified);
+    // Before the list is replaced: false when the user wants to stay.
+    bool keepChanges(bool canCancel);
+    bool writeTo(const QString &path);
+    QString listTitle() const;
+
+    CommonDialog &m_dialog;
+    std::function<RichTextBox *()> m_activeEditor;
+    WordCollation m_collation;
+    QListWidget *m_lstWords = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_mnuFile = nullptr;
+    QMenu *m_mnuEdit = nullptr;
+    QList<QAction *> m_mnuSubFile;
+    QList<QAction *> m_mnuSubEdit;
+    QString m_currentFile;
+    bool m_modified = false;
+    bool m_loaded = false;
+};

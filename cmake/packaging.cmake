@@ -1,0 +1,51 @@
+# Installed files beyond the program itself, and the Debian package:
+#   cmake --build build && (cd build && cpack -G DEB)
+# gives penwhirl_<version>_amd64.deb. Everything installed goes in, so the
+# program folder's other contents (spelling engine, word banks) and further
+# commands in bin/ are packaged as soon as their install rules exist.
+
+# The icon in the hicolor theme: the drawing itself, and bitmaps rendered from
+# it at build time for desktops that want them.
+add_executable(penwhirl-render-icon ${CMAKE_CURRENT_LIST_DIR}/render-icon.cpp)
+target_link_libraries(penwhirl-render-icon PRIVATE Qt6::Gui Qt6::Svg)
+set(icon_svg ${PROJECT_SOURCE_DIR}/resources/icons/penwhirl.svg)
+set(icon_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/penwhirl.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+    # (A sanitizer build's leak report would fail the build for nothing.)
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:penwhirl-render-icon> ${icon_svg} ${size} ${png}
+    DEPENDS penwhirl-render-icon ${icon_svg}
+    COMMENT "Rendering the ${size}x${size} icon")
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(penwhirl-icons ALL DEPENDS ${icon_pngs})
+
+install(FILES resources/penwhirl.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_PACKAGE_NAME penwhirl)
+set(CPACK_PACKAGE_VENDOR "Barvosk Soft")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "easy-to-use word processor for young children")
+set(CPACK_PACKAGE_DESCRIPTION "Penwhirl is a small word processor for children in their first years at school.
+Each document is laid out as it will print, with a friendly toolbar, a
+centimetre ruler, a word bank, spell checking in British English and a
+teacher's password guarding the options. Documents are kept as RTF.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Penwhirl developers <penwhirl@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Library dependencies come from the linked libraries (dpkg-shlibdeps); these
+# are needed at run time without being linked: the British English
+# dictionary of the spelling engine and a metric-compatible Arial.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation")
+# Insert Clip Art offers the collection when it is there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg")
+include(CPack)

@@ -1,0 +1,192 @@
+#include "document/documentactions.h"
+
+#include "document/frmdocument.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMetaMethod>
+
+namespace {
+
+using Kind = DocumentActions::Kind;
+using Command = void (frmDocument::*)();
+
+enum class Availability {
+    Always,  // carried out by the window itself
+    Request, // a signal of the window; enabled while something listens
+    Unbuilt, // not there yet: shown, but disabled
+};
+
+struct CommandDef
+{
+    const char *name;
+    const char *items; // menu control array, or null for a toolbar-only command
+    int index;
+    const char *key;   // toolbar key, or null
+    const char *caption;
+    const char *shortcut;
+    Kind kind;
+    bool enabled;      // at the start
+    bool visible;
+    Availability availability;
+    Command command;   // a slot, or the signal of a request
+};
+
+constexpr Kind P = Kind::Plain;
+constexpr Kind C = Kind::Check;
+constexpr Kind G = Kind::Group;
+constexpr auto Own = Availability::Always;
+constexpr auto Req = Availability::Request;
+constexpr auto Unbuilt = Availability::Unbuilt;
+
+const CommandDef Commands[] = {
+    {"new", "mnuSubFile", 0, "new", "&New", "Ctrl+N", P, true, true, Req, &frmDocument::newDocumentRequested},
+    {"open", "mnuSubFile", 1, "open", "&Open...", "Ctrl+O", P, true, true, Own, &frmDocument::OpenIntoWindow},
+    {"close", "mnuSubFile", 2, nullptr, "&Close", "", P, true, true, Own, &frmDocument::CloseWindow},
+    {"save", "mnuSubFile", 4, "save", "&Save", "Ctrl+S", P, true, true, Own, &frmDocument::SaveDocument},
+    {"saveas", "mnuSubFile", 5, nullptr, "Save &As...", "", P, true, true, Own, &frmDocument::SaveDocumentAs},
+    {"export", "mnuSubFile", 6, nullptr, "&Export File...", "", P, true, true, Own, &frmDocument::ExportText},
+    // Enabled by the page set-up once it has found a printer.
+    {"print", "mnuSubFile", 8, "print", "&Print...", "Ctrl+P", P, false, true, Own, &frmDocument::PrintDocument},
+    {"exit", "mnuSubFile", 10, nullptr, "E&xit", "", P, true, true, Req, &frmDocument::exitRequested},
+
+    {"undo", "mnuSubEdit", 0, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
+    {"cut", "mnuSubEdit", 2, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
+    {"copy", "mnuSubEdit", 3, "copy", "&Copy", "", P, false, true, Own, &frmDocument::Copy},
+    {"paste", "mnuSubEdit", 4, "paste", "&Paste", "", P, true, true, Own, &frmDocument::Paste},
+    {"clear", "mnuSubEdit", 5, nullptr, "C&lear", "", P, true, true, Own, &frmDocument::Clear},
+    {"selectall", "mnuSubEdit", 6, nullptr, "Select &All", "Ctrl+A", P, true, true, Own, &frmDocument::SelectAll},
+    {"find", "mnuSubEdit", 8, nullptr, "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
+
+    {"datetime", "mnuSubInsert", 0, nullptr, "&Date && Time...", "", P, true, true, Unbuilt, nullptr},
+    {"picture", "mnuSubInsert", 1, nullptr, "&Picture...", "", P, true, true, Unbuilt, nullptr},
+    {"clipart", "mnuSubInsert", 2, nullptr, "&Clipart...", "", P, true, true, Unbuilt, nullptr},
+
+    {"textstyle", "mnuSubFormat", 0, "textstyle", "&Font Style...", "", P, true, true, Own, &frmDocument::ShowFontStyle},
+    {"bullet", "mnuSubFormat", 1, "bullet", "&Bullet Points", "", C, true, true, Own, &frmDocument::ToggleBullet},
+    {"paragraph", "mnuSubFormat", 2, nullptr, "&Paragraph...", "", P, true, false, Unbuilt, nullptr},
+
+    {"spellcheck", "mnuSubTools", 0, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &frmDocument::checkSpellingRequested},
+    {"wordcount", "mnuSubTools", 1, nullptr, "Word &Count...", "", P, true, true, Req, &frmDocument::wordCountRequested},
+    {"wordbank", "mnuSubTools", 3, "wordbank", "Word &Bank", "", P, true, true, Req, &frmDocument::wordBankRequested},
+    {"viewruler", "mnuSubTools", 5, nullptr, "View &Ruler", "", C, true, true, Own, &frmDocument::ToggleRuler},
+
+    {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
+
+    {"bold", nullptr, 0, "bold", "Bold", "", C, true, true, Own, &frmDocument::ToggleBold},
+    {"italic", nullptr, 0, "italic", "Italic", "", C, true, true, Own, &frmDocument::ToggleItalic},
+    {"justifyleft", nullptr, 0, "justifyleft", "Left Justify", "", G, true, true, Own, &frmDocument::AlignLeft},
+    {"justifycentre", nullptr, 0, "justifycentre", "Centre", "", G, true, true, Own, &frmDocument::AlignCentre},
+    {"justifyright", nullptr, 0, "justifyright", "Right Justify", "", G, true, true, Own, &frmDocument::AlignRight},
+    // Presses within its group and writes nothing: the editor has no full justification.
+    {"justifyfull", nullptr, 0, "justifyfull", "Full Justification", "", G, true, true, Own, nullptr},
+};
+
+// Separators: control array and index.
+const struct { const char *items; int index; } Separators[] = {
+    {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubEdit", 1},
+    {"mnuSubEdit", 7}, {"mnuSubTools", 2}, {"mnuSubTools", 4},
+};
+
+QString itemName(const QString &items, int index)
+{
+    return items + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+} // namespace
+
+const QList<DocumentActions::MenuDef> &DocumentActions::menus()
+{
+    static const QList<MenuDef> m = {
+        {"mnuFile", "&File", "mnuSubFile"},     {"mnuEdit", "&Edit", "mnuSubEdit"},
+        {"mnuInsert", "&Insert", "mnuSubInsert"}, {"mnuFormat", "F&ormat", "mnuSubFormat"},
+        {"mnuTools", "&Tools", "mnuSubTools"},   {"mnuHelp", "&Help", "mnuSubHelp"},
+    };
+    return m;
+}
+
+const QList<const char *> &DocumentActions::toolbarKeys()
+{
+    static const QList<const char *> keys = {
+        "new", "open", "save", "print", "", "cut", "copy", "paste", "", "undo", "", "textstyle", "bold", "italic",
+        "", "justifyleft", "justifycentre", "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank",
+    };
+    return keys;
+}
+
+DocumentActions::DocumentActions(frmDocument &document)
+    : QObject(&document)
+    , m_document(document)
+{
+    m_alignment = new QActionGroup(this);
+    m_alignment->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+
+    QHash<QString, QMap<int, QAction *>> byItems;
+    for (const CommandDef &def : Commands) {
+        auto *action = new QAction(QString::fromUtf8(def.caption), &document);
+        const QString name = QString::fromLatin1(def.name);
+        action->setObjectName(def.items ? itemName(QString::fromLatin1(def.items), def.index) : name);
+        action->setProperty("command", name);
+        if (*def.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+            // Every window has the same shortcuts: each answers only while it is active.
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+        action->setCheckable(def.kind != Kind::Plain);
+        action->setEnabled(def.enabled && def.availability != Availability::Unbuilt);
+        action->setVisible(def.visible);
+        action->setIconVisibleInMenu(false);
+        action->setProperty("availability", int(def.availability));
+        if (def.kind == Kind::Group)
+            m_alignment->addAction(action);
+        if (def.command) {
+            const Command command = def.command;
+            connect(action, &QAction::triggered, &document, [&document, command] { (document.*command)(); });
+        }
+        if (def.availability == Availability::Request) {
+            // Checked against the window's signal each time the frame has connected.
+            const Command signal = def.command;
+            action->setProperty("request", QVariant::fromValue(QMetaMethod::fromSignal(signal).methodIndex()));
+        }
+        if (def.key) {
+            action->setProperty("key", QString::fromLatin1(def.key));
+            m_byKey.insert(QString::fromLatin1(def.key), action);
+        }
+        m_byName.insert(name, action);
+        if (def.items)
+            byItems[QString::fromLatin1(def.items)].insert(def.index, action);
+    }
+    for (const auto &sep : Separators) {
+        auto *action = new QAction(&document);
+        action->setSeparator(true);
+        action->setObjectName(itemName(QString::fromLatin1(sep.items), sep.index));
+        byItems[QString::fromLatin1(sep.items)].insert(sep.index, action);
+    }
+    for (auto it = byItems.cbegin(); it != byItems.cend(); ++it)
+        m_items.insert(it.key(), it.value().values());
+    // The page starts left-aligned.
+    m_byKey.value(QStringLiteral("justifyleft"))->setChecked(true);
+    // Only the window that has the focus answers its shortcuts.
+    document.addActions(m_byName.values());
+}
+
+QAction *DocumentActions::menuItem(const QString &items, int index) const
+{
+    const QList<QAction *> list = m_items.value(items);
+    for (QAction *a : list)
+        if (a->objectName() == itemName(items, index))
+            return a;
+    return nullptr;
+}
+
+void DocumentActions::enableRequests()
+{
+    for (QAction *action : std::as_const(m_byName)) {
+        const QVariant request = action->property("request");
+        if (!request.isValid())
+            continue;
+        const QMetaMethod signal = m_document.metaObject()->method(request.toInt());
+        action->setEnabled(m_document.isSignalConnected(signal));
+    }
+}

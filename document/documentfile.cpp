@@ -1,0 +1,173 @@
+#include "document/documentfile.h"
+
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/runtimeerror.h"
+#include "services/filelocations.h"
+#include "services/resstring.h"
+#include "services/stringids.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner,
+                           std::function<QString()> caption)
+    : QObject(owner)
+    , m_editor(editor)
+    , m_dialog(dialog)
+    , m_owner(owner)
+    , m_caption(std::move(caption))
+{
+}
+
+DocumentFile::Kind DocumentFile::KindOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("rtf"))
+        return Kind::RichText;
+    if (suffix == QLatin1String("txt"))
+        return Kind::PlainText;
+    return Kind::Unknown;
+}
+
+bool DocumentFile::IsModified() const { return m_editor.GetModify(); }
+
+int DocumentFile::QuerySave()
+{
+    if (!IsModified())
+        return Msg::No;
+    const int answer =
+        MsgBox(QStringLiteral("'") + m_caption()
+                   + QStringLiteral("' has not been saved.\r\nDo you wish to save this document?"),
+               Msg::YesNoCancel | Msg::Question);
+    if (answer == Msg::Yes)
+        SaveDocument();
+    return answer;
+}
+
+bool DocumentFile::MayClose()
+{
+    const int answer = QuerySave();
+    if (answer == Msg::Cancel)
+        return false;
+    // A save that failed or was cancelled keeps the window.
+    return !(answer == Msg::Yes && IsModified());
+}
+
+void DocumentFile::SetFileName(const QString &path)
+{
+    m_filePath = path;
+    emit fileNameChanged(path);
+}
+
+void DocumentFile::LoadDocument(const QString &path)
+{
+    m_editor.LoadFile(path);
+    if (KindOf(path) == Kind::RichText)
+        SetFileName(path);
+    else
+        m_filePath.clear(); // the window keeps its caption; Save asks for a name
+}
+
+void DocumentFile::OpenIntoWindow()
+{
+    try {
+        const int answer = QuerySave();
+        if (answer == Msg::Cancel)
+            return;
+        if (answer == Msg::Yes && IsModified())
+            return;
+        const FileLocation &location = FileLocations[OpenDocumentRow];
+        m_dialog.PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter), OpenFlags,
+                             !m_filePath.isEmpty() ? m_filePath : location.path, QString(), m_owner);
+        if (!m_dialog.ShowOpen())
+            return;
+        const QString chosen = m_dialog.FileName;
+        try {
+            LoadDocument(chosen);
+        } catch (const RuntimeError &e) {
+            // Not a document at all: say so, since the window stays as it was.
+            if (e.number() == RuntimeError::InvalidFileFormat)
+                MsgBox(NotADocumentText(chosen), Msg::Exclamation);
+        }
+    } catch (const RuntimeError &) {
+        // The command ends quietly; the document keeps its state.
+    }
+}
+
+QString DocumentFile::NotADocumentText(const QString &path)
+{
+    return QStringLiteral("'%1' is not a document that Penwhirl can open.\r\n"
+                          "Penwhirl opens stories saved as RTF or plain text files.")
+        .arg(QFileInfo(path).fileName());
+}
+
+void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
+{
+    MsgBox(QStringLiteral("'%1' could not be saved in %2.\r\n%3\r\n"
+                          "Your work is still here. Try Save As to keep it somewhere else.")
+               .arg(m_caption(), QDir::toNativeSeparators(path), why),
+           Msg::Exclamation);
+}
+
+bool DocumentFile::writeFile(const QString &path, DocumentCodec::Format format)
+{
+    QString failure;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        m_editor.SaveFile(path, format == DocumentCodec::Format::Rtf ? 0 : 1);
+    } catch (const RuntimeError &e) {
+        failure = e.description().isEmpty() ? QStringLiteral("The file could not be written.") : e.description();
+    }
+    QApplication::restoreOverrideCursor();
+    if (failure.isEmpty())
+        return true;
+    reportSaveFailure(path, failure);
+    return false;
+}
+
+bool DocumentFile::SaveDocument()
+{
+    if (m_filePath.isEmpty())
+        return SaveDocumentAs();
+    if (!writeFile(m_filePath, DocumentCodec::Format::Rtf))
+        return false;
+    m_editor.SetModify(false);
+    return true;
+}
+
+bool DocumentFile::SaveDocumentAs()
+{
+    try {
+        m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), SaveFlags,
+                             !m_filePath.isEmpty() ? m_filePath : FileLocations[SaveDocumentRow].path,
+                             QStringLiteral("RTF"), m_owner);
+        if (!m_dialog.ShowSave())
+            return false;
+        // Write first and take the new name only once the file is safely
+        // there: a failed save keeps the document's old name.
+        const QString chosen = m_dialog.FileName;
+        if (!writeFile(chosen, DocumentCodec::Format::Rtf))
+            return false;
+        SetFileName(chosen);
+        m_editor.SetModify(false);
+        return true;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+void DocumentFile::ExportText()
+{
+    try {
+        m_dialog.PrepareFile(ResString(StringId::ExportTitle), ResString(StringId::ExportFilter), SaveFlags,
+                             FileLocations[SaveDocumentRow].path, QStringLiteral("TXT"), m_owner);
+        if (!m_dialog.ShowSave())
+            return;
+        // A failed export is told (by writeFile): silence would look like success.
+        writeFile(m_dialog.FileName, DocumentCodec::Format::PlainText);
+    } catch (const RuntimeError &) {
+    }
+}

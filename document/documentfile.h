@@ -1,0 +1,73 @@
+#pragma once
+// The file life of one document, apart from its window: the file it belongs
+// to, the question before changes are thrown away, and loading, saving,
+// saving under a new name and exporting plain text. Errors are told to the
+// user here, where the file is known; callers get true or false.
+#include "platform/richtext/format/documentcodec.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class CommonDialog;
+class QWidget;
+class RichTextBox;
+
+class DocumentFile : public QObject
+{
+    Q_OBJECT
+public:
+    // Open and save dialog flags.
+    static constexpr qint64 OpenFlags = 0x281806; // explorer, long names, file and path must exist, hide read-only, no change of folder, overwrite prompt
+    static constexpr qint64 SaveFlags = 0x288806; // as OpenFlags, and no read-only file returned
+
+    // caption() gives the name the user knows the document by.
+    DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner, std::function<QString()> caption);
+
+    enum class Kind { RichText, PlainText, Unknown };
+    // Decided by the whole extension, in any case: "a.rtf" and "b.TXT", but not "c.ttxt".
+    static Kind KindOf(const QString &path);
+    // What the user is told of a file that is neither RTF nor text.
+    static QString NotADocumentText(const QString &path);
+
+    QString FilePath() const { return m_filePath; }
+    bool IsModified() const;
+
+    // Asks whether to save a modified document (Yes saves). Returns the
+    // answer (Msg::Yes, No, Cancel); No when nothing needed asking.
+    int QuerySave();
+    // True when the document may close: not modified, or saved, or the user
+    // chose not to save.
+    bool MayClose();
+
+    // Replaces the content with the file's. An RTF file becomes the
+    // document's file; a text file leaves the document without one (the
+    // caption stays), so that Save asks for a name rather than write the
+    // text over the RTF file the window had.
+    // Raises the RuntimeError of the failed read (the content stays as it was).
+    void LoadDocument(const QString &path);
+    // File > Open of the window: the question, the dialog, then the file into
+    // this same window. Ends quietly on any error.
+    void OpenIntoWindow();
+    // True once the document is written (or there was nothing to do).
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    void ExportText();
+
+signals:
+    // The document now belongs to this file; empty when it belongs to none.
+    void fileNameChanged(const QString &path);
+
+private:
+    void SetFileName(const QString &path);
+    // Writes the document with the hourglass up; a failure is told to the user.
+    bool writeFile(const QString &path, DocumentCodec::Format format);
+    void reportSaveFailure(const QString &path, const QString &why);
+
+    RichTextBox &m_editor;
+    CommonDialog &m_dialog;
+    QPointer<QWidget> m_owner;
+    std::function<QString()> m_caption;
+    QString m_filePath;
+};

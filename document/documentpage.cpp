@@ -1,0 +1,67 @@
+#include "document/documentpage.h"
+
+#include "platform/units.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// The editor's border reaches a pixel left of the text.
+constexpr int EditorBorder = 15;
+// Room the editor keeps clear of the window's bottom edge, and the least it shrinks to.
+constexpr int BottomGap = 120;
+constexpr int MinimumSize = 120;
+// How much wider than a line the editor may grow (room for the caret at a line's end).
+constexpr int LineSlack = 300;
+} // namespace
+
+double MinOf(double a, double b) { return a >= b ? b : a; }
+double MaxOf(double a, double b) { return a <= b ? b : a; }
+
+DocumentPage::DocumentPage(QWidget *editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+{
+    editor->setParent(this);
+    setObjectName(QStringLiteral("picPage"));
+    setMinimumSize(1, 1);
+}
+
+int DocumentPage::twipsToPx(double twips) const { return int(std::lround(Units::twipsToPixels(twips))); }
+double DocumentPage::pxToTwips(int px) const { return Units::pixelsToTwips(px); }
+
+void DocumentPage::setPageGeometry(const PageGeometry &page)
+{
+    m_page = page;
+    placeEditor();
+    update();
+}
+
+void DocumentPage::placeEditor()
+{
+    const double left = m_page.LeftMargin - EditorBorder;
+    const double top = m_page.TopMargin;
+    const double width = MinOf(MaxOf(pxToTwips(this->width()) - left, MinimumSize), m_page.LineWidth + LineSlack);
+    const double height = MaxOf(pxToTwips(this->height()) - top - BottomGap, MinimumSize);
+    m_editor->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
+}
+
+void DocumentPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeEditor();
+}
+
+void DocumentPage::paintEvent(QPaintEvent *)
+{
+    // The sheet of paper the editor lies on, with an etched border.
+    QPainter p(this);
+    const int w = twipsToPx(m_page.PageWidth);
+    const int h = twipsToPx(m_page.PageHeight);
+    p.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Light));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(QRect(0, 0, w - 2, h - 2));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(QRect(1, 1, w - 2, h - 2));
+}

@@ -1,0 +1,85 @@
+#include "document/pictures/insertpicture.h"
+
+#include "platform/clipart/clipartcatalogue.h"
+#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/picturefile.h"
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/runtimeerror.h"
+#include "services/filelocations.h"
+#include "services/resstring.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+constexpr int ResPictureFiles = 455;
+// The picture kinds Qt reads here, and those Linux users mostly have.
+const char PicturePatterns[] = "|*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.png;*.jpeg;*.svg";
+// Clip art comes in at most this size on the page (pixels at 96 dpi: 2.5 inches).
+constexpr int ClipDisplaySide = 240;
+
+// The picture on the clipboard, as pasting it elsewhere would want it.
+void putOnClipboard(const PictureFiles::Picture &picture)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto *data = new QMimeData;
+    data->setImageData(picture.image);
+    if (picture.kind == "jpeg")
+        data->setData(QStringLiteral("image/jpeg"), picture.bytes);
+    clipboard->setMimeData(data);
+}
+
+} // namespace
+
+bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
+{
+    try {
+        const FileLocation &location = FileLocations[InsertPictureRow];
+        const QString title = location.caption.isEmpty() ? FileLocationCaption(InsertPictureRow) : location.caption;
+        const QString folder = location.path.isEmpty() ? FileLocationDefault(InsertPictureRow) : location.path;
+        dialog.PrepareFile(title, ResString(ResPictureFiles) + QLatin1String(PicturePatterns),
+                           CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
+                               | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
+                               | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
+                           folder, QString(), owner);
+        if (!dialog.ShowOpen())
+            return false;
+        const std::optional<PictureFiles::Picture> picture = PictureFiles::read(dialog.FileName);
+        if (!picture)
+            return false;
+        putOnClipboard(*picture);
+        editor.InsertPicture(picture->image, picture->displaySize, picture->kind, picture->bytes);
+        return true;
+    } catch (const RuntimeError &) {
+        return false; // a cancel raised as an error, or any other: the command just ends
+    }
+}
+
+bool ClipArtInstalled(const QString &folder)
+{
+    return ClipArtProbe(folder.isEmpty() ? ClipArtFolder() : folder);
+}
+
+bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder)
+{
+    const QString collection = folder.isEmpty() ? ClipArtFolder() : folder;
+    if (!ClipArtProbe(collection)) {
+        MsgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+        return false;
+    }
+    const std::optional<QString> chosen = frmClipArt::ChooseClip(collection, owner);
+    if (!chosen)
+        return false;
+    const std::optional<PictureFiles::Picture> clip = PictureFiles::read(*chosen, ClipDisplaySide);
+    if (!clip) {
+        MsgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+        return false;
+    }
+    editor.InsertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes);
+    return true;
+}

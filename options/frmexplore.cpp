@@ -1,0 +1,85 @@
+#include "options/frmexplore.h"
+
+#include "platform/dialogs/dialogs.h"
+#include "platform/foldertree/foldertree.h"
+#include "services/filelocations.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A folder the user can write and that is not hidden: the only kind offered.
+constexpr int PlainFolder = FolderTree::Directory;
+constexpr int TreeWidth = 360;
+constexpr int TreeHeight = 300;
+} // namespace
+
+frmExplore::frmExplore(const QString &startPath, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmExplore"));
+    setWindowTitle(QStringLiteral("Browse"));
+
+    m_lblInstruct = new QLabel(QStringLiteral("Navigate to the required directory folder\n"
+                                              "then click on the OK button."),
+                               this);
+    m_lblInstruct->setObjectName(QStringLiteral("lblInstruct"));
+
+    m_treTreeView = new FolderTree(this);
+    m_treTreeView->setFixedSize(TreeWidth, TreeHeight);
+    m_lblInstruct->setBuddy(m_treTreeView);
+
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmExplore::cmdOK_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmExplore::cmdCancel_Click);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblInstruct);
+    layout->addWidget(m_treTreeView);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Opens at the row's folder.
+    m_treTreeView->setPath(startPath);
+    m_treTreeView->setFocus();
+}
+
+void frmExplore::cmdOK_Click()
+{
+    if (m_treTreeView->itemKind() != FolderTree::Folder)
+        return refuse();
+    const QString path = m_treTreeView->path();
+    if (path.isEmpty())
+        return refuse();
+    // The documents folder is the rows' default: stored as an empty path, so
+    // the rows follow the user's documents folder wherever it is.
+    if (path == DocumentsFolder()) {
+        m_chosen.clear();
+        accept();
+        return;
+    }
+    // Read again at this moment: the folder may have gone or changed meanwhile.
+    if (FolderTree::attributes(path) != PlainFolder)
+        return refuse();
+    m_chosen = path;
+    accept();
+}
+
+void frmExplore::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmExplore::refuse()
+{
+    MsgBox(QStringLiteral("You cannot select this folder."), Msg::Exclamation);
+}

@@ -1,0 +1,509 @@
+#include "options/frmoptions.h"
+
+#include "options/frmexplore.h"
+#include "options/locationlistdelegate.h"
+#include "options/passwordbox.h"
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/registry/registry.h"
+#include "platform/spellengine/engineoptions.h"
+#include "services/filelocations.h"
+#include "services/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int ListWidth = 460; // pixels; the dialog keeps a fixed size
+constexpr int ListPadding = 16;
+constexpr int MinimumNewPassword = 6;
+// A font size a document can be given (the largest the font dialogs offer).
+constexpr int MinFontSize = 1;
+constexpr int MaxFontSize = 1638;
+// A longer stored value would read back as missing.
+constexpr int MaxStoredBytes = Registry::MaxReadBytes - 1;
+
+struct SpellingBox
+{
+    const char *caption;
+    SpellEngine::Option option; // unused for auto correct
+};
+// Even indices in the left column, odd in the right; the last is auto correct.
+constexpr SpellingBox SpellingBoxTable[frmOptions::SpellingBoxes] = {
+    {"Ignore Capitalised words", SpellEngine::IgnoreCapitalised},
+    {"Ignore All CAPS words", SpellEngine::IgnoreAllCaps},
+    {"Ignore words with numbers", SpellEngine::IgnoreWithNumbers},
+    {"Ignore words with mixed case", SpellEngine::IgnoreMixedCase},
+    {"Ignore domain names", SpellEngine::IgnoreDomainNames},
+    {"Case sensitive", SpellEngine::CaseSensitive},
+    {"Auto correct", SpellEngine::Option(0)},
+};
+constexpr int AutoCorrectBox = 6;
+// Switched on whenever the options are confirmed.
+constexpr SpellEngine::Option AlwaysOn[] = {
+    SpellEngine::ReportDoubledWords, SpellEngine::TypographicalSuggestions,
+    SpellEngine::SplitWordSuggestions, SpellEngine::PhoneticSuggestions,
+};
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+bool fitsStore(const QString &text)
+{
+    return text.toUtf8().size() <= MaxStoredBytes;
+}
+
+void tellOptions(const QString &text, int style = Msg::Exclamation)
+{
+    MsgBox(text, style, frmOptions::Caption());
+}
+
+// Writes the stored password and reads it back: the per-machine hive is often
+// not writable for the user.
+bool storePassword(const QString &encoded)
+{
+    RegWriteString(QStringLiteral("Password"), encoded, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    return RegReadString(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey, QString())
+        == encoded;
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings)
+    : QDialog(frame)
+    , m_dialog(dialog)
+    , m_readSettings(std::move(readSettings))
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(Caption());
+
+    m_tabOptions = new QTabWidget(this);
+    m_tabOptions->setObjectName(QStringLiteral("tabOptions"));
+    m_tabOptions->addTab(buildAppearancePage(), QStringLiteral("&Appearance"));
+    m_tabOptions->addTab(buildFileLocationsPage(), QStringLiteral("&File Locations"));
+    m_tabOptions->addTab(buildSpellingPage(), QStringLiteral("&Spelling"));
+    m_tabOptions->addTab(buildPasswordPage(), QStringLiteral("&Password"));
+    connect(m_tabOptions, &QTabWidget::currentChanged, this, &frmOptions::tabOptions_Click);
+
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabOptions);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+QWidget *frmOptions::buildAppearancePage()
+{
+    auto *page = new QWidget;
+    auto *lblFont = new QLabel(QStringLiteral("Default Font:"), page);
+    lblFont->setObjectName(QStringLiteral("lblFont"));
+    for (int i = 0; i < 2; ++i) {
+        m_cmbFont[i] = new QComboBox(page);
+        m_cmbFont[i]->setObjectName(indexed("cmbFont", i));
+        m_cmbFont[i]->setEditable(true); // a text that is not in the list is taken too
+        m_cmbFont[i]->setInsertPolicy(QComboBox::NoInsert);
+    }
+    lblFont->setBuddy(m_cmbFont[0]);
+    m_cmbFont[0]->setAccessibleName(QStringLiteral("Default font"));
+    m_cmbFont[1]->setAccessibleName(QStringLiteral("Default font size"));
+    m_chkRuler = new QCheckBox(QStringLiteral("View Ruler"), page);
+    m_chkRuler->setObjectName(QStringLiteral("chkRuler"));
+    m_chkMaximised = new QCheckBox(QStringLiteral("Maximise Document Window"), page);
+    m_chkMaximised->setObjectName(QStringLiteral("chkMaximised"));
+
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(lblFont, 0, 0);
+    grid->addWidget(m_cmbFont[0], 0, 1);
+    grid->addWidget(m_cmbFont[1], 0, 2);
+    grid->addWidget(m_chkRuler, 1, 1, 1, 2);
+    grid->addWidget(m_chkMaximised, 2, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget *frmOptions::buildFileLocationsPage()
+{
+    auto *page = new QWidget;
+    m_lstFileLocations = new QListWidget(page);
+    m_lstFileLocations->setObjectName(QStringLiteral("lstFileLocations"));
+    m_lstFileLocations->setAccessibleName(QStringLiteral("File locations"));
+    m_lstFileLocations->setItemDelegate(new LocationListDelegate(m_lstFileLocations));
+    m_lstFileLocations->setFixedWidth(ListWidth);
+    m_lstFileLocations->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_lstFileLocations, &QListWidget::itemSelectionChanged, this, &frmOptions::UpdateModifyButton);
+    connect(m_lstFileLocations, &QListWidget::itemDoubleClicked, this, &frmOptions::ModifyFileLocation);
+
+    m_cmdModify = new QPushButton(QStringLiteral("&Modify..."), page);
+    m_cmdModify->setObjectName(QStringLiteral("cmdModify"));
+    m_cmdModify->setEnabled(false);
+    connect(m_cmdModify, &QPushButton::clicked, this, &frmOptions::ModifyFileLocation);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_lstFileLocations);
+    layout->addWidget(m_cmdModify, 0, Qt::AlignRight);
+    return page;
+}
+
+QWidget *frmOptions::buildSpellingPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    for (int i = 0; i < SpellingBoxes; ++i) {
+        m_chkSpelling[i] = new QCheckBox(QString::fromLatin1(SpellingBoxTable[i].caption), page);
+        m_chkSpelling[i]->setObjectName(indexed("chkSpelling", i));
+        grid->addWidget(m_chkSpelling[i], i / 2, i % 2);
+    }
+    m_lblSpellingMissing = new QLabel(
+        QStringLiteral("The spelling checker is not installed, so its options cannot be changed."), page);
+    m_lblSpellingMissing->setObjectName(QStringLiteral("lblSpellingMissing"));
+    m_lblSpellingMissing->setWordWrap(true);
+    m_lblSpellingMissing->hide();
+    grid->addWidget(m_lblSpellingMissing, 4, 0, 1, 2);
+
+    auto *lblDicts = new QLabel(QStringLiteral("Main Dictionary:"), page);
+    lblDicts->setObjectName(QStringLiteral("lblDicts"));
+    m_cmbDicts = new QComboBox(page);
+    m_cmbDicts->setObjectName(QStringLiteral("cmbDicts"));
+    m_cmbDicts->setEnabled(false);
+    lblDicts->setBuddy(m_cmbDicts);
+    grid->addWidget(lblDicts, 5, 0);
+    grid->addWidget(m_cmbDicts, 5, 1);
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+QWidget *frmOptions::buildPasswordPage()
+{
+    auto *page = new QWidget;
+    auto *grid = new QGridLayout(page);
+    static const char *const captions[2] = {"Enter New Password:", "Confirm New Password:"};
+    for (int i = 0; i < 2; ++i) {
+        m_lblPassword[i] = new QLabel(QString::fromLatin1(captions[i]), page);
+        m_lblPassword[i]->setObjectName(indexed("lblPassword", i));
+        m_lblPassword[i]->setEnabled(false);
+        m_txtPassword[i] = new PasswordBox(page);
+        m_txtPassword[i]->setObjectName(indexed("txtPassword", i));
+        m_txtPassword[i]->setEnabled(false);
+        m_lblPassword[i]->setBuddy(m_txtPassword[i]);
+        grid->addWidget(m_lblPassword[i], i, 0, Qt::AlignRight);
+        grid->addWidget(m_txtPassword[i], i, 1);
+    }
+    m_lblPassword[2] = new QLabel(page);
+    m_lblPassword[2]->setObjectName(QStringLiteral("lblPassword(2)"));
+    m_lblPassword[2]->setWordWrap(true);
+    m_cmdChangePassword = new QPushButton(QStringLiteral("&Change Password"), page);
+    m_cmdChangePassword->setObjectName(QStringLiteral("cmdChangePassword"));
+    connect(m_cmdChangePassword, &QPushButton::clicked, this, &frmOptions::cmdChangePassword_Click);
+    grid->addWidget(m_lblPassword[2], 2, 0, 1, 2);
+    grid->addWidget(m_cmdChangePassword, 3, 1, Qt::AlignRight);
+    grid->setRowStretch(4, 1);
+    return page;
+}
+
+void frmOptions::Form_Load()
+{
+    QStringList families = QFontDatabase::families();
+    std::sort(families.begin(), families.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    families.removeDuplicates();
+    m_cmbFont[0]->clear();
+    m_cmbFont[1]->clear();
+    m_cmbFont[0]->addItems(families);
+    for (int size = 8; size <= 24; size += 2)
+        m_cmbFont[1]->addItem(QStringLiteral("%1pt").arg(size));
+
+    m_chkRuler->setChecked(Settings::ViewRuler);
+    m_chkMaximised->setChecked(Settings::DocMaximised);
+
+    // The stored values show even when they are not in the lists.
+    const auto showText = [](QComboBox *box, const QString &text) {
+        box->setCurrentIndex(box->findText(text));
+        box->setEditText(text);
+    };
+    showText(m_cmbFont[0], Settings::DefaultFont);
+    showText(m_cmbFont[1], QStringLiteral("%1pt").arg(Settings::DefaultFontSize));
+
+    m_locationPaths.clear();
+    for (const FileLocation &location : FileLocations)
+        m_locationPaths.append(location.path);
+
+    m_lblPassword[2]->setText(QStringLiteral("To change your password click on the Change Password button."));
+
+    FillFileLocations();
+
+    // Without the engine its options read as off and cannot be changed.
+    const SpellEngine::Calls *engine = SpellEngine::Load();
+    if (engine) {
+        SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+        const int16_t sid = engine->SSCE_GetSid();
+        for (int i = 0; i < AutoCorrectBox; ++i)
+            m_chkSpelling[i]->setChecked(engine->SSCE_GetOption(sid, SpellingBoxTable[i].option) == 1);
+        m_chkSpelling[AutoCorrectBox]->setChecked(engine->SSCE_GetAutoCorrect() != 0);
+    } else {
+        for (QCheckBox *box : m_chkSpelling) {
+            box->setChecked(false);
+            box->setEnabled(false);
+        }
+        m_lblSpellingMissing->show();
+    }
+
+    m_cmbDicts->addItem(QStringLiteral("English (British)"));
+    m_cmbDicts->setCurrentIndex(0);
+}
+
+void frmOptions::FillFileLocations()
+{
+    m_lstFileLocations->clear();
+    const QFontMetrics metrics(m_lstFileLocations->font());
+    const int width = ListWidth - 2 * m_lstFileLocations->frameWidth() - LocationListDelegate::tabStop(metrics)
+        - ListPadding;
+    for (int row = 0; row < int(FileLocations.size()) && row < m_locationPaths.size(); ++row) {
+        auto *item = new QListWidgetItem(FileLocations[row].caption + QLatin1Char('\t')
+                                         + CompactPath(m_lstFileLocations, m_locationPaths.at(row), width));
+        item->setToolTip(m_locationPaths.at(row));
+        m_lstFileLocations->insertItem(row, item);
+    }
+    m_lstFileLocations->clearSelection();
+    UpdateModifyButton();
+}
+
+int frmOptions::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = m_lstFileLocations->selectedItems();
+    return selected.isEmpty() ? -1 : m_lstFileLocations->row(selected.constFirst());
+}
+
+void frmOptions::UpdateModifyButton()
+{
+    m_cmdModify->setEnabled(selectedRow() != -1);
+}
+
+QString frmOptions::DefaultPath() const
+{
+    const int row = selectedRow();
+    return row < 0 || row >= m_locationPaths.size() ? QString() : m_locationPaths.at(row);
+}
+
+void frmOptions::setDefaultPath(const QString &path)
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= m_locationPaths.size())
+        return;
+    m_locationPaths[row] = path;
+    FillFileLocations();
+}
+
+void frmOptions::ModifyFileLocation()
+{
+    const int row = selectedRow();
+    if (row < 0 || row >= m_locationPaths.size())
+        return;
+    const QString current = m_locationPaths.at(row);
+
+    if (row != DefaultWordBankRow) {
+        auto *browser = new frmExplore(current, this);
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        // The row is remembered: the list may be rebuilt before the answer comes.
+        connect(browser, &QDialog::accepted, this, [this, browser, row] {
+            m_locationPaths[row] = browser->chosenPath();
+            FillFileLocations();
+        });
+        browser->open();
+        return;
+    }
+
+    const QFileInfo file(current);
+    const bool exists = file.isFile();
+    const QString pattern = exists && !file.suffix().isEmpty()
+        ? QStringLiteral("*.") + file.suffix()
+        : QStringLiteral("*.*");
+    constexpr qint64 flags = CommonDialog::OFN_OVERWRITEPROMPT | CommonDialog::OFN_HIDEREADONLY
+        | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST | CommonDialog::OFN_EXPLORER
+        | CommonDialog::OFN_LONGNAMES;
+    m_dialog.PrepareFile(FileLocations[row].caption, pattern + QLatin1Char('|') + pattern, flags,
+                         exists ? current : QString(), QString(), this);
+    m_dialog.CancelError = false;
+    // A cancelled dialog leaves the row as it was.
+    if (m_dialog.ShowOpen()) {
+        m_locationPaths[row] = m_dialog.FileName;
+        FillFileLocations();
+    }
+}
+
+void frmOptions::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateModifyButton(); // Form_Activate
+    QDialog::changeEvent(event);
+}
+
+void frmOptions::cmdChangePassword_Click()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_lblPassword[i]->setEnabled(true);
+        m_txtPassword[i]->setEnabled(true);
+    }
+    m_lblPassword[2]->setText(QStringLiteral("Enter your new password in the two fields below.\n"
+                                             "If you leave the fields blank then the default password will be used."));
+    m_txtPassword[0]->setFocus();
+}
+
+void frmOptions::tabOptions_Click(int page)
+{
+    if (page == PasswordPage && m_txtPassword[0]->isEnabled()) {
+        m_txtPassword[0]->setFocus();
+        m_txtPassword[0]->selectAll();
+    }
+}
+
+bool frmOptions::ValidateNewPassword()
+{
+    if (!m_txtPassword[0]->isEnabled())
+        return true;
+    const QString first = m_txtPassword[0]->text();
+    const qsizetype length = first.size();
+    if (length > 0 && length < MinimumNewPassword) {
+        tellOptions(QStringLiteral("The password must be at least six characters long."));
+        return false;
+    }
+    if (length >= MinimumNewPassword && first != m_txtPassword[1]->text()) {
+        tellOptions(QStringLiteral("The passwords do not match.\r\nPlease enter the password again."));
+        return false;
+    }
+    // The boxes compare before lower-casing; the password itself ignores case.
+    if (!storePassword(length == 0 ? QString() : EncodePassword(first.toLower()))) {
+        tellOptions(QStringLiteral("The new password could not be saved, so the old password still applies.\r\n"
+                                   "The administrator can let teachers change the password: see "
+                                   "\"Letting teachers change the options password\" in Penwhirl's README."));
+        return false;
+    }
+    if (length == 0)
+        tellOptions(QStringLiteral("The default password has been set."), Msg::Information);
+    return true;
+}
+
+bool frmOptions::ValuesFitStore()
+{
+    if (!fitsStore(m_cmbFont[0]->currentText())) {
+        m_tabOptions->setCurrentIndex(AppearancePage);
+        tellOptions(QStringLiteral("The font name is too long to be saved.\r\nPlease choose a font from the list."));
+        m_cmbFont[0]->setFocus();
+        return false;
+    }
+    const QString sizeText = m_cmbFont[1]->currentText();
+    const int size = FontSizeFromText(sizeText);
+    if (!fitsStore(sizeText) || size < MinFontSize || size > MaxFontSize) {
+        m_tabOptions->setCurrentIndex(AppearancePage);
+        tellOptions(QStringLiteral("The font size must be a number of points from %1 to %2, such as 12pt.")
+                        .arg(MinFontSize)
+                        .arg(MaxFontSize));
+        m_cmbFont[1]->setFocus();
+        return false;
+    }
+    for (int row = 0; row < m_locationPaths.size(); ++row) {
+        if (!fitsStore(m_locationPaths.at(row))) {
+            m_tabOptions->setCurrentIndex(FileLocationsPage);
+            m_lstFileLocations->setCurrentRow(row);
+            tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\r\n"
+                                       "Please choose a folder with a shorter path.")
+                            .arg(FileLocations[row].caption));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmOptions::SaveValues()
+{
+    QList<RegValue> values = {
+        {QStringLiteral("Default Font"), m_cmbFont[0]->currentText()},
+        {QStringLiteral("Font Size"), m_cmbFont[1]->currentText()},
+        {QStringLiteral("View Ruler"), BoolToYesNo(m_chkRuler->isChecked())},
+        {QStringLiteral("Doc Maximised"), BoolToYesNo(m_chkMaximised->isChecked())},
+    };
+    for (int row = 0; row < m_locationPaths.size(); ++row)
+        values.append({FileLocations[row].caption, m_locationPaths.at(row)});
+    for (const RegValue &value : values)
+        RegWriteString(value.name, value.text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
+
+    // The store drops writes it cannot make; tell the user rather than
+    // pretend the options were saved.
+    const QList<RegValue> stored = RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey);
+    for (const RegValue &value : values) {
+        const auto found = std::find_if(stored.cbegin(), stored.cend(), [&](const RegValue &s) {
+            return s.name.compare(value.name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == stored.cend() || found->text != value.text) {
+            tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\r\n"
+                                       "Please ask the administrator to check that your settings file can be "
+                                       "written."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmOptions::SaveSpellingOptions()
+{
+    const SpellEngine::Calls *engine = SpellEngine::Load();
+    if (!engine)
+        return;
+    SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+    const int16_t sid = engine->SSCE_GetSid();
+    for (int i = 0; i < AutoCorrectBox; ++i)
+        engine->SSCE_SetOption(sid, SpellingBoxTable[i].option, m_chkSpelling[i]->isChecked() ? 1 : 0);
+    engine->SSCE_SetAutoCorrect(m_chkSpelling[AutoCorrectBox]->isChecked() ? 1 : 0);
+    for (SpellEngine::Option option : AlwaysOn)
+        engine->SSCE_SetOption(sid, option, 1);
+}
+
+void frmOptions::cmdOK_Click()
+{
+    if (!ValuesFitStore())
+        return;
+    if (!ValidateNewPassword()) {
+        m_txtPassword[0]->clear();
+        m_txtPassword[1]->clear();
+        m_tabOptions->setCurrentIndex(PasswordPage);
+        return;
+    }
+    if (!SaveValues())
+        return;
+    SaveSpellingOptions();
+    if (m_readSettings)
+        m_readSettings();
+    emit optionsSaved();
+    accept();
+}
+
+void frmOptions::cmdCancel_Click()
+{
+    reject();
+}

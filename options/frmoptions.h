@@ -1,0 +1,84 @@
+#pragma once
+// The options dialog: defaults for new documents, the file locations, the
+// spelling options and the password. Modeless; nothing is stored before OK,
+// which writes every value, sets the spelling engine's options and then runs
+// the readSettings it was given so that new documents take the new defaults.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class CommonDialog;
+class PasswordBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Page { AppearancePage = 0, FileLocationsPage, SpellingPage, PasswordPage };
+    static constexpr int SpellingBoxes = 7;
+
+    frmOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings);
+
+    static QString Caption() { return QStringLiteral("Options"); }
+
+    // The path of the selected row of the file locations (empty when none is
+    // selected); setting it changes that row and rebuilds the list.
+    QString DefaultPath() const;
+    void setDefaultPath(const QString &path);
+
+    // The dialog's working copy of the six paths.
+    const QStringList &LocationPaths() const { return m_locationPaths; }
+
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdChangePassword_Click();
+    void ModifyFileLocation();
+
+signals:
+    // OK stored the options (after readSettings ran).
+    void optionsSaved();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *buildAppearancePage();
+    QWidget *buildFileLocationsPage();
+    QWidget *buildSpellingPage();
+    QWidget *buildPasswordPage();
+
+    void Form_Load();
+    void FillFileLocations();
+    void UpdateModifyButton();
+    int selectedRow() const;
+    void tabOptions_Click(int page);
+    bool ValidateNewPassword();
+    bool ValuesFitStore();
+    bool SaveValues();
+    void SaveSpellingOptions();
+
+    CommonDialog &m_dialog;
+    std::function<void()> m_readSettings;
+    QStringList m_locationPaths;
+
+    QTabWidget *m_tabOptions = nullptr;
+    QComboBox *m_cmbFont[2] = {};
+    QCheckBox *m_chkRuler = nullptr;
+    QCheckBox *m_chkMaximised = nullptr;
+    QListWidget *m_lstFileLocations = nullptr;
+    QPushButton *m_cmdModify = nullptr;
+    QCheckBox *m_chkSpelling[SpellingBoxes] = {};
+    QLabel *m_lblSpellingMissing = nullptr;
+    QComboBox *m_cmbDicts = nullptr;
+    QLabel *m_lblPassword[3] = {};
+    PasswordBox *m_txtPassword[2] = {};
+    QPushButton *m_cmdChangePassword = nullptr;
+    QPushButton *m_cmdOK = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+};

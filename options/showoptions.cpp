@@ -1,0 +1,50 @@
+#include "options/showoptions.h"
+
+#include "options/frmoptions.h"
+#include "options/frmpassword.h"
+
+namespace {
+QPointer<frmPassword> theGate;
+QPointer<frmOptions> theOptions;
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings)
+{
+    if (theOptions) {
+        bringToFront(theOptions);
+        return;
+    }
+    if (theGate) {
+        bringToFront(theGate);
+        return;
+    }
+    auto *gate = new frmPassword(frame);
+    gate->setAttribute(Qt::WA_DeleteOnClose);
+    gate->setWindowModality(Qt::ApplicationModal);
+    theGate = gate;
+    QObject::connect(gate, &QDialog::finished, gate, [] { theGate.clear(); });
+    QObject::connect(gate, &QDialog::accepted, gate, [frame, &dialog, readSettings = std::move(readSettings)] {
+        auto *options = new frmOptions(frame, dialog, readSettings);
+        options->setAttribute(Qt::WA_DeleteOnClose);
+        theOptions = options;
+        options->show();
+    });
+    gate->show();
+}
+
+frmPassword *OpenPasswordGate()
+{
+    return theGate;
+}
+
+frmOptions *OpenOptionsDialog()
+{
+    return theOptions;
+}

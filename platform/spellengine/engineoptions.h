@@ -1,0 +1,11 @@
+#pragma once
+// Small steps every user of the engine's options takes first.
+#include "platform/spellengine/spellengine.h"
+
+namespace SpellEngine {
+
+// Points the engine at the settings key its options belong under, unless it
+// is there already.
+void UseSettingsKey(const Calls &engine, const QString &key);
+
+} // namespace SpellEngine

@@ -1,0 +1,40 @@
+#pragma once
+// What the frame shares with every window it opens: the one file, print and
+// font dialog of the program, the toolbar's pictures and the default
+// printer's information context. The frame owns it; windows are handed a
+// reference and never look for the frame.
+#include "platform/commondialog/commondialog.h"
+
+#include <QIcon>
+#include <QList>
+#include <memory>
+
+class QPrinter;
+
+class AppServices
+{
+public:
+    AppServices();
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    ::CommonDialog &commonDialog() { return m_commonDialog; }
+
+    // Icons 111 to 128 at indices 1 to 18 (index 0 is unused).
+    const QList<QIcon> &toolbarImages() const { return m_toolbarImages; }
+    void loadToolbarImages();
+    static constexpr int FirstToolbarIcon = 111;
+    static constexpr int LastToolbarIcon = 128;
+
+    // The default printer, or null when none is installed.
+    QPrinter *printerDC() const { return m_printerDC.get(); }
+    void openPrinterDC();
+    void setPrinterDC(std::unique_ptr<QPrinter> printer);
+    void closePrinterDC();
+
+private:
+    ::CommonDialog m_commonDialog;
+    QList<QIcon> m_toolbarImages;
+    std::unique_ptr<QPrinter> m_printerDC;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// Private settings and home folders, the dialog layer scripted, and a frame
+// stand-in owning the options dialogs.
+#include "options/frmoptions.h"
+#include "options/frmpassword.h"
+#include "options/showoptions.h"
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/dialogscript.h"
+#include "platform/registry/registry.h"
+#include "services/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class OptionsFixture
+{
+public:
+    OptionsFixture()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("home/Documents")));
+        qputenv(Registry::DirectoryVariable, QFile::encodeName(registryDir()));
+        qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("home/.config"))));
+        DialogScript::instance().reset();
+        DialogScript::instance().enable();
+        ReadSettings();
+        frame.show();
+    }
+    ~OptionsFixture()
+    {
+        for (const QString &path : unwritable)
+            makeWritable(path);
+        delete OpenOptionsDialog();
+        delete OpenPasswordGate();
+        DialogScript::instance().reset();
+    }
+
+    QString registryDir() const { return dir.filePath(QStringLiteral("registry")); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString mkdir(const QString &name) const
+    {
+        QDir().mkpath(path(name));
+        return path(name);
+    }
+
+    // Runs Tools > Options... and answers the gate with the password.
+    frmOptions *openOptions(const QString &password = DefaultPassword)
+    {
+        ShowOptions(&frame, commonDialog, [this] {
+            ++readSettingsRuns;
+            ReadSettings();
+        });
+        frmPassword *gate = OpenPasswordGate();
+        if (!gate)
+            return nullptr;
+        QTest::keyClicks(gate->findChild<QLineEdit *>(QStringLiteral("txtPassword")), password);
+        gate->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return OpenOptionsDialog();
+    }
+
+    // Takes away the right to write path, even from root (immutable
+    // attribute); false when neither way works here.
+    bool makeUnwritable(const QString &target)
+    {
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        unwritable.append(target);
+        if (!probeWritable(target))
+            return true;
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), target});
+        return !probeWritable(target);
+    }
+    static void makeWritable(const QString &target)
+    {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), target});
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    static QList<ShownDialog> messages() { return DialogScript::instance().shownOf(ShownDialog::Message); }
+
+    QTemporaryDir dir;
+    QMainWindow frame;
+    CommonDialog commonDialog;
+    int readSettingsRuns = 0;
+    QStringList unwritable;
+
+private:
+    static bool probeWritable(const QString &folder)
+    {
+        QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.remove();
+        return true;
+    }
+};
+
+// Shorthands for the dialogs' controls by object name.
+template <typename T = QWidget>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window ? window->findChild<T *>(name) : nullptr;
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}

@@ -1,0 +1,190 @@
+// The folder browser: which folders it takes, which it refuses, and trees
+// that are large or loop.
+#include "optionsfixture.h"
+#include "options/frmexplore.h"
+#include "platform/foldertree/foldertree.h"
+#include "services/filelocations.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+const QString Refused = QStringLiteral("You cannot select this folder.");
+}
+
+class TestFolderBrowser : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OptionsFixture> f;
+
+    // Opens a browser at start, moves to path and presses OK.
+    static std::unique_ptr<frmExplore> pressOK(const QString &start, const QString &path)
+    {
+        auto browser = std::make_unique<frmExplore>(start);
+        browser->show();
+        if (path != start)
+            browser->tree()->setPath(path);
+        browser->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        return browser;
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<OptionsFixture>();
+        QVERIFY(f->dir.isValid());
+    }
+    void cleanup()
+    {
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+        f.reset();
+    }
+
+    void looks()
+    {
+        const QString start = f->mkdir(QStringLiteral("a/b"));
+        frmExplore browser(start);
+        QCOMPARE(browser.windowTitle(), QStringLiteral("Browse"));
+        QCOMPARE(control<QLabel>(&browser, QStringLiteral("lblInstruct"))->text(),
+                 QStringLiteral("Navigate to the required directory folder\nthen click on the OK button."));
+        // Opens at the row's folder, that folder selected in the tree.
+        QCOMPARE(browser.tree()->path(), start);
+        auto *view = control<QTreeView>(&browser, QStringLiteral("treTreeView"));
+        QCOMPARE(view->currentIndex().data(QFileSystemModel::FilePathRole).toString(), start);
+        QCOMPARE(browser.tree()->itemKind(), int(FolderTree::Folder));
+    }
+
+    void accepted_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("isDocuments");
+        QTest::newRow("plain folder") << "plain" << false;
+        QTest::newRow("name with spaces and a line break") << "my\nwork folder" << false;
+        QTest::newRow("documents folder") << "home/Documents" << true;
+    }
+    void accepted()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, isDocuments);
+        const QString path = isDocuments ? DocumentsFolder() : f->mkdir(folder);
+        QCOMPARE(path, f->path(folder));
+        auto browser = pressOK(f->path(QStringLiteral(".")), path);
+        QCOMPARE(browser->result(), int(QDialog::Accepted));
+        QVERIFY(!browser->isVisible());
+        // The documents folder is every document row's default: an empty path.
+        QCOMPARE(browser->chosenPath(), isDocuments ? QString() : path);
+        QVERIFY(OptionsFixture::messages().isEmpty());
+    }
+
+    void documentsFolderEvenWhenReadOnly()
+    {
+        const QString documents = DocumentsFolder();
+        if (!f->makeUnwritable(documents))
+            QSKIP("no way to make a folder unwritable for this user here");
+        auto browser = pressOK(documents, documents);
+        QCOMPARE(browser->result(), int(QDialog::Accepted));
+        QCOMPARE(browser->chosenPath(), QString());
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a hidden folder") << "hidden";
+        QTest::newRow("a folder removed meanwhile") << "removed";
+        QTest::newRow("nothing selected") << "nothing";
+        QTest::newRow("a folder the user cannot write") << "unwritable";
+        QTest::newRow("a dangling link") << "dangling";
+    }
+    void refused()
+    {
+        QFETCH(QString, what);
+        QString path;
+        if (what == QLatin1String("file")) {
+            path = f->path(QStringLiteral("notes.txt"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (what == QLatin1String("hidden")) {
+            path = f->mkdir(QStringLiteral(".secret"));
+        } else if (what == QLatin1String("removed")) {
+            path = f->mkdir(QStringLiteral("gone"));
+        } else if (what == QLatin1String("unwritable")) {
+            path = f->mkdir(QStringLiteral("locked"));
+            if (!f->makeUnwritable(path))
+                QSKIP("no way to make a folder unwritable for this user here");
+        } else if (what == QLatin1String("dangling")) {
+            path = f->path(QStringLiteral("link"));
+            QVERIFY(QFile::link(f->path(QStringLiteral("nowhere")), path));
+        }
+        frmExplore browser(f->mkdir(QStringLiteral("start")));
+        browser.show();
+        browser.tree()->setPath(path);
+        if (what == QLatin1String("removed"))
+            QVERIFY(QDir(path).removeRecursively());
+        DialogScript::instance().answer(Msg::OK);
+        control<QPushButton>(&browser, QStringLiteral("cmdOK"))->click();
+
+        const QList<ShownDialog> shown = OptionsFixture::messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, Refused);
+        QCOMPARE(shown[0].style, int(Msg::Exclamation));
+        QCOMPARE(shown[0].title, QStringLiteral("Penwhirl"));
+        // The browser stays for another choice.
+        QVERIFY(browser.isVisible());
+        QCOMPARE(browser.result(), 0);
+    }
+
+    void cancelKeepsTheRow()
+    {
+        const QString start = f->mkdir(QStringLiteral("start"));
+        auto browser = std::make_unique<frmExplore>(start);
+        browser->show();
+        browser->tree()->setPath(f->mkdir(QStringLiteral("elsewhere")));
+        control<QPushButton>(browser.get(), QStringLiteral("cmdCancel"))->click();
+        QCOMPARE(browser->result(), int(QDialog::Rejected));
+        QCOMPARE(browser->chosenPath(), QString());
+    }
+
+    // Folders that loop through a link, or hold very many entries, neither
+    // hang the tree nor the choice.
+    void loopingLinks()
+    {
+        const QString loop = f->mkdir(QStringLiteral("loop"));
+        QVERIFY(QFile::link(loop, loop + QStringLiteral("/again")));
+        const QString deep = loop + QString(QStringLiteral("/again")).repeated(40);
+        auto browser = pressOK(loop, deep);
+        QCOMPARE(browser->result(), int(QDialog::Accepted));
+        QCOMPARE(browser->chosenPath(), deep);
+        auto *view = control<QTreeView>(browser.get(), QStringLiteral("treTreeView"));
+        view->expandRecursively(view->currentIndex(), 3);
+        QCoreApplication::processEvents();
+    }
+
+    void folderWithManyEntries()
+    {
+        const QString big = f->mkdir(QStringLiteral("big"));
+        constexpr int Entries = 100000;
+        for (int i = 0; i < Entries; ++i) {
+            QFile file(QStringLiteral("%1/f%2").arg(big).arg(i));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString inside = f->mkdir(QStringLiteral("big/zz-folder"));
+        auto browser = std::make_unique<frmExplore>(big);
+        browser->show();
+        auto *view = control<QTreeView>(browser.get(), QStringLiteral("treTreeView"));
+        view->expand(view->currentIndex());
+        // The folder inside shows up once the listing is read, files left out.
+        auto *model = qobject_cast<QFileSystemModel *>(view->model());
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(inside).isValid() && model->rowCount(view->currentIndex()) == 1,
+                                 60000);
+        browser->tree()->setPath(inside);
+        control<QPushButton>(browser.get(), QStringLiteral("cmdOK"))->click();
+        QCOMPARE(browser->chosenPath(), inside);
+    }
+};
+
+QTEST_MAIN(TestFolderBrowser)
+#include "tst_folderbrowser.moc"

@@ -1,0 +1,405 @@
+// The options dialog: what it shows, what OK stores and Cancel does not, the
+// file locations, the spelling page, and values the settings cannot hold.
+#include "optionsfixture.h"
+#include "options/frmexplore.h"
+#include "platform/foldertree/foldertree.h"
+#include "platform/spellengine/spellengine.h"
+#include "services/filelocations.h"
+#include "../support/appfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+QList<RegValue> userValues()
+{
+    return RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey);
+}
+void writeUser(const QString &name, const QString &text)
+{
+    RegWriteString(name, text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
+}
+QComboBox *font(QWidget *w, int i) { return control<QComboBox>(w, QStringLiteral("cmbFont(%1)").arg(i)); }
+QListWidget *locations(QWidget *w) { return control<QListWidget>(w, QStringLiteral("lstFileLocations")); }
+void clickOK(QWidget *w) { control<QPushButton>(w, QStringLiteral("cmdOK"))->click(); }
+void selectRow(QWidget *w, int row) { locations(w)->setCurrentRow(row); }
+} // namespace
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OptionsFixture> f;
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<OptionsFixture>();
+        QVERIFY(f->dir.isValid());
+    }
+    void cleanup()
+    {
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+        f.reset();
+    }
+
+    void showsStoredValues()
+    {
+        writeUser(QStringLiteral("Default Font"), QStringLiteral("Not An Installed Font"));
+        writeUser(QStringLiteral("Font Size"), QStringLiteral("11"));
+        writeUser(QStringLiteral("View Ruler"), QStringLiteral("no"));
+        ReadSettings();
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
+        auto *tabs = control<QTabWidget>(options, QStringLiteral("tabOptions"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+        QCOMPARE(captions, (QStringList{"&Appearance", "&File Locations", "&Spelling", "&Password"}));
+
+        QCOMPARE(font(options, 0)->currentText(), QStringLiteral("Not An Installed Font"));
+        QCOMPARE(font(options, 1)->currentText(), QStringLiteral("11pt"));
+        QStringList sizes;
+        for (int i = 0; i < font(options, 1)->count(); ++i)
+            sizes << font(options, 1)->itemText(i);
+        QCOMPARE(sizes, (QStringList{"8pt", "10pt", "12pt", "14pt", "16pt", "18pt", "20pt", "22pt", "24pt"}));
+        // The installed fonts, sorted.
+        QStringList fonts;
+        for (int i = 0; i < font(options, 0)->count(); ++i)
+            fonts << font(options, 0)->itemText(i);
+        QVERIFY(fonts.contains(QStringLiteral("Liberation Sans")) || fonts.contains(QStringLiteral("DejaVu Sans")));
+        QStringList sorted = fonts;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(fonts, sorted);
+        QVERIFY(!control<QCheckBox>(options, QStringLiteral("chkRuler"))->isChecked());
+        QVERIFY(control<QCheckBox>(options, QStringLiteral("chkMaximised"))->isChecked());
+        auto *dicts = control<QComboBox>(options, QStringLiteral("cmbDicts"));
+        QCOMPARE(dicts->currentText(), QStringLiteral("English (British)"));
+        QVERIFY(!dicts->isEnabled());
+
+        // One row per location: caption, a tab, the path; none selected.
+        auto *list = locations(options);
+        QCOMPARE(list->count(), 6);
+        for (int row = 0; row < 6; ++row) {
+            QVERIFY(list->item(row)->text().startsWith(FileLocations[row].caption + QLatin1Char('\t')));
+            QCOMPARE(list->item(row)->toolTip(), FileLocations[row].path);
+        }
+        QVERIFY(list->selectedItems().isEmpty());
+        auto *modify = control<QPushButton>(options, QStringLiteral("cmdModify"));
+        QVERIFY(!modify->isEnabled());
+        selectRow(options, 2);
+        QVERIFY(modify->isEnabled());
+    }
+
+    void okWritesTheTenValues()
+    {
+        AppFixture app; // the real frame: a new document must take the new font
+        app.start();
+        const int before = app.frame->mdiArea()->subWindowList().size();
+        ShowOptions(app.frame.get(), app.frame->CommonDialog, [&] { app.frame->ReadSettings(); });
+        QTest::keyClicks(control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword")), DefaultPassword);
+        clickOK(OpenPasswordGate());
+        frmOptions *options = OpenOptionsDialog();
+        QVERIFY(options);
+
+        font(options, 0)->setEditText(QString());
+        QTest::keyClicks(font(options, 0)->lineEdit(), QStringLiteral("DejaVu Serif"));
+        font(options, 1)->setCurrentIndex(font(options, 1)->findText(QStringLiteral("18pt")));
+        control<QCheckBox>(options, QStringLiteral("chkRuler"))->setChecked(false);
+        options->setDefaultPath(QStringLiteral("unchanged: no row selected"));
+        selectRow(options, OpenWordBankRow);
+        options->setDefaultPath(app.path(QStringLiteral("banks")));
+        clickOK(options);
+        QTRY_VERIFY(!OpenOptionsDialog());
+
+        QList<RegValue> expected = {
+            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"}};
+        for (int row = 0; row < 6; ++row)
+            expected.append({FileLocations[row].caption, row == OpenWordBankRow ? app.path("banks")
+                                                                                 : FileLocations[row].path});
+        QCOMPARE(userValues(), expected);
+        QCOMPARE(Settings::DefaultFont, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(Settings::DefaultFontSize, 18);
+        QCOMPARE(FileLocations[OpenWordBankRow].path, app.path("banks"));
+
+        app.frame->mnuSubFile_Click(0); // File > New
+        QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), before + 1);
+        frmDocument *doc = app.frame->activeDocument();
+        QVERIFY(doc);
+        QCOMPARE(doc->txtRich->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
+    }
+
+    void cancelWritesNothing()
+    {
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        font(options, 0)->setEditText(QStringLiteral("Changed"));
+        control<QCheckBox>(options, QStringLiteral("chkMaximised"))->setChecked(false);
+        selectRow(options, InsertPictureRow);
+        options->setDefaultPath(f->mkdir(QStringLiteral("pictures")));
+        control<QPushButton>(options, QStringLiteral("cmdCancel"))->click();
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QVERIFY(userValues().isEmpty());
+        QVERIFY(RegEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey).isEmpty());
+        QCOMPARE(f->readSettingsRuns, 0);
+    }
+
+    void onlyOneOptionsDialog()
+    {
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        // Chosen again: the open dialog comes to the front, no gate is asked.
+        ShowOptions(&f->frame, f->commonDialog, [] {});
+        QVERIFY(!OpenPasswordGate());
+        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(f->frame.findChildren<frmOptions *>().size(), 1);
+        QVERIFY(options->isVisible());
+    }
+
+    void defaultWordBankDialog_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("existing file, chosen") << true << false;
+        QTest::newRow("existing file, cancelled") << true << true;
+        QTest::newRow("missing file, chosen") << false << false;
+    }
+    void defaultWordBankDialog()
+    {
+        QFETCH(bool, exists);
+        QFETCH(bool, cancel);
+        const QString bank = f->path(QStringLiteral("Infants.txt"));
+        if (exists) {
+            QFile file(bank);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        writeUser(QStringLiteral("Default Word Bank"), bank);
+        ReadSettings();
+        // What the shared dialog kept from an earlier use must not leak in.
+        f->commonDialog.FileName = QStringLiteral("/elsewhere/old.rtf");
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        const QString chosen = f->path(QStringLiteral("Juniors.txt"));
+        if (cancel)
+            DialogScript::instance().cancel();
+        else
+            DialogScript::instance().chooseFile(chosen);
+        selectRow(options, DefaultWordBankRow);
+        control<QPushButton>(options, QStringLiteral("cmdModify"))->click();
+
+        const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Open);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].title, QStringLiteral("Default Word Bank"));
+        QCOMPARE(shown[0].filter, exists ? QStringLiteral("*.txt|*.txt") : QStringLiteral("*.*|*.*"));
+        QCOMPARE(shown[0].filterIndex, 1);
+        QCOMPARE(shown[0].flags, qint64(0x281806));
+        QCOMPARE(shown[0].initDir, exists ? bank : QString());
+        QCOMPARE(shown[0].fileName, QString());
+        QCOMPARE(options->LocationPaths().at(DefaultWordBankRow), cancel ? bank : chosen);
+        // A changed row leaves the list rebuilt with nothing selected.
+        QCOMPARE(locations(options)->selectedItems().isEmpty(), !cancel);
+    }
+
+    // Folder rows open the browser at the row's folder, modal over the dialog.
+    void folderRowsOpenTheBrowser()
+    {
+        const QString start = f->mkdir(QStringLiteral("start"));
+        const QString other = f->mkdir(QStringLiteral("other"));
+        writeUser(QStringLiteral("Save Word Bank"), start);
+        ReadSettings();
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+
+        for (bool doubleClick : {false, true}) {
+            selectRow(options, SaveWordBankRow);
+            if (doubleClick)
+                emit locations(options)->itemDoubleClicked(locations(options)->item(SaveWordBankRow));
+            else
+                control<QPushButton>(options, QStringLiteral("cmdModify"))->click();
+            frmExplore *browser = options->findChild<frmExplore *>();
+            QVERIFY(browser);
+            QVERIFY(browser->isModal());
+            QCOMPARE(browser->tree()->path(), doubleClick ? other : start);
+            if (doubleClick) {
+                control<QPushButton>(browser, QStringLiteral("cmdCancel"))->click();
+                QTRY_VERIFY(!options->findChild<frmExplore *>());
+                QCOMPARE(options->LocationPaths().at(SaveWordBankRow), other);
+            } else {
+                browser->tree()->setPath(other);
+                clickOK(browser);
+                QTRY_VERIFY(!options->findChild<frmExplore *>());
+                QCOMPARE(options->LocationPaths().at(SaveWordBankRow), other);
+                QVERIFY(locations(options)->item(SaveWordBankRow)->text().endsWith(other));
+            }
+        }
+        QVERIFY(DialogScript::instance().shown().isEmpty());
+    }
+
+    void longPathShortenedInTheMiddle()
+    {
+        const QString deep = f->path(QStringLiteral("deep")) + QString(QStringLiteral("/very-long-folder-name")).repeated(8);
+        QVERIFY(QDir().mkpath(deep));
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        selectRow(options, OpenDocumentRow);
+        options->setDefaultPath(deep);
+        const QString shown = locations(options)->item(OpenDocumentRow)->text().section(QLatin1Char('\t'), 1);
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY(shown.size() < deep.size());
+        QVERIFY(shown.endsWith(QStringLiteral("very-long-folder-name")));
+        QCOMPARE(options->LocationPaths().at(OpenDocumentRow), deep); // only the display is shortened
+    }
+
+    void spellingWithoutEngine()
+    {
+        if (SpellEngine::Load())
+            QSKIP("the spelling engine is installed here");
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        for (int i = 0; i < frmOptions::SpellingBoxes; ++i) {
+            auto *box = control<QCheckBox>(options, QStringLiteral("chkSpelling(%1)").arg(i));
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->isEnabled());
+        }
+        QCOMPARE(control<QCheckBox>(options, QStringLiteral("chkSpelling(6)"))->text(), QStringLiteral("Auto correct"));
+        clickOK(options);
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QCOMPARE(userValues().size(), 10);
+    }
+
+    void spellingWithEngine()
+    {
+        const SpellEngine::Calls *engine = SpellEngine::Load();
+        if (!engine)
+            QSKIP("the spelling engine library is not built here");
+        const int16_t sid = engine->SSCE_GetSid();
+        engine->SSCE_SetOption(sid, SpellEngine::IgnoreAllCaps, 1);
+        engine->SSCE_SetOption(sid, SpellEngine::IgnoreCapitalised, 0);
+        engine->SSCE_SetAutoCorrect(0);
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        auto *capitalised = control<QCheckBox>(options, QStringLiteral("chkSpelling(0)"));
+        auto *allCaps = control<QCheckBox>(options, QStringLiteral("chkSpelling(1)"));
+        auto *autoCorrect = control<QCheckBox>(options, QStringLiteral("chkSpelling(6)"));
+        QVERIFY(!capitalised->isChecked());
+        QVERIFY(allCaps->isChecked());
+        QVERIFY(!autoCorrect->isChecked());
+        char key[256] = {};
+        engine->SSCE_GetRegTreeName(key, sizeof key);
+        QCOMPARE(QString::fromUtf8(key), PenwhirlKey);
+
+        capitalised->setChecked(true);
+        allCaps->setChecked(false);
+        autoCorrect->setChecked(true);
+        clickOK(options);
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QCOMPARE(engine->SSCE_GetOption(sid, SpellEngine::IgnoreCapitalised), 1u);
+        QCOMPARE(engine->SSCE_GetOption(sid, SpellEngine::IgnoreAllCaps), 0u);
+        QVERIFY(engine->SSCE_GetAutoCorrect() != 0);
+        for (auto option : {SpellEngine::ReportDoubledWords, SpellEngine::PhoneticSuggestions,
+                            SpellEngine::TypographicalSuggestions, SpellEngine::SplitWordSuggestions})
+            QCOMPARE(engine->SSCE_GetOption(sid, option), 1u);
+    }
+
+    // Values the settings could not hold are refused with a message; nothing
+    // is stored and the dialog stays open where the value can be mended.
+    void valuesTooBigForTheStore_data()
+    {
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<QString>("fontSize");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("message");
+        const QString tooLong = QStringLiteral("The font name is too long to be saved.\r\nPlease choose a font from the list.");
+        const QString badSize = QStringLiteral("The font size must be a number of points from 1 to 1638, such as 12pt.");
+        QTest::newRow("font name of 1000 characters") << QString(1000, QLatin1Char('F')) << "12pt" << "" << 0 << tooLong;
+        QTest::newRow("size abc") << "Arial" << "abc" << "" << 0 << badSize;
+        QTest::newRow("size 99999pt") << "Arial" << "99999pt" << "" << 0 << badSize;
+        QTest::newRow("size 0pt") << "Arial" << "0pt" << "" << 0 << badSize;
+        QTest::newRow("path of 4000 characters")
+            << "Arial" << "12pt" << QString(4000, QLatin1Char('p')) << 1
+            << "The location of \"Insert Picture\" is too long to be saved.\r\nPlease choose a folder with a shorter path.";
+    }
+    void valuesTooBigForTheStore()
+    {
+        QFETCH(QString, fontName);
+        QFETCH(QString, fontSize);
+        QFETCH(QString, path);
+        QFETCH(int, page);
+        QFETCH(QString, message);
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        font(options, 0)->setEditText(QString());
+        QTest::keyClicks(font(options, 0)->lineEdit(), fontName);
+        font(options, 1)->setEditText(QString());
+        QTest::keyClicks(font(options, 1)->lineEdit(), fontSize);
+        if (!path.isEmpty()) {
+            selectRow(options, InsertPictureRow);
+            options->setDefaultPath(QLatin1Char('/') + path);
+        }
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::SpellingPage);
+        DialogScript::instance().answer(Msg::OK);
+        clickOK(options);
+        const QList<ShownDialog> shown = OptionsFixture::messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, message);
+        QCOMPARE(shown[0].style, int(Msg::Exclamation));
+        QCOMPARE(shown[0].title, QStringLiteral("Options"));
+        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(), page);
+        QVERIFY(userValues().isEmpty());
+    }
+
+    // A folder whose name holds a line break is stored and read back whole.
+    void pathWithNewlines()
+    {
+        const QString odd = f->mkdir(QStringLiteral("two\nlines\r\tand = ; # [x]"));
+        QVERIFY(QFileInfo(odd).isDir());
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        selectRow(options, OpenDocumentRow);
+        options->setDefaultPath(odd);
+        QCOMPARE(locations(options)->count(), 6);
+        clickOK(options);
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QCOMPARE(FileLocations[OpenDocumentRow].path, odd);
+    }
+
+    // The user's settings cannot be written: OK says so and keeps the dialog.
+    void unusableUserHive_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("folder not writable") << false;
+        QTest::newRow("hive unreadable (a folder in its place)") << true;
+    }
+    void unusableUserHive()
+    {
+        QFETCH(bool, unreadable);
+        QVERIFY(QDir().mkpath(f->registryDir()));
+        if (unreadable)
+            QVERIFY(QDir().mkpath(f->registryDir() + QStringLiteral("/user.ini")));
+        else if (!f->makeUnwritable(f->registryDir()))
+            QSKIP("no way to make a folder unwritable for this user here");
+        ReadSettings();
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        DialogScript::instance().answer(Msg::OK);
+        clickOK(options);
+        const QList<ShownDialog> shown = OptionsFixture::messages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Your options could not be saved")));
+        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(f->readSettingsRuns, 0);
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"

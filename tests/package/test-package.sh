@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The Debian package on this machine: builds the program (Release, no tests)
+# in a folder of its own, makes the package with CPack, installs it with apt,
+# checks the installed program, its desktop entry and its AppStream metadata,
+# then removes the package and checks nothing is left. Needs root or sudo.
+#   tests/package/test-package.sh
+# PENWHIRL_PACKAGE_BUILD overrides the build folder (default build-package).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${PENWHIRL_PACKAGE_BUILD:-$root/build-package}
+run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+fail() { echo "test-package: FAIL: $*" >&2; exit 1; }
+step() { echo "test-package: $*"; }
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPENWHIRL_TESTS=OFF -DPENWHIRL_BENCH=OFF -DPENWHIRL_SANITIZE=OFF > "$build.configure.log" 2>&1 \
+    || { cat "$build.configure.log" >&2; exit 2; }
+cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/penwhirl_*.deb
+(cd "$build" && cpack -G DEB > cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack"; }
+
+version=$(sed -n 's/^project(Penwhirl VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+deb="$build/penwhirl_${version}_amd64.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb") (found: $(ls "$build"/*.deb 2>/dev/null))"
+depends=$(dpkg-deb -f "$deb" Depends)
+step "Depends: $depends"
+for dep in hunspell-en-gb fonts-liberation libqt6widgets6 libc6; do
+  grep -q "$dep" <<< "$depends" || fail "Depends lacks $dep"
+done
+grep -q openclipart-svg <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks openclipart-svg"
+
+# Whatever happens from here on, the machine is left without the package.
+installed=0
+cleanup() { if [ "$installed" = 1 ]; then run apt-get remove -y -qq penwhirl > /dev/null 2>&1 || true; fi; }
+trap cleanup EXIT
+
+step "installing $(basename "$deb")"
+export DEBIAN_FRONTEND=noninteractive
+run apt-get remove -y -qq penwhirl > /dev/null 2>&1 || true
+(cd "$build" && run apt-get install -y -qq --no-install-recommends "./$(basename "$deb")")
+installed=1
+files=$(dpkg -L penwhirl)
+
+for f in /usr/bin/penwhirl /usr/lib/penwhirl/penwhirl /usr/share/applications/penwhirl.desktop \
+         /usr/share/icons/hicolor/scalable/apps/penwhirl.svg /usr/share/icons/hicolor/48x48/apps/penwhirl.png \
+         /usr/share/metainfo/penwhirl.metainfo.xml; do
+  [ -e "$f" ] || fail "$f not installed"
+done
+
+step "penwhirl --version and --help"
+[ "$(penwhirl --version)" = "Penwhirl $version" ] || fail "penwhirl --version said: $(penwhirl --version)"
+penwhirl --help | grep -q -- '--version' || fail "penwhirl --help"
+
+step "the installed program starts headless and opens a file"
+work=$(mktemp -d)
+mkdir -m 700 "$work/run"
+mkdir -p "$work/home/Documents"
+printf '{\\rtf1\\ansi Once upon a time\\par}\n' > "$work/Story.rtf"
+out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
+      PENWHIRL_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
+      timeout 120 penwhirl Story.rtf) || fail "penwhirl Story.rtf exited with $?"
+grep -qx 'Story' <<< "$out" || fail "the document window did not open Story.rtf (windows: $out)"
+rm -rf "$work"
+
+if [ -x /usr/bin/penwhirl-spell ]; then
+  step "penwhirl-spell answers"
+  timeout 60 penwhirl-spell --version > /dev/null || fail "penwhirl-spell --version"
+else
+  step "skipped: penwhirl-spell is not part of this package yet"
+fi
+
+step "desktop entry and AppStream metadata"
+desktop-file-validate /usr/share/applications/penwhirl.desktop
+appstreamcli validate --no-net /usr/share/metainfo/penwhirl.metainfo.xml
+
+step "removing"
+run apt-get remove -y -qq penwhirl
+installed=0
+dpkg -s penwhirl 2>/dev/null | grep -q '^Status: install ok installed' && fail "still installed"
+while IFS= read -r f; do
+  if [ -f "$f" ] || [ -L "$f" ]; then
+    fail "$f left behind"
+  fi
+done <<< "$files"
+[ ! -e /usr/lib/penwhirl ] || fail "/usr/lib/penwhirl left behind"
+step "passed"
