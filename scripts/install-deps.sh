@@ -11,7 +11,7 @@ run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libx11-dev
-  libhunspell-dev hunspell-en-gb
+  libhunspell-dev hunspell-en-gb qt6-tools-dev libqt6opengl6-dev
   fonts-liberation
   openclipart-svg
 )

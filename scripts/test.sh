@@ -26,9 +26,9 @@ if [ -x tests/package/test-package.sh ]; then
   tests/package/test-package.sh
 fi
 
-# Each fuzzer gets PENWHIRL_FUZZ_SECONDS (60 s by default, three minutes in all).
+# Each fuzzer gets PENWHIRL_FUZZ_SECONDS (45 s by default, three minutes in all).
 if [ -x tests/fuzz/run-fuzzer.sh ]; then
-  for target in rtfreader wordbank aviclip; do
-    tests/fuzz/run-fuzzer.sh "${PENWHIRL_FUZZ_SECONDS:-60}" "$target"
+  for target in rtfreader wordbank aviclip spelltext; do
+    tests/fuzz/run-fuzzer.sh "${PENWHIRL_FUZZ_SECONDS:-45}" "$target"
   done
 fi

@@ -79,6 +79,8 @@ const Calls *Load()
             library->unload();
             continue;
         }
+        resolve(*library, "PWSpell_SetHostCalls", c.PWSpell_SetHostCalls);
+        resolve(*library, "PWSpell_SetExtraWords", c.PWSpell_SetExtraWords);
         s.library = std::move(library);
         s.calls = c;
         s.ok = true;

@@ -47,7 +47,33 @@ using CheckCtrlDlgTmpltFn = int16_t (*)(QWidget *parent, QWidget *editor, int16_
                                        const char *templateRoot, const char *checkDialog,
                                        const char *dictionariesDialog, const char *optionsDialog,
                                        const char *newDictionaryDialog);
+
+// Calls of our own engine beyond the classic set; a library without them
+// still loads (the program then shows the engine's own plain dialogs).
+struct HostCalls
+{
+    // Shows a message box with the dialog layer's style numbers; returns its answer.
+    int32_t (*messageBox)(const char *text, int32_t style, const char *title);
+    // Asks for a file to open (save 0) or to save to (save 1); filter is
+    // "description|pattern|...". Writes the chosen path, terminated, into
+    // buffer and returns its length; 0 when cancelled or it does not fit.
+    int32_t (*chooseFile)(int32_t save, const char *title, const char *filter, char *buffer, int32_t size);
+};
+// The program's own message and file dialogs for the engine's dialogs to use
+// (null: the engine's plain Qt ones). The table must outlive the engine's use.
+using SetHostCallsFn = void (*)(const HostCalls *host);
+// Words that count as spelt correctly from now on (the word bank's), one a
+// line; each call replaces the words of the one before.
+using SetExtraWordsFn = void (*)(const char *words);
 }
+
+// What SSCE_CheckCtrlDlgTmplt returns.
+enum CheckResult : int16_t {
+    CheckDone = 0,
+    CheckNoDictionary = -1, // the main dictionary could not be loaded
+    CheckNoTemplates = -2,  // a dialog template is missing or unreadable
+    CheckNoEditor = -3,     // the editor is not a text edit
+};
 
 struct Calls
 {
@@ -59,6 +85,9 @@ struct Calls
     GetAutoCorrectFn SSCE_GetAutoCorrect = nullptr;
     SetAutoCorrectFn SSCE_SetAutoCorrect = nullptr;
     CheckCtrlDlgTmpltFn SSCE_CheckCtrlDlgTmplt = nullptr;
+    // Optional: null when the library lacks them.
+    SetHostCallsFn PWSpell_SetHostCalls = nullptr;
+    SetExtraWordsFn PWSpell_SetExtraWords = nullptr;
 };
 
 // The engine's calls, the library loaded at the first use: from the program's

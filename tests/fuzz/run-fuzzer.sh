@@ -4,8 +4,9 @@
 # sanitizer report, input over 2 s, or an allocation over 256 MB); the input
 # that caused it is left in the build directory's fuzz-artifacts/.
 #   tests/fuzz/run-fuzzer.sh [SECONDS [TARGET]]   (default 60 s, rtfreader)
-# TARGET: rtfreader (documents), wordbank (word-bank files) or aviclip (the
-# About box's animation clips); a "_fuzzer" ending is accepted too.
+# TARGET: rtfreader (documents), wordbank (word-bank files), aviclip (the
+# About box's animation clips) or spelltext (the spelling check's word walk
+# and the user word-list reader); a "_fuzzer" ending is accepted too.
 # PENWHIRL_FUZZ_BUILD overrides the build directory (default build-fuzz).
 set -euo pipefail
 seconds=${1:-60}
@@ -22,7 +23,8 @@ case "$target" in
   rtfreader) seeds="$root/tests/fuzz/seeds"; extra=(-dict="$root/tests/fuzz/rtf.dict") ;;
   wordbank) seeds="$root/tests/fuzz/seeds-wordbank" ;;
   aviclip) seeds="$root/tests/fuzz/avi-seeds"; extra=(-dict="$root/tests/fuzz/avi.dict") ;;
-  *) echo "run-fuzzer: unknown target '$target' (rtfreader, wordbank or aviclip)" >&2; exit 2 ;;
+  spelltext) seeds="$root/tests/fuzz/seeds-spelltext" ;;
+  *) echo "run-fuzzer: unknown target '$target' (rtfreader, wordbank, aviclip or spelltext)" >&2; exit 2 ;;
 esac
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

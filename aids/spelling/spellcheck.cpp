@@ -1,0 +1,79 @@
+#include "aids/spelling/spellcheck.h"
+
+#include "platform/commondialog/commondialog.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/spellengine/engineoptions.h"
+#include "platform/spellengine/spellengine.h"
+#include "services/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstring>
+
+namespace {
+
+const QString NotInstalledText = QStringLiteral("The spelling checker is not installed.");
+
+QStringList &wordBank()
+{
+    static QStringList words;
+    return words;
+}
+
+// The engine's messages and file dialogs go through the program's dialog layer.
+int32_t hostMessage(const char *text, int32_t style, const char *title)
+{
+    return MsgBox(QString::fromUtf8(text), style, QString::fromUtf8(title));
+}
+
+int32_t hostChooseFile(int32_t save, const char *title, const char *filter, char *buffer, int32_t size)
+{
+    CommonDialog dialog;
+    const qint64 flags = CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_EXPLORER
+        | CommonDialog::OFN_LONGNAMES | (save ? CommonDialog::OFN_OVERWRITEPROMPT : CommonDialog::OFN_FILEMUSTEXIST);
+    dialog.PrepareFile(QString::fromUtf8(title), QString::fromUtf8(filter), flags, QDir::homePath(),
+                       QStringLiteral("txt"), QApplication::activeModalWidget());
+    if (!(save ? dialog.ShowSave() : dialog.ShowOpen()))
+        return 0;
+    const QByteArray path = dialog.FileName.toUtf8();
+    if (path.isEmpty() || path.size() >= size)
+        return 0;
+    std::memcpy(buffer, path.constData(), size_t(path.size()));
+    buffer[path.size()] = '\0';
+    return int32_t(path.size());
+}
+
+const SpellEngine::HostCalls HostTable{hostMessage, hostChooseFile};
+
+} // namespace
+
+bool InitSpellEngine()
+{
+    const SpellEngine::Calls *engine = SpellEngine::Load();
+    if (!engine)
+        return false;
+    SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+    return true;
+}
+
+void SetSpellingWordBank(const QStringList &words) { wordBank() = words; }
+
+void CheckSpelling(QWidget *parent, RichTextBox &editor)
+{
+    // A silent button would look like a story with no mistakes: say so.
+    if (!InitSpellEngine()) {
+        MsgBox(NotInstalledText, Msg::Exclamation);
+        return;
+    }
+    const SpellEngine::Calls *engine = SpellEngine::Load();
+    if (engine->PWSpell_SetHostCalls)
+        engine->PWSpell_SetHostCalls(&HostTable);
+    if (engine->PWSpell_SetExtraWords)
+        engine->PWSpell_SetExtraWords(wordBank().join(QLatin1Char('\n')).toUtf8().constData());
+    const QByteArray root = SpellingTemplateRoot.toUtf8();
+    const int16_t result = engine->SSCE_CheckCtrlDlgTmplt(parent, &editor, 0, root.constData(), "CHECKSPELLINGDLG",
+                                                          "EDITLEXDLG", "OPTIONSDLG", "NEWLEXDLG");
+    if (result == SpellEngine::CheckNoDictionary)
+        MsgBox(NotInstalledText, Msg::Exclamation);
+}

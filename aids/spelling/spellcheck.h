@@ -1,0 +1,26 @@
+#pragma once
+// Check Spelling: the spelling engine library is loaded at the first use and
+// checks the whole text of a document's editor with its own dialogs, built
+// from the templates in the program's resources (":/spelling").
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class RichTextBox;
+
+// The engine's template names, as the program hands them over.
+inline const QString SpellingTemplateRoot = QStringLiteral(":/spelling");
+
+// Makes sure the engine keeps its settings under the program's key. Also
+// called by the options dialog when it opens and when it is confirmed.
+// Returns false when the engine library cannot be loaded.
+bool InitSpellEngine();
+
+// The words of the word bank, which count as spelt right in every check from
+// now on (the word bank calls this whenever its words change).
+void SetSpellingWordBank(const QStringList &words);
+
+// The Check Spelling command of a document window: checks the editor's whole
+// text (also when part of it is selected), modal over parent. Tells the user
+// when the engine or its dictionary is missing.
+void CheckSpelling(QWidget *parent, RichTextBox &editor);

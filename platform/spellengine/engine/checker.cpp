@@ -1,0 +1,194 @@
+#include "platform/spellengine/engine/checker.h"
+
+#include "platform/spellengine/engine/lexicon.h"
+#include "platform/spellengine/spellengine.h"
+
+#include <QRegularExpression>
+
+namespace Ssce {
+
+using namespace SpellEngine;
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing
+        || c.category() == QChar::Mark_SpacingCombining;
+}
+
+namespace {
+
+bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
+
+bool isBreak(QChar c)
+{
+    return c.isSpace() || c == QChar::ParagraphSeparator || c == QChar::LineSeparator
+        || c == QChar::ObjectReplacementCharacter || c.category() == QChar::Other_Control || c.isNull();
+}
+
+} // namespace
+
+Checker::Checker(const Lexicon &lexicon, uint32_t options, bool autoCorrect)
+    : m_lexicon(lexicon), m_options(options), m_autoCorrect(autoCorrect)
+{
+}
+
+void Checker::setRange(qsizetype from, qsizetype to)
+{
+    m_end = to;
+    seek(from, true);
+}
+
+void Checker::seek(qsizetype pos, bool forgetPrevious)
+{
+    m_pos = pos;
+    if (forgetPrevious || pos < m_previousEnd) {
+        m_previous.clear();
+        m_previousEnd = -1;
+    }
+}
+
+bool Checker::isAddress(const QString &token)
+{
+    static const QRegularExpression address(
+        QStringLiteral("^(?:(?:https?|ftp)://\\S+"
+                       "|www\\.[\\w-]+(?:\\.[\\w-]+)+\\S*"
+                       "|[\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+"
+                       "|[\\w-]+(?:\\.[\\w-]+)*\\.(?:com|org|net|edu|gov|uk|io|info|biz|co|me|tv|eu|ie|de|fr)(?:/\\S*)?)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return token.size() < 2000 && address.match(token).hasMatch();
+}
+
+qsizetype Checker::tokenEnd(qsizetype from) const
+{
+    qsizetype e = from;
+    while (e < m_end && !isBreak(m_text->at(e)))
+        ++e;
+    return e;
+}
+
+qsizetype Checker::wordEnd(qsizetype from) const
+{
+    qsizetype e = from;
+    while (e < m_end) {
+        const QChar c = m_text->at(e);
+        if (isWordChar(c)) {
+            ++e;
+        } else if (isApostrophe(c) && e + 1 < m_end && m_text->at(e + 1).isLetter() && e > from) {
+            e += 2; // "don't", "children's"
+        } else {
+            break;
+        }
+    }
+    return e;
+}
+
+bool Checker::skipsWord(const QString &word) const
+{
+    int letters = 0, upper = 0, digits = 0;
+    bool laterUpper = false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        if (c.isDigit()) {
+            ++digits;
+        } else if (c.isLetter()) {
+            ++letters;
+            // Only words in the Latin script are English words to check.
+            if (c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common
+                && c.script() != QChar::Script_Inherited)
+                return true;
+            if (c.isUpper()) {
+                ++upper;
+                if (i > 0)
+                    laterUpper = true;
+            }
+        }
+    }
+    if (letters == 0)
+        return true; // a number
+    if (digits > 0 && (m_options & IgnoreWithNumbers))
+        return true;
+    const bool allCaps = upper == letters && letters > 1;
+    if (allCaps)
+        return (m_options & IgnoreAllCaps) != 0;
+    if (laterUpper && upper < letters)
+        return (m_options & IgnoreMixedCase) != 0;
+    if (word.at(0).isUpper())
+        return (m_options & IgnoreCapitalised) != 0;
+    return false;
+}
+
+bool Checker::isRight(const QString &word)
+{
+    const auto cached = m_known.constFind(word);
+    if (cached != m_known.cend())
+        return *cached;
+    const bool right = m_lexicon.isKnown(word, (m_options & CaseSensitive) != 0);
+    if (m_known.size() < 200000)
+        m_known.insert(word, right);
+    return right;
+}
+
+std::optional<Finding> Checker::next()
+{
+    if (!m_text)
+        return std::nullopt;
+    m_end = std::min(m_end, m_text->size());
+    while (m_pos < m_end) {
+        const QChar c = m_text->at(m_pos);
+        if (!isWordChar(c)) {
+            ++m_pos;
+            continue;
+        }
+        const bool tokenStart = m_pos == 0 || isBreak(m_text->at(m_pos - 1))
+            || QStringLiteral("(<\"'[").contains(m_text->at(m_pos - 1));
+        if (tokenStart && (m_options & IgnoreDomainNames)) {
+            qsizetype e = tokenEnd(m_pos);
+            // Trailing full stops and brackets belong to the sentence, not the address.
+            while (e > m_pos && QStringLiteral(".,;:!?)>\"'").contains(m_text->at(e - 1)))
+                --e;
+            if (e - m_pos > 3 && isAddress(m_text->mid(m_pos, e - m_pos))) {
+                m_previous.clear();
+                m_pos = e;
+                continue;
+            }
+        }
+        const qsizetype start = m_pos;
+        const qsizetype end = wordEnd(start);
+        m_pos = end;
+        if (end - start > MaxWordLength) {
+            m_previous.clear();
+            continue;
+        }
+        const QString word = m_text->mid(start, end - start);
+        const QString previous = m_previous;
+        const qsizetype previousEnd = m_previousEnd;
+        m_previous = word;
+        m_previousEnd = end;
+
+        if ((m_options & ReportDoubledWords) && !previous.isEmpty() && previousEnd < start
+            && word.compare(previous, Qt::CaseInsensitive) == 0 && word.at(0).isLetter()) {
+            bool onlySpace = true;
+            for (qsizetype i = previousEnd; i < start && onlySpace; ++i)
+                onlySpace = m_text->at(i) == QLatin1Char(' ') || m_text->at(i) == QLatin1Char('\t');
+            if (onlySpace && !m_ignored.contains(QLatin1Char(' ') + word.toLower())) {
+                Finding f{Finding::Doubled, start, end - start, word, QString(), previousEnd};
+                return f;
+            }
+        }
+        if (m_ignored.contains(word) || skipsWord(word))
+            continue;
+        if (m_autoCorrect) {
+            if (const auto change = m_lexicon.autoCorrection(word)) {
+                Finding f{Finding::AutoChange, start, end - start, word, *change, start};
+                return f;
+            }
+        }
+        if (!isRight(word)) {
+            Finding f{Finding::Unknown, start, end - start, word, QString(), start};
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Ssce

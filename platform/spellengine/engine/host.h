@@ -1,0 +1,19 @@
+#pragma once
+// The message boxes and file dialogs the engine's dialogs show: the
+// program's own when it handed them over, else plain Qt ones.
+#include "platform/spellengine/spellengine.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace Ssce::Host {
+
+void set(const SpellEngine::HostCalls *calls);
+
+// Style and answer numbers as the program's message box (64 information, ...).
+int message(const QString &text, int style, const QString &title);
+// The chosen file, or an empty text when the user cancelled.
+QString chooseFile(bool save, const QString &title, const QString &filter);
+
+} // namespace Ssce::Host

@@ -1,0 +1,131 @@
+#include "platform/spellengine/engine/soundkey.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace Ssce {
+
+namespace {
+
+bool isVowel(QChar c) { return QStringLiteral("aeiou").contains(c); }
+
+} // namespace
+
+QString soundKey(const QString &input)
+{
+    QString w;
+    w.reserve(input.size());
+    for (QChar c : input) {
+        const QChar l = c.toLower();
+        if (l >= QLatin1Char('a') && l <= QLatin1Char('z'))
+            w += l;
+        else if (l == QChar(0xe9) || l == QChar(0xe8))
+            w += QLatin1Char('e');
+    }
+    auto at = [&](qsizetype i) { return i >= 0 && i < w.size() ? w.at(i) : QChar(); };
+    auto starts = [&](qsizetype i, const char *s) { return QStringView(w).mid(i).startsWith(QLatin1String(s)); };
+
+    QString key;
+    qsizetype i = 0;
+    if (starts(0, "kn") || starts(0, "gn") || starts(0, "wr") || starts(0, "ps"))
+        i = 1;
+    else if (starts(0, "wh"))
+        key += QLatin1Char('w'), i = 2;
+    if (i < w.size() && key.isEmpty() && (isVowel(at(i)) || (at(i) == QLatin1Char('y') && !isVowel(at(i + 1)))))
+        key += QLatin1Char('A');
+
+    auto put = [&](QChar c) {
+        if (key.isEmpty() || key.back() != c || c == QLatin1Char('A'))
+            key += c;
+    };
+    while (i < w.size()) {
+        const QChar c = at(i);
+        const QChar n = at(i + 1);
+        if (starts(i, "tch")) { put(QLatin1Char('C')); i += 3; continue; }
+        if (starts(i, "dge")) { put(QLatin1Char('j')); i += 3; continue; }
+        if (starts(i, "tion") || starts(i, "sion") || starts(i, "cian")) { put(QLatin1Char('X')); put(QLatin1Char('n')); i += 4; continue; }
+        if (starts(i, "ture")) { put(QLatin1Char('C')); put(QLatin1Char('r')); i += 4; continue; }
+        if (starts(i, "ould")) { put(QLatin1Char('d')); i += 4; continue; }
+        if (starts(i, "alk")) { put(QLatin1Char('k')); i += 3; continue; }
+        if (starts(i, "sch")) { put(QLatin1Char('s')); put(QLatin1Char('k')); i += 3; continue; }
+        if (starts(i, "igh")) { i += 3; continue; }
+        if (starts(i, "ough")) { i += 4; continue; }
+        if (starts(i, "augh")) { i += 4; continue; }
+        if (starts(i, "th")) { put(QLatin1Char('0')); i += 2; continue; }
+        if (starts(i, "sh")) { put(QLatin1Char('X')); i += 2; continue; }
+        if (starts(i, "ch")) { put(QLatin1Char('C')); i += 2; continue; }
+        if (starts(i, "ph")) { put(QLatin1Char('f')); i += 2; continue; }
+        if (starts(i, "ck")) { put(QLatin1Char('k')); i += 2; continue; }
+        if (starts(i, "qu")) { put(QLatin1Char('k')); put(QLatin1Char('w')); i += 2; continue; }
+        if (starts(i, "gh")) { i += 2; continue; }
+        if (starts(i, "mb") && i + 2 == w.size()) { put(QLatin1Char('m')); i += 2; continue; }
+        if (starts(i, "wh")) { put(QLatin1Char('w')); i += 2; continue; }
+        if (isVowel(c)) { ++i; continue; }
+        switch (c.unicode()) {
+        case 'c':
+            put(n == QLatin1Char('e') || n == QLatin1Char('i') || n == QLatin1Char('y') ? QLatin1Char('s') : QLatin1Char('k'));
+            break;
+        case 'q': put(QLatin1Char('k')); break;
+        case 'x': put(QLatin1Char('k')); put(QLatin1Char('s')); break;
+        case 'z': put(QLatin1Char('s')); break;
+        case 'v': put(QLatin1Char('v')); break;
+        case 'y':
+            if (isVowel(n)) put(QLatin1Char('y'));
+            break;
+        case 'w':
+            // "saw", "new": after a vowel it is part of the vowel.
+            if (i == 0 || !isVowel(at(i - 1)) || isVowel(n)) put(QLatin1Char('w'));
+            break;
+        case 'h':
+            if (i == 0 || isVowel(n)) put(QLatin1Char('h'));
+            break;
+        default: put(c); break;
+        }
+        ++i;
+    }
+    return key;
+}
+
+int editDistance(const QString &a, const QString &b, int limit)
+{
+    const qsizetype n = a.size(), m = b.size();
+    if (std::abs(int(n - m)) > limit)
+        return limit + 1;
+    // Three rows, rotated by pointer (no copying between rows).
+    constexpr qsizetype Small = 64;
+    int stack[3][Small + 1];
+    std::vector<int> heap;
+    int *rows[3];
+    if (m < Small) {
+        rows[0] = stack[0], rows[1] = stack[1], rows[2] = stack[2];
+    } else {
+        heap.resize(size_t(3 * (m + 1)));
+        rows[0] = heap.data(), rows[1] = rows[0] + m + 1, rows[2] = rows[1] + m + 1;
+    }
+    int *prev2 = rows[0], *prev = rows[1], *cur = rows[2];
+    const QChar *pa = a.constData(), *pb = b.constData();
+    for (qsizetype j = 0; j <= m; ++j)
+        prev[j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        cur[0] = int(i);
+        int rowMin = cur[0];
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int cost = pa[i - 1] == pb[j - 1] ? 0 : 1;
+            int v = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
+            if (i > 1 && j > 1 && pa[i - 1] == pb[j - 2] && pa[i - 2] == pb[j - 1])
+                v = std::min(v, prev2[j - 2] + 1);
+            cur[j] = v;
+            rowMin = std::min(rowMin, v);
+        }
+        if (rowMin > limit)
+            return limit + 1;
+        int *oldest = prev2;
+        prev2 = prev;
+        prev = cur;
+        cur = oldest;
+    }
+    return prev[m];
+}
+
+} // namespace Ssce

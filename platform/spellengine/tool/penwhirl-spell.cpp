@@ -1,0 +1,73 @@
+// penwhirl-spell: reads words, one a line, from standard input and writes one
+// line for each: the word, a tab, then "ok" when it is spelt right, or the
+// suggestions best first, tab-separated. Uses the program's spelling options
+// and the user's word lists.
+#include "platform/spellengine/engine/checker.h"
+#include "platform/spellengine/engine/engineoptions.h"
+#include "platform/spellengine/engine/lexicon.h"
+#include "platform/spellengine/engine/suggester.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const QString ProgramKey = QStringLiteral("Software\\Barvosk Soft\\Penwhirl");
+
+// Tabs and line breaks in the echoed word would break the output's columns.
+std::string printable(const QString &word)
+{
+    QString w = word;
+    for (QChar &c : w) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return w.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty()) {
+        std::fprintf(stderr, "usage: penwhirl-spell < words\n"
+                             "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n");
+        return args.contains(QStringLiteral("--help")) ? 0 : 2;
+    }
+    using namespace Ssce;
+    EngineOptions &options = EngineOptions::instance();
+    options.setTreeName(ProgramKey);
+    Lexicon &lexicon = Lexicon::instance();
+    if (!lexicon.ensureLoaded()) {
+        std::fprintf(stderr, "penwhirl-spell: the dictionary %s.dic could not be read\n",
+                     Lexicon::dictionaryBase().toLocal8Bit().constData());
+        return 1;
+    }
+    Checker checker(lexicon, options.bits(), false);
+    Suggester suggester(lexicon);
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    std::string out;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const QString word = QString::fromUtf8(line.data(), qsizetype(line.size())).trimmed();
+        out = printable(word);
+        out += '\t';
+        if (word.isEmpty()) {
+        } else if (word.size() <= Checker::MaxWordLength && (checker.skipsWord(word) || checker.isRight(word))) {
+            out += "ok";
+        } else if (word.size() <= Checker::MaxWordLength) {
+            const QStringList suggestions = suggester.suggest(word, options.bits(), options.depth());
+            out += suggestions.join(QLatin1Char('\t')).toStdString();
+        }
+        out += '\n';
+        std::cout << out;
+    }
+    std::cout.flush();
+    return 0;
+}

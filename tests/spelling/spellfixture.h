@@ -1,0 +1,201 @@
+#pragma once
+// Spelling tests: private settings and data folders, the real engine library
+// and en_GB dictionary, and a driver that works the engine's real dialogs.
+#include "aids/spelling/spellcheck.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/dialogscript.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/richtextbox.h"
+#include "platform/spellengine/spellengine.h"
+#include "services/settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <functional>
+
+// Points the settings store, home and data folders into dir (before the
+// engine first reads them).
+inline void useFolders(const QTemporaryDir &dir)
+{
+    qputenv(Registry::DirectoryVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry"))));
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+}
+
+inline QString personalList(const QTemporaryDir &dir)
+{
+    return dir.filePath(QStringLiteral("data/penwhirl/spelling/My Words.txt"));
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Works the engine's modal dialogs: each step runs on the dialog named for
+// it once that dialog is the active modal window. A dialog that shows up with
+// no step left is cancelled and counted.
+class DialogDriver : public QObject
+{
+public:
+    using Step = std::function<void(QDialog *)>;
+
+    DialogDriver()
+    {
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::tick);
+        m_timer.start();
+    }
+
+    DialogDriver &on(const QString &dialog, Step step)
+    {
+        m_steps.push_back({dialog, std::move(step)});
+        return *this;
+    }
+    // Shorthand: one step on the check dialog.
+    DialogDriver &check(Step step) { return on(QStringLiteral("CHECKSPELLINGDLG"), std::move(step)); }
+    // Records the word shown, then presses a button.
+    DialogDriver &press(int id)
+    {
+        return check([this, id](QDialog *d) {
+            shown << word(d);
+            click(d, id);
+        });
+    }
+
+    static void click(QDialog *d, int id)
+    {
+        auto *button = d->findChild<QPushButton *>(QStringLiteral("id%1").arg(id));
+        QVERIFY2(button, qPrintable(QStringLiteral("no button %1").arg(id)));
+        QVERIFY(button->isEnabled());
+        button->click();
+    }
+    static QString word(QDialog *d) { return d->findChild<QLineEdit *>(QStringLiteral("id1012"))->text(); }
+    static QListWidget *suggestions(QDialog *d) { return d->findChild<QListWidget *>(QStringLiteral("id1009")); }
+    static QStringList suggestionTexts(QDialog *d)
+    {
+        QStringList out;
+        for (int i = 0; i < suggestions(d)->count(); ++i)
+            out << suggestions(d)->item(i)->text();
+        return out;
+    }
+    // Picks a suggestion as a child would: clicking it.
+    static void pick(QDialog *d, const QString &text)
+    {
+        const auto items = suggestions(d)->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(text + QStringLiteral(" not among ") + suggestionTexts(d).join(',')));
+        suggestions(d)->setCurrentItem(items.first());
+        emit suggestions(d)->itemClicked(items.first());
+    }
+    static void type(QDialog *d, const QString &text)
+    {
+        auto *edit = d->findChild<QLineEdit *>(QStringLiteral("id1012"));
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    bool done() const { return m_steps.empty(); }
+    int unscripted = 0;
+    QStringList shown; // words shown by press()
+
+private:
+    void tick()
+    {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || m_pending) {
+            m_idle.invalidate();
+            return;
+        }
+        if (m_steps.empty() || m_steps.front().first != d->objectName()) {
+            // A dialog nobody waits for is cancelled once it has stayed up a
+            // while (not while one closes and the one below comes back).
+            if (!m_idle.isValid() || m_idleDialog != d) {
+                m_idle.start();
+                m_idleDialog = d;
+            } else if (m_steps.empty() && m_idle.elapsed() > 300) {
+                ++unscripted;
+                qWarning("unscripted %s showing \"%s\"", qPrintable(d->objectName()),
+                         qPrintable(d->objectName() == QLatin1String("CHECKSPELLINGDLG") ? word(d).left(40) : QString()));
+                d->reject();
+                m_idle.invalidate();
+            }
+            return;
+        }
+        m_idle.invalidate();
+        auto step = std::move(m_steps.front());
+        m_steps.pop_front();
+        // Run from a timer of its own, once a dialog that was closing has
+        // returned: a step may open a nested dialog, whose own steps must run
+        // while this one waits (a timer does not fire again until its slot
+        // has returned).
+        m_pending = true;
+        QTimer::singleShot(10, this, [this, step = std::move(step.second), dialog = QPointer<QDialog>(d)] {
+            m_pending = false;
+            if (dialog)
+                step(dialog);
+        });
+    }
+
+    QTimer m_timer;
+    std::deque<std::pair<QString, Step>> m_steps;
+    bool m_pending = false;
+    QElapsedTimer m_idle;
+    QPointer<QDialog> m_idleDialog;
+};
+
+// An editor in a window, as a document holds it.
+struct EditorWindow
+{
+    EditorWindow()
+    {
+        window.resize(500, 300);
+        editor = new RichTextBox(&window);
+        editor->resize(480, 280);
+        window.show();
+    }
+    void setText(const QString &text)
+    {
+        editor->setPlainText(text);
+        editor->document()->clearUndoRedoStacks();
+    }
+    QWidget window;
+    RichTextBox *editor;
+};
+
+inline const SpellEngine::Calls *engine()
+{
+    const SpellEngine::Calls *calls = SpellEngine::Load();
+    if (!calls)
+        qWarning("engine: %s", qPrintable(SpellEngine::LoadError()));
+    return calls;
+}
+
+inline void setOptions(uint32_t on, uint32_t off, bool autoCorrect = false)
+{
+    InitSpellEngine();
+    const auto *e = engine();
+    const int16_t sid = e->SSCE_GetSid();
+    for (uint32_t bit = 1; bit; bit <<= 1) {
+        if (on & bit)
+            e->SSCE_SetOption(sid, bit, 1);
+        if (off & bit)
+            e->SSCE_SetOption(sid, bit, 0);
+    }
+    e->SSCE_SetAutoCorrect(autoCorrect ? 1 : 0);
+}
