@@ -2,6 +2,7 @@
 
 #include "about/frmabout.h"
 #include "aids/find/frmfind.h"
+#include "aids/spelling/spellcheck.h"
 #include "aids/wordbank/frmwordbank.h"
 #include "aids/wordcount/frmwordcount.h"
 #include "document/documentfile.h"
@@ -143,6 +144,8 @@ void frmMDI::showDocument(frmDocument *document)
     connect(document, &frmDocument::unloaded, this, &frmMDI::documentUnloaded);
     connect(document, &frmDocument::wordBankRequested, this, &frmMDI::ShowWordBank);
     connect(document, &frmDocument::findRequested, this, &frmMDI::ShowFind);
+    connect(document, &frmDocument::checkSpellingRequested, this,
+            [document] { CheckSpelling(document, *document->editor()); });
     connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
     connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
     document->enableRequests();
@@ -184,9 +187,15 @@ frmWordBank *frmMDI::wordBank() const { return m_wordBank; }
 
 void frmMDI::ShowWordBank()
 {
-    if (!m_wordBank)
+    if (!m_wordBank) {
         m_wordBank = new frmWordBank(this, commonDialog(), [this] { return activeEditor(); });
+        // The word bank's words are spelt right, whatever the dictionary says.
+        connect(m_wordBank, &frmWordBank::wordsChanged, this,
+                [this] { SetSpellingWordBank(m_wordBank ? m_wordBank->Words() : QStringList()); });
+        connect(m_wordBank, &QObject::destroyed, this, [] { SetSpellingWordBank({}); });
+    }
     m_wordBank->ShowWordBank();
+    SetSpellingWordBank(m_wordBank->Words());
 }
 
 void frmMDI::ShowFind()
