@@ -135,7 +135,8 @@ DocumentActions::DocumentActions(frmDocument &document)
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
         action->setCheckable(def.kind != Kind::Plain);
-        action->setEnabled(def.enabled && def.availability != Availability::Unbuilt);
+        // A request waits for the frame to say it listens (enableRequests).
+        action->setEnabled(def.enabled && def.availability == Availability::Always);
         action->setVisible(def.visible);
         action->setIconVisibleInMenu(false);
         action->setProperty("availability", int(def.availability));

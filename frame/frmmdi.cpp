@@ -248,6 +248,9 @@ void frmMDI::ExitCommand() { close(); }
 
 void frmMDI::MDIForm_Load()
 {
+    // Placed again now the window exists: its frame is known and counted.
+    if (!isMaximized())
+        placeOnScreen();
     commonDialog().InitDir = QDir::currentPath();
     SeedUserSettings();
     DocSlots.clear();

@@ -1,11 +1,15 @@
 // The main frame: start-up, the eight document slots, opening files and the
 // shell's open requests, and shut-down.
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
+#include "document/toolbar.h"
+#include "platform/shellopen/shellopen.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
 
 #include <QDialog>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QSignalSpy>
 
 class TestFrame : public QObject
@@ -100,6 +104,8 @@ private slots:
         QTest::newRow("rtf in capitals") << "Report.RTF" << int(RichTextDoc) << "Report";
         QTest::newRow("plain text") << "notes.txt" << int(PlainTextDoc) << "Untitled:2";
         QTest::newRow("picture") << "picture.bmp" << 0 << QString();
+        // The whole extension decides: "ttxt" is not "txt".
+        QTest::newRow("longer extension") << "notes.ttxt" << 0 << QString();
     }
     void openPicksKindByExtension()
     {
@@ -228,6 +234,73 @@ private slots:
         QVERIFY(app.frame->close());
         QCOMPARE(DocumentsInUse(), 0);
         QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
+    // A program or archive renamed .rtf or .txt is refused with its name,
+    // from the frame's Open, the shell and a document's own Open alike.
+    void binaryFileRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rtf") << "game.rtf";
+        QTest::newRow("txt") << "tool.txt";
+    }
+    void binaryFileRefused()
+    {
+        QFETCH(QString, name);
+        AppFixture app;
+        app.start();
+        QByteArray junk("\x7f" "ELF\x02\x01\x01");
+        junk.append(QByteArray(64, '\0')).append("\x90\xff\xfe binary");
+        const QString file = app.write(name, junk);
+        const QString expected = QStringLiteral("'%1' is not a document that Penwhirl can open.\r\n"
+                                                "Penwhirl opens stories saved as RTF or plain text files.")
+                                     .arg(name);
+
+        DialogScript::instance().chooseFile(file);
+        DialogScript::instance().answer(Msg::OK);
+        app.frame->ShowOpenDialog();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].style, 48);
+        QTRY_COMPARE(DocumentsInUse(), 1);
+
+        bool cancel = false;
+        DialogScript::instance().answer(Msg::OK);
+        app.frame->MDIForm_LinkExecute(ShellOpen::openRequest(file), cancel);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
+        QTRY_COMPARE(DocumentsInUse(), 1);
+
+        // Into a window that holds a story: the story stays.
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
+        app.doc(0)->editor()->SetModify(false);
+        DialogScript::instance().chooseFile(file);
+        DialogScript::instance().answer(Msg::OK);
+        app.doc(0)->OpenIntoWindow();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 3);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[2].text, expected);
+        QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
+    // Commands the frame carries out are enabled only where it listens; a
+    // command not built is shown disabled, never a button that does nothing.
+    void commandsWithoutHandlerAreDisabled()
+    {
+        AppFixture app;
+        app.start();
+        const QStringList requests = {"new", "exit", "find", "spellcheck", "wordcount", "wordbank", "about"};
+        for (const QString &name : requests)
+            QVERIFY2(app.doc(0)->actions()->action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!app.doc(0)->actions()->action(QStringLiteral("paragraph"))->isEnabled());
+        QVERIFY(!app.doc(0)->actions()->action(QStringLiteral("paragraph"))->isVisible());
+
+        // The same window with nobody listening.
+        frmDocument alone(app.frame->services(), 5);
+        for (const QString &name : requests)
+            QVERIFY2(!alone.actions()->action(name)->isEnabled(), qPrintable(name));
+        QVERIFY(alone.actions()->action(QStringLiteral("save"))->isEnabled());
+        QVERIFY(!alone.toolbarButtons()->widgetFor(alone.toolbarButtons()->button(QStringLiteral("wordbank")))->isEnabled());
     }
 
     void stringTable()

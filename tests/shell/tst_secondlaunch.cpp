@@ -77,6 +77,23 @@ private slots:
         QVERIFY(feedWhenRead(second, "{\\rtf1\\ansi Two}"));
         QCOMPARE(instance.state(), QProcess::Running);
 
+        // Names as children and their file managers make them reach it too.
+        const QStringList awkward = {QStringLiteral("my story [1] \u00e9\U0001F600.rtf"),
+                                     QStringLiteral("a]b (c) \"quoted\" ]).rtf"), QStringLiteral("[open(x)].txt")};
+        for (const QString &name : awkward) {
+            const QByteArray pipe = QFile::encodeName(dir.filePath(name));
+            QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+            QProcess again;
+            again.setProcessEnvironment(env);
+            again.setWorkingDirectory(dir.path());
+            again.setProcessChannelMode(QProcess::ForwardedChannels);
+            again.start(QStringLiteral(PENWHIRL_BINARY), {name});
+            QVERIFY(again.waitForFinished(20000));
+            QCOMPARE(again.exitCode(), 0);
+            QVERIFY2(feedWhenRead(pipe, "{\\rtf1\\ansi More}"), qPrintable(name));
+        }
+        QCOMPARE(instance.state(), QProcess::Running);
+
         instance.terminate();
         QVERIFY(instance.waitForFinished(10000));
     }

@@ -1,0 +1,2 @@
+// An aid using a sibling window's folder: refused too.
+#include "document/frmdocument.h"
