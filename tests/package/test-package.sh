@@ -62,12 +62,14 @@ out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_R
 grep -qx 'Story' <<< "$out" || fail "the document window did not open Story.rtf (windows: $out)"
 rm -rf "$work"
 
-if [ -x /usr/bin/penwhirl-spell ]; then
-  step "penwhirl-spell answers"
-  timeout 60 penwhirl-spell --version > /dev/null || fail "penwhirl-spell --version"
-else
-  step "skipped: penwhirl-spell is not part of this package yet"
-fi
+step "penwhirl-spell answers"
+[ -x /usr/bin/penwhirl-spell ] || fail "penwhirl-spell is not installed"
+spell_home=$(mktemp -d)
+answer=$(printf 'friend\nbecos\n' | HOME="$spell_home" XDG_DATA_HOME="$spell_home/data" \
+    PENWHIRL_REGISTRY_DIR="$spell_home/registry" timeout 60 penwhirl-spell) || fail "penwhirl-spell exited with $?"
+rm -rf "$spell_home"
+grep -qP '^friend\tok$' <<< "$answer" || fail "penwhirl-spell did not take 'friend' (answer: $answer)"
+grep -qP '^becos\t.*because' <<< "$answer" || fail "penwhirl-spell suggested nothing for 'becos' (answer: $answer)"
 
 step "desktop entry and AppStream metadata"
 desktop-file-validate /usr/share/applications/penwhirl.desktop
