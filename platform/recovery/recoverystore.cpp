@@ -128,7 +128,9 @@ QList<RecoveryStore::Snapshot> RecoveryStore::found(QStringList *unreadable)
     if (!isOurs(folderInfo))
         return result;
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addDays(-KeepDays);
-    const QFileInfoList records = QDir(m_folder).entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files);
+    const QFileInfoList records = QDir(m_folder)
+                                      .entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files, QDir::Time)
+                                      .mid(0, MaxRecords);
     for (const QFileInfo &info : records) {
         const QByteArray bytes = readLimited(info.filePath(), MaxRecordBytes);
         QJsonParseError error{};

@@ -33,6 +33,8 @@ public:
     static constexpr qint64 MaxSnapshotBytes = 256LL * 1024 * 1024;
     // Snapshots left behind are kept this long, then removed.
     static constexpr int KeepDays = 7;
+    // Records looked at in one search (newest first); the rest wait.
+    static constexpr int MaxRecords = 64;
 
     // $XDG_STATE_HOME/penwhirl/recovery, or ~/.local/state/penwhirl/recovery.
     static QString defaultFolder();

@@ -254,6 +254,24 @@ private slots:
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
+    void moreThanFreeSlotsWaitForLater()
+    {
+        {
+            // A run that crashed with nine snapshots (it can't have had nine
+            // windows, but the records may come from more than one run).
+            RecoveryStore crashed(recoveryFolder(*app));
+            QVERIFY(crashed.ok());
+            for (int slot = 0; slot < 9; ++slot)
+                QVERIFY(crashed.save(slot, QStringLiteral("Story %1").arg(slot), QString(),
+                                     "{\\rtf1 Page " + QByteArray::number(slot) + "}"));
+        }
+        DialogScript::instance().answer(Msg::Yes);
+        QCOMPARE(app->frame->recovery()->offer(false), 7);
+        QCOMPARE(DocumentsInUse(), MaxDocuments);
+        QVERIFY(!DialogScript::instance().hadUnscripted()); // no "more than eight" message
+        QCOMPARE(app->frame->recovery()->store().found().size(), 2);
+    }
+
     // The real program holds its run while it goes: what it leaves is not
     // offered until it has been killed.
     void killedProgramsSnapshotsAreOffered()
