@@ -95,7 +95,8 @@ class TestRecovery : public QObject
         for (const Typed &t : typed) {
             frmDocument *found = nullptr;
             for (int slot = 0; slot < MaxDocuments; ++slot)
-                if (app->doc(slot) && app->doc(slot)->Caption() == t.caption)
+                // The new run's own blank Untitled:1 is the unmodified one.
+                if (app->doc(slot) && app->doc(slot)->Caption() == t.caption && app->doc(slot)->IsModified())
                     found = app->doc(slot);
             QVERIFY2(found, qPrintable(t.caption));
             QCOMPARE(found->editor()->toPlainText(), t.text);
