@@ -19,6 +19,7 @@
 #include <QTextDocument>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -271,6 +272,41 @@ private slots:
         QCOMPARE(DocumentsInUse(), MaxDocuments);
         QVERIFY(!DialogScript::instance().hadUnscripted()); // no "more than eight" message
         QCOMPARE(app->frame->recovery()->store().found().size(), 2);
+    }
+
+    // A full disk: the failed snapshot says nothing, leaves the last good
+    // one whole and leaves the document as it was.
+    void fullDiskLosesNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small tmpfs");
+        const QString small = app->path(QStringLiteral("small"));
+        QDir().mkpath(small);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small})
+            != 0)
+            QSKIP("could not mount a tmpfs here");
+        {
+            DocumentRecovery recovery(nullptr, small + QStringLiteral("/recovery"));
+            QVERIFY(recovery.store().ok());
+            frmDocument *document = app->doc(0);
+            QTest::keyClicks(document->editor(), QStringLiteral("Short story."));
+            recovery.snapshotNow(document);
+            const QStringList kept = QDir(small + QStringLiteral("/recovery")).entryList({QStringLiteral("*.rtf")});
+            QCOMPARE(kept.size(), 1);
+            const QString keptPath = small + QStringLiteral("/recovery/") + kept[0];
+            const QByteArray before = AppFixture::read(keptPath);
+            QVERIFY(before.contains("Short story."));
+
+            const QString big = QStringLiteral("more words ").repeated(20000);
+            QTest::keyClicks(document->editor(), QStringLiteral(" "));
+            document->editor()->textCursor().insertText(big);
+            recovery.snapshotNow(document);
+            QCOMPARE(AppFixture::read(keptPath), before);
+            QVERIFY(document->editor()->toPlainText().endsWith(big));
+            QVERIFY(DialogScript::instance().shown().isEmpty());
+        }
+        QProcess::execute(QStringLiteral("umount"), {small});
     }
 
     // The real program holds its run while it goes: what it leaves is not
