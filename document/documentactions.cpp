@@ -50,6 +50,7 @@ const CommandDef Commands[] = {
     // Enabled by the page set-up once it has found a printer.
     {"print", "mnuSubFile", 8, "print", "&Print...", "Ctrl+P", P, false, true, Own, &frmDocument::PrintDocument},
     {"exit", "mnuSubFile", 10, nullptr, "E&xit", "", P, true, true, Req, &frmDocument::exitRequested},
+    {"recover", "mnuSubFile", 12, nullptr, "&Recover Unsaved Work...", "", P, true, true, Req, &frmDocument::recoverRequested},
 
     {"undo", "mnuSubEdit", 0, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
     {"cut", "mnuSubEdit", 2, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
@@ -86,7 +87,7 @@ const CommandDef Commands[] = {
 
 // Separators: control array and index.
 const struct { const char *items; int index; } Separators[] = {
-    {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubEdit", 1},
+    {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubFile", 11}, {"mnuSubEdit", 1},
     {"mnuSubEdit", 7}, {"mnuSubTools", 2}, {"mnuSubTools", 4},
 };
 

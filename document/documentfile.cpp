@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 
 DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner,
                            std::function<QString()> caption)
@@ -170,4 +172,19 @@ void DocumentFile::ExportText()
         writeFile(m_dialog.FileName, DocumentCodec::Format::PlainText);
     } catch (const RuntimeError &) {
     }
+}
+
+void DocumentFile::Recover(const QByteArray &rtf, const QString &path)
+{
+    // Like a fresh load: nothing of the recovery can be undone into emptiness.
+    QTextDocument *doc = m_editor.document();
+    doc->setUndoRedoEnabled(false);
+    doc->clear();
+    QTextCursor cursor(doc);
+    DocumentCodec::insert(rtf, cursor);
+    doc->setUndoRedoEnabled(true);
+    m_editor.setTextCursor(QTextCursor(doc));
+    if (!path.isEmpty() && KindOf(path) == Kind::RichText)
+        SetFileName(path);
+    m_editor.SetModify(true);
 }

@@ -54,6 +54,9 @@ public:
     bool SaveDocument();
     bool SaveDocumentAs();
     void ExportText();
+    // Puts recovered work (RTF) in place of the content: modified, and
+    // belonging to path (when not empty) so that Save puts it back there.
+    void Recover(const QByteArray &rtf, const QString &path);
 
 signals:
     // The document now belongs to this file; empty when it belongs to none.

@@ -104,6 +104,7 @@ signals:
     void wordCountRequested();
     void wordBankRequested();
     void aboutRequested();
+    void recoverRequested();
     // The window is going: its slot is free.
     void unloaded(frmDocument *document);
 

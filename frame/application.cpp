@@ -91,6 +91,10 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
     frame.MDIForm_Load();
     for (const QString &file : files)
         frame.OpenStartupFile(file);
+    // Only the one running copy offers what a crashed run left (a quick
+    // probe run leaves it alone).
+    if (!quitWhenIdle)
+        frame.OfferRecovery();
     if (quitWhenIdle) {
         QTimer::singleShot(0, &app, [&frame] {
             if (qEnvironmentVariableIsSet(QuitWhenIdleVariable)) {

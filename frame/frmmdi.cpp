@@ -10,6 +10,7 @@
 #include "document/menus.h"
 #include "frame/docslots.h"
 #include "frame/framegeometry.h"
+#include "frame/recovery.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -89,6 +90,8 @@ void frmMDI::buildFrameMenus()
         {"mnuSubFile", 1, "&Open...", "Ctrl+O", &frmMDI::ShowOpenDialog},
         {"mnuSubFile", 2, "-", "", nullptr},
         {"mnuSubFile", 3, "E&xit", "", &frmMDI::ExitCommand},
+        {"mnuSubFile", 4, "-", "", nullptr},
+        {"mnuSubFile", 5, "&Recover Unsaved Work...", "", &frmMDI::RecoverUnsavedWork},
         {"mnuSubTools", 0, "&Options...", "", &frmMDI::ShowOptions},
         {"mnuSubHelp", 0, "&About...", "", &frmMDI::ShowAbout},
     };
@@ -148,6 +151,9 @@ void frmMDI::showDocument(frmDocument *document)
             [document] { CheckSpelling(document, *document->editor()); });
     connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
     connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
+    connect(document, &frmDocument::recoverRequested, this, &frmMDI::RecoverUnsavedWork);
+    if (m_recovery)
+        m_recovery->watch(document);
     document->enableRequests();
 
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
@@ -244,6 +250,18 @@ void frmMDI::NewDocumentCommand()
 
 void frmMDI::ExitCommand() { close(); }
 
+void frmMDI::RecoverUnsavedWork()
+{
+    if (m_recovery)
+        m_recovery->offer(true);
+}
+
+void frmMDI::OfferRecovery()
+{
+    if (m_recovery)
+        m_recovery->offer(false);
+}
+
 // ---- start-up and shut-down -------------------------------------------------------
 
 void frmMDI::MDIForm_Load()
@@ -258,6 +276,8 @@ void frmMDI::MDIForm_Load()
     m_services.openPrinterDC();
     ReadSettings();
     m_services.loadToolbarImages();
+    if (!m_recovery)
+        m_recovery = new DocumentRecovery(this);
     NewDocument(RichTextDoc);
 }
 
@@ -280,6 +300,9 @@ void frmMDI::MDIForm_Unload()
     for (DocumentSlot &slot : DocSlots)
         if (!slot.Vacant && slot.Document)
             slot.Document->UnloadWithoutPrompt();
+    // A normal end: nothing is left to recover.
+    if (m_recovery)
+        m_recovery->endNormally();
     m_services.closePrinterDC();
 }
 

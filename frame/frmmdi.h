@@ -12,6 +12,7 @@
 class QMdiArea;
 class QMenu;
 class QPrinter;
+class DocumentRecovery;
 class RichTextBox;
 class RuntimeError;
 class frmDocument;
@@ -56,6 +57,11 @@ public:
     // The floating word bank, while it exists.
     frmWordBank *wordBank() const;
 
+    // Snapshots of unsaved work (exists once MDIForm_Load has run).
+    DocumentRecovery *recovery() const { return m_recovery; }
+    // At start-up, in the one running copy: offers the work a crashed run left.
+    void OfferRecovery();
+
 public slots:
     void NewDocumentCommand();
     void ExitCommand();
@@ -64,6 +70,7 @@ public slots:
     void ShowWordCount();
     void ShowOptions();
     void ShowAbout();
+    void RecoverUnsavedWork();
 
 signals:
     // No document is open any more: the word bank closes with the last one.
@@ -89,4 +96,5 @@ private:
     QList<QMenu *> m_frameMenus;
     QPointer<frmWordBank> m_wordBank;
     QPointer<frmWordCount> m_wordCount;
+    DocumentRecovery *m_recovery = nullptr;
 };

@@ -47,6 +47,7 @@ private slots:
         row("mnuSubFile", 6, "&Export File...", "", true);
         row("mnuSubFile", 8, "&Print...", "Ctrl+P", !QPrinterInfo::defaultPrinter().isNull());
         row("mnuSubFile", 10, "E&xit", "", true);
+        row("mnuSubFile", 12, "&Recover Unsaved Work...", "", true);
         row("mnuSubEdit", 0, "&Undo", "", false);
         row("mnuSubEdit", 2, "Cu&t", "", false);
         row("mnuSubEdit", 3, "&Copy", "", false);
@@ -94,7 +95,7 @@ private slots:
             captions << m->title();
         QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
         for (const auto &[menu, index] : {std::pair{"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9},
-                                          {"mnuSubEdit", 1}, {"mnuSubEdit", 7}, {"mnuSubTools", 2},
+                                          {"mnuSubFile", 11}, {"mnuSubEdit", 1}, {"mnuSubEdit", 7}, {"mnuSubTools", 2},
                                           {"mnuSubTools", 4}})
             QVERIFY2(menuItem(app.doc(0), menu, index)->isSeparator(), menu);
         // The ruler item is checked with the ruler, and follows it.

@@ -60,12 +60,14 @@ private slots:
         QVERIFY(DocSlots[0].Vacant);
         QVERIFY(!DocSlots[0].Document);
         const QList<QAction *> file = app.frame->menuBar()->actions().first()->menu()->actions();
-        QCOMPARE(file.size(), 4);
+        QCOMPARE(file.size(), 6);
         QCOMPARE(file[0]->text(), QStringLiteral("&New"));
         QCOMPARE(file[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(file[1]->text(), QStringLiteral("&Open..."));
         QVERIFY(file[2]->isSeparator());
         QCOMPARE(file[3]->text(), QStringLiteral("E&xit"));
+        QVERIFY(file[4]->isSeparator());
+        QCOMPARE(file[5]->text(), QStringLiteral("&Recover Unsaved Work..."));
 
         app.frame->NewDocumentCommand();
         QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});

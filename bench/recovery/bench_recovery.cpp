@@ -1,0 +1,79 @@
+// The cost of one snapshot of unsaved work. Run: bench_recovery [pages] [runs]
+// A story of `pages` pages (350 words a page, some bold and italic) is
+// encoded as RTF and written to a recovery folder, as the frame does a few
+// seconds after typing pauses. The snapshot runs on the GUI thread, so its
+// time is the longest pause the child can meet while typing; a keystroke
+// into the same story is timed alongside for comparison.
+#include "platform/recovery/recoverystore.h"
+#include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/richtextbox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+const char *const Words[] = {"the", "dragon", "flew", "over", "a", "tall", "green", "hill", "and", "sang",
+                             "happily", "to", "children", "who", "were", "painting", "pictures"};
+
+void fill(RichTextBox &editor, int words)
+{
+    QTextCursor c(editor.document());
+    QTextCharFormat plain, bold, italic;
+    bold.setFontWeight(QFont::Bold);
+    italic.setFontItalic(true);
+    for (int i = 0; i < words; ++i) {
+        if (i > 0)
+            c.insertText(i % 70 == 0 ? QStringLiteral("\n") : QStringLiteral(" "), plain);
+        c.insertText(QString::fromUtf8(Words[i % std::size(Words)]), i % 13 == 0 ? bold : i % 11 == 0 ? italic : plain);
+    }
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 9;
+    QTemporaryDir dir;
+    RecoveryStore store(dir.filePath(QStringLiteral("recovery")));
+    RichTextBox editor;
+    editor.resize(800, 600);
+    editor.show();
+    fill(editor, pages * 350);
+    QCoreApplication::processEvents();
+
+    std::vector<double> encodeMs, totalMs, keyMs;
+    qint64 bytes = 0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray rtf = DocumentCodec::encode(*editor.document(), DocumentCodec::Format::Rtf);
+        encodeMs.push_back(t.nsecsElapsed() / 1e6);
+        store.save(0, QStringLiteral("Untitled:1"), QString(), rtf);
+        totalMs.push_back(t.nsecsElapsed() / 1e6);
+        bytes = rtf.size();
+
+        t.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(&editor, &press);
+        QCoreApplication::processEvents();
+        keyMs.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("pages %d, RTF %lld KB, runs %d (medians)\n", pages, bytes / 1024, runs);
+    std::printf("encode %.1f ms, encode + atomic write %.1f ms, one keystroke %.1f ms\n", median(encodeMs),
+                median(totalMs), median(keyMs));
+    return 0;
+}

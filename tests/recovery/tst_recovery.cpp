@@ -1,0 +1,367 @@
+// Snapshots of unsaved work and their recovery. The frame runs in-process;
+// a crash is the snapshots left on disk with their run's lock given up, as
+// a killed process leaves them. The last test kills the real program.
+#include "../support/appfixture.h"
+#include "document/documentactions.h"
+#include "document/documentfile.h"
+#include "frame/recovery.h"
+#include "platform/recovery/recoverystore.h"
+#include "platform/richtext/format/documentcodec.h"
+
+#include "platform/atomicfile.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTextDocument>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+QString recoveryFolder(const AppFixture &app) { return app.path(QStringLiteral("state/penwhirl/recovery")); }
+
+QStringList snapshotFiles(const AppFixture &app)
+{
+    return QDir(recoveryFolder(app)).entryList({QStringLiteral("*.record"), QStringLiteral("*.rtf")}, QDir::Files,
+                                               QDir::Name);
+}
+
+QByteArray rtfOf(frmDocument *document)
+{
+    return DocumentCodec::encode(*document->editor()->document(), DocumentCodec::Format::Rtf);
+}
+
+struct Typed
+{
+    QString caption;
+    QString path;
+    QByteArray rtf;
+    QString text;
+};
+
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppFixture> app;
+
+    void startApp()
+    {
+        app = std::make_unique<AppFixture>();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(app->path(QStringLiteral("state"))));
+        app->start();
+    }
+
+    // Types into two documents: a saved story changed since, and the blank
+    // Untitled:1 with bold words; waits for both snapshots; then the run
+    // "crashes": its windows go, its snapshots stay, its lock is free.
+    QList<Typed> typeAndCrash()
+    {
+        const QString story = app->write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Saved part.\\par}");
+        frmDocument *untitled = app->doc(0);
+        app->frame->OpenDocumentFile(story);
+        frmDocument *saved = app->doc(1);
+        if (!untitled || !saved)
+            return {};
+        QTest::keyClicks(saved->editor(), QStringLiteral("Then more. "));
+        untitled->ToggleBold();
+        QTest::keyClicks(untitled->editor(), QStringLiteral("Big dog"));
+        untitled->ToggleBold();
+        QTest::keyClicks(untitled->editor(), QStringLiteral(" ran."));
+        QList<Typed> typed;
+        for (frmDocument *d : {untitled, saved})
+            typed.append({d->Caption(), d->FilePath(), rtfOf(d), d->editor()->toPlainText()});
+        if (!QTest::qWaitFor([&] { return snapshotFiles(*app).size() == 4; }, 5000))
+            return {};
+        // Only the run's snapshots survive a crash; nothing of the frame's orderly end.
+        QHash<QString, QByteArray> kept;
+        for (const QString &name : snapshotFiles(*app))
+            kept.insert(name, AppFixture::read(recoveryFolder(*app) + QLatin1Char('/') + name));
+        app->frame.reset();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            AtomicFile::write(recoveryFolder(*app) + QLatin1Char('/') + it.key(), it.value());
+        DialogScript::instance().reset();
+        return typed;
+    }
+
+    void checkRecovered(const QList<Typed> &typed)
+    {
+        for (const Typed &t : typed) {
+            frmDocument *found = nullptr;
+            for (int slot = 0; slot < MaxDocuments; ++slot)
+                // The new run's own blank Untitled:1 is the unmodified one.
+                if (app->doc(slot) && app->doc(slot)->Caption() == t.caption && app->doc(slot)->IsModified())
+                    found = app->doc(slot);
+            QVERIFY2(found, qPrintable(t.caption));
+            QCOMPARE(found->editor()->toPlainText(), t.text);
+            QCOMPARE(rtfOf(found), t.rtf);
+            QCOMPARE(found->FilePath(), t.path);
+            QVERIFY(found->IsModified());
+        }
+    }
+
+private slots:
+    void init()
+    {
+        DocumentRecovery::IdleDelay = 50;
+        DocumentRecovery::MaxDelay = 200;
+        startApp();
+    }
+    void cleanup()
+    {
+        app.reset();
+        qunsetenv("XDG_STATE_HOME");
+    }
+
+    void folderIsPrivate()
+    {
+        const QFileInfo info(recoveryFolder(*app));
+        QVERIFY(info.isDir());
+        // Owner may read, write and enter; group and others nothing.
+        QCOMPARE(int(info.permissions()) & 0x7077, 0x7000);
+    }
+
+    void crashThenAcceptRecovery()
+    {
+        const QList<Typed> typed = typeAndCrash();
+        QCOMPARE(typed.size(), 2);
+        app->frame = std::make_unique<frmMDI>();
+        app->frame->show();
+        app->frame->MDIForm_Load();
+        DialogScript::instance().answer(Msg::Yes);
+        app->frame->OfferRecovery();
+        const QList<ShownDialog> shown = DialogScript::instance().shown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("Penwhirl was closed before some work was saved.")));
+        QVERIFY(shown[0].text.contains(QStringLiteral("Untitled:1")));
+        QVERIFY(shown[0].text.contains(QStringLiteral("Story")));
+        QCOMPARE(shown[0].style, Msg::YesNo | Msg::Question);
+        QCOMPARE(DocumentsInUse(), 3); // the new run's blank one and the two recovered
+        checkRecovered(typed);
+        // Save puts the story back where it belongs.
+        for (int slot = 1; slot < 3; ++slot)
+            if (!app->doc(slot)->FilePath().isEmpty())
+                app->doc(slot)->SaveDocument();
+        QCOMPARE(AppFixture::read(typed[1].path), typed[1].rtf);
+        // The old run's snapshots are gone; a second offer finds nothing.
+        DialogScript::instance().reset();
+        app->frame->OfferRecovery();
+        QVERIFY(DialogScript::instance().shown().isEmpty());
+    }
+
+    void declineThenRecoverFromFileMenu_data()
+    {
+        QTest::addColumn<bool>("fromDocument");
+        QTest::newRow("document's File menu") << true;
+        QTest::newRow("frame's File menu") << false;
+    }
+    void declineThenRecoverFromFileMenu()
+    {
+        QFETCH(bool, fromDocument);
+        const QList<Typed> typed = typeAndCrash();
+        QCOMPARE(typed.size(), 2);
+        app->frame = std::make_unique<frmMDI>();
+        app->frame->show();
+        app->frame->MDIForm_Load();
+        DialogScript::instance().answer(Msg::No);
+        app->frame->OfferRecovery();
+        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(snapshotFiles(*app).size(), 4); // kept for later
+
+        QAction *item = nullptr;
+        if (fromDocument) {
+            item = app->doc(0)->actions()->menuItem(QStringLiteral("mnuSubFile"), 12);
+        } else {
+            app->doc(0)->UnloadWithoutPrompt();
+            for (QAction *a : app->frame->menuBar()->actions())
+                if (a->menu())
+                    for (QAction *sub : a->menu()->actions())
+                        if (sub->objectName() == QStringLiteral("mnuSubFile(5)"))
+                            item = sub;
+        }
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Recover Unsaved Work..."));
+        QVERIFY(item->isEnabled());
+        DialogScript::instance().reset();
+        DialogScript::instance().answer(Msg::Yes);
+        item->trigger();
+        QVERIFY(DialogScript::instance().shown().value(0).text.startsWith(
+            QStringLiteral("Penwhirl has kept this work that was never saved:")));
+        QCOMPARE(DocumentsInUse(), fromDocument ? 3 : 2);
+        checkRecovered(typed);
+        // Only the new run's own snapshots of the recovered documents remain.
+        const QString run = app->frame->recovery()->store().run();
+        for (const QString &name : snapshotFiles(*app))
+            QVERIFY2(name.startsWith(run), qPrintable(name));
+    }
+
+    void saveCloseAndCleanExitLeaveNothing()
+    {
+        frmDocument *first = app->doc(0);
+        QTest::keyClicks(first->editor(), QStringLiteral("Kept"));
+        QTRY_COMPARE(snapshotFiles(*app).size(), 2);
+        DialogScript::instance().chooseFile(app->path(QStringLiteral("Kept.rtf")));
+        first->SaveDocument();
+        QCOMPARE(snapshotFiles(*app).size(), 0);
+
+        app->frame->NewDocumentCommand();
+        frmDocument *second = app->doc(1);
+        QTest::keyClicks(second->editor(), QStringLiteral("Thrown away"));
+        QTRY_COMPARE(snapshotFiles(*app).size(), 2);
+        DialogScript::instance().answer(Msg::No);
+        second->CloseWindow();
+        QTRY_COMPARE(snapshotFiles(*app).size(), 0);
+
+        QTest::keyClicks(first->editor(), QStringLiteral(" more"));
+        QTRY_COMPARE(snapshotFiles(*app).size(), 2);
+        DialogScript::instance().answer(Msg::No);
+        app->frame->ExitCommand();
+        QVERIFY(snapshotFiles(*app).isEmpty());
+        app->frame.reset();
+        QVERIFY(QDir(recoveryFolder(*app)).entryList(QDir::Files).isEmpty()); // the lock too
+    }
+
+    void damagedRecordsAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::newRow("not JSON") << QByteArray("\x01\x02garbage{");
+        QTest::newRow("other format") << QByteArray(R"({"format":"x","caption":"A","path":"","slot":0,"time":"2026-01-01T00:00:00.000Z","run":"1-a"})");
+        QTest::newRow("run escapes the folder")
+            << QByteArray(R"({"format":"penwhirl-recovery-1","caption":"A","path":"","slot":0,"time":"2026-12-01T00:00:00.000Z","run":"../x"})");
+        QTest::newRow("too big") << QByteArray(RecoveryStore::MaxRecordBytes + 10, ' ');
+    }
+    void damagedRecordsAreIgnored()
+    {
+        QFETCH(QByteArray, record);
+        const QString folder = recoveryFolder(*app);
+        AtomicFile::write(folder + QStringLiteral("/1-a-0.record"), record);
+        AtomicFile::write(folder + QStringLiteral("/1-a-0.rtf"), "{\\rtf1 Hello}");
+        DialogScript::instance().answer(Msg::Yes);
+        app->frame->RecoverUnsavedWork();
+        const QList<ShownDialog> shown = DialogScript::instance().shown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith(QStringLiteral("There is no unsaved work to recover.")));
+        QVERIFY(shown[0].text.contains(QStringLiteral("could not be read")));
+        QCOMPARE(DocumentsInUse(), 1);
+        // At start-up a damaged record alone is not worth a message.
+        DialogScript::instance().reset();
+        app->frame->OfferRecovery();
+        QVERIFY(DialogScript::instance().shown().isEmpty());
+    }
+
+    void moreThanFreeSlotsWaitForLater()
+    {
+        {
+            // A run that crashed with nine snapshots (it can't have had nine
+            // windows, but the records may come from more than one run).
+            RecoveryStore crashed(recoveryFolder(*app));
+            QVERIFY(crashed.ok());
+            for (int slot = 0; slot < 9; ++slot)
+                QVERIFY(crashed.save(slot, QStringLiteral("Story %1").arg(slot), QString(),
+                                     "{\\rtf1 Page " + QByteArray::number(slot) + "}"));
+        }
+        DialogScript::instance().answer(Msg::Yes);
+        QCOMPARE(app->frame->recovery()->offer(false), 7);
+        QCOMPARE(DocumentsInUse(), MaxDocuments);
+        QVERIFY(!DialogScript::instance().hadUnscripted()); // no "more than eight" message
+        QCOMPARE(app->frame->recovery()->store().found().size(), 2);
+    }
+
+    // A full disk: the failed snapshot says nothing, leaves the last good
+    // one whole and leaves the document as it was.
+    void fullDiskLosesNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small tmpfs");
+        const QString small = app->path(QStringLiteral("small"));
+        QDir().mkpath(small);
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small})
+            != 0)
+            QSKIP("could not mount a tmpfs here");
+        {
+            DocumentRecovery recovery(nullptr, small + QStringLiteral("/recovery"));
+            QVERIFY(recovery.store().ok());
+            frmDocument *document = app->doc(0);
+            QTest::keyClicks(document->editor(), QStringLiteral("Short story."));
+            recovery.snapshotNow(document);
+            const QStringList kept = QDir(small + QStringLiteral("/recovery")).entryList({QStringLiteral("*.rtf")});
+            QCOMPARE(kept.size(), 1);
+            const QString keptPath = small + QStringLiteral("/recovery/") + kept[0];
+            const QByteArray before = AppFixture::read(keptPath);
+            QVERIFY(before.contains("Short story."));
+
+            const QString big = QStringLiteral("more words ").repeated(20000);
+            QTest::keyClicks(document->editor(), QStringLiteral(" "));
+            document->editor()->textCursor().insertText(big);
+            recovery.snapshotNow(document);
+            QCOMPARE(AppFixture::read(keptPath), before);
+            QVERIFY(document->editor()->toPlainText().endsWith(big));
+            QVERIFY(DialogScript::instance().shown().isEmpty());
+        }
+        QProcess::execute(QStringLiteral("umount"), {small});
+    }
+
+    // The real program holds its run while it goes: what it leaves is not
+    // offered until it has been killed.
+    void killedProgramsSnapshotsAreOffered()
+    {
+        const QString folder = recoveryFolder(*app);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), app->path(QStringLiteral("run")));
+        QDir().mkpath(app->path(QStringLiteral("run")));
+        QFile::setPermissions(app->path(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("HOME"), app->path(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), app->path(QStringLiteral("home/.config")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), app->path(QStringLiteral("state")));
+        env.insert(QStringLiteral("PENWHIRL_REGISTRY_DIR"), app->path(QStringLiteral("registry")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QStringList before = QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(PENWHIRL_BINARY));
+        QVERIFY(program.waitForStarted());
+        QString run;
+        auto programsLock = [&] {
+            for (const QString &lock : QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files))
+                if (!before.contains(lock))
+                    run = lock.chopped(5);
+            return !run.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(programsLock(), 20000);
+        // A snapshot as the program writes it.
+        QJsonObject record{{QStringLiteral("format"), QStringLiteral("penwhirl-recovery-1")},
+                           {QStringLiteral("caption"), QStringLiteral("Untitled:1")},
+                           {QStringLiteral("path"), QString()},
+                           {QStringLiteral("slot"), 0},
+                           {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                           {QStringLiteral("run"), run}};
+        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-0.rtf"),
+                                  "{\\rtf1\\ansi Lost {\\b story}.\\par}"));
+        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-0.record"),
+                                  QJsonDocument(record).toJson()));
+        RecoveryStore &store = app->frame->recovery()->store();
+        QVERIFY(store.found().isEmpty()); // still going
+
+        ::kill(pid_t(program.processId()), SIGKILL);
+        QVERIFY(program.waitForFinished(10000));
+        const QList<RecoveryStore::Snapshot> found = store.found();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].run, run);
+        DialogScript::instance().answer(Msg::Yes);
+        QCOMPARE(app->frame->recovery()->offer(false), 1);
+        QCOMPARE(app->doc(1)->editor()->toPlainText(), QStringLiteral("Lost story."));
+        QCOMPARE(app->doc(1)->Caption(), QStringLiteral("Untitled:1"));
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
