@@ -10,6 +10,7 @@
 #include "document/menus.h"
 #include "frame/docslots.h"
 #include "frame/framegeometry.h"
+#include "frame/windowmenu.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -56,6 +57,7 @@ frmMDI::frmMDI()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
@@ -72,6 +74,8 @@ frmMDI::~frmMDI()
             slot.Document->UnloadWithoutPrompt();
     DocSlots.clear();
     qDeleteAll(m_frameMenus);
+    // Before the document area goes: it reports its windows to this menu.
+    delete m_windowMenu;
 }
 
 void frmMDI::buildFrameMenus()
@@ -125,8 +129,12 @@ void frmMDI::showMenusFor(frmDocument *document)
     // The frame's own menu while no document is active; the document's while one is.
     menuBar()->clear();
     const QList<QMenu *> &menus = document ? document->menus()->menus() : m_frameMenus;
-    for (QMenu *m : menus)
+    for (QMenu *m : menus) {
         menuBar()->addMenu(m);
+        // The open documents, after Tools.
+        if (document && m->objectName() == QLatin1String("mnuTools"))
+            menuBar()->addMenu(m_windowMenu->menu());
+    }
 }
 
 frmDocument *frmMDI::activeDocument() const
