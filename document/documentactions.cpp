@@ -53,7 +53,10 @@ const CommandDef Commands[] = {
     {"recover", "mnuSubFile", 12, nullptr, "&Recover Unsaved Work...", "", P, true, true, Req, &frmDocument::recoverRequested},
 
     {"undo", "mnuSubEdit", 0, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
+    // Shown straight after Undo; numbered last so that the other items keep their numbers.
+    {"redo", "mnuSubEdit", 9, nullptr, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &frmDocument::Redo},
     {"cut", "mnuSubEdit", 2, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
+    // No Ctrl+C: that key is switched off in the text.
     {"copy", "mnuSubEdit", 3, "copy", "&Copy", "", P, false, true, Own, &frmDocument::Copy},
     {"paste", "mnuSubEdit", 4, "paste", "&Paste", "", P, true, true, Own, &frmDocument::Paste},
     {"clear", "mnuSubEdit", 5, nullptr, "C&lear", "", P, true, true, Own, &frmDocument::Clear},
@@ -76,13 +79,22 @@ const CommandDef Commands[] = {
 
     {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
 
-    {"bold", nullptr, 0, "bold", "Bold", "", C, true, true, Own, &frmDocument::ToggleBold},
-    {"italic", nullptr, 0, "italic", "Italic", "", C, true, true, Own, &frmDocument::ToggleItalic},
-    {"justifyleft", nullptr, 0, "justifyleft", "Left Justify", "", G, true, true, Own, &frmDocument::AlignLeft},
-    {"justifycentre", nullptr, 0, "justifycentre", "Centre", "", G, true, true, Own, &frmDocument::AlignCentre},
-    {"justifyright", nullptr, 0, "justifyright", "Right Justify", "", G, true, true, Own, &frmDocument::AlignRight},
+    {"bold", nullptr, 0, "bold", "Bold", "Ctrl+B", C, true, true, Own, &frmDocument::ToggleBold},
+    {"italic", nullptr, 0, "italic", "Italic", "Ctrl+I", C, true, true, Own, &frmDocument::ToggleItalic},
+    // Keyboard only: no button, no menu item.
+    {"underline", nullptr, 0, nullptr, "Underline", "Ctrl+U", P, true, true, Own, &frmDocument::ToggleUnderline},
+    // Moves the focus into the toolbar, and back to the text.
+    {"focustoolbar", nullptr, 0, nullptr, "Toolbar", "F6", P, true, true, Own, &frmDocument::FocusToolbar},
+    {"justifyleft", nullptr, 0, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &frmDocument::AlignLeft},
+    {"justifycentre", nullptr, 0, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &frmDocument::AlignCentre},
+    {"justifyright", nullptr, 0, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &frmDocument::AlignRight},
     // Presses within its group and writes nothing: the editor has no full justification.
-    {"justifyfull", nullptr, 0, "justifyfull", "Full Justification", "", G, true, true, Own, nullptr},
+    {"justifyfull", nullptr, 0, "justifyfull", "Full Justification", "Ctrl+J", G, true, true, Own, nullptr},
+};
+
+// Items shown out of their numbered order: the item, and the one it follows.
+const struct { const char *items; int index; int after; } Placed[] = {
+    {"mnuSubEdit", 9, 0}, // Redo beside Undo
 };
 
 // Separators: control array and index.
@@ -131,7 +143,8 @@ DocumentActions::DocumentActions(frmDocument &document)
         action->setObjectName(def.items ? itemName(QString::fromLatin1(def.items), def.index) : name);
         action->setProperty("command", name);
         if (*def.shortcut) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+            // "; " between the keys of a command that has more than one.
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(def.shortcut)));
             // Every window has the same shortcuts: each answers only while it is active.
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
@@ -168,6 +181,13 @@ DocumentActions::DocumentActions(frmDocument &document)
     }
     for (auto it = byItems.cbegin(); it != byItems.cend(); ++it)
         m_items.insert(it.key(), it.value().values());
+    for (const auto &p : Placed) {
+        QList<QAction *> &list = m_items[QString::fromLatin1(p.items)];
+        QAction *moved = byItems.value(QString::fromLatin1(p.items)).value(p.index);
+        QAction *anchor = byItems.value(QString::fromLatin1(p.items)).value(p.after);
+        list.removeOne(moved);
+        list.insert(list.indexOf(anchor) + 1, moved);
+    }
     // The page starts left-aligned.
     m_byKey.value(QStringLiteral("justifyleft"))->setChecked(true);
     // Only the window that has the focus answers its shortcuts.

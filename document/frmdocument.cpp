@@ -95,6 +95,7 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     });
     connect(m_editor, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
     connect(m_editor, &RichTextBox::GotFocus, this, &frmDocument::UpdateRuler);
+    connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(QStringLiteral("redo")), &QAction::setEnabled);
     setFocusProxy(m_editor);
     m_updateToolbar = true;
     Form_Load();
@@ -164,6 +165,22 @@ void frmDocument::ShowRuler(bool Visible)
     layout()->activate();
 }
 
+void frmDocument::FocusToolbar()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && m_toolbarWidget->isAncestorOf(focus)) {
+        m_editor->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    for (QAction *action : m_toolbarWidget->actions()) {
+        QWidget *button = m_toolbarWidget->widgetForAction(action);
+        if (!action->isSeparator() && action->isEnabled() && button && button->isVisible()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
 void frmDocument::ToggleRuler() { ShowRuler(!m_ruler->isVisibleTo(this)); }
 
 void frmDocument::UpdateRuler() { m_ruler->UpdateRuler(); }
@@ -227,6 +244,7 @@ void frmDocument::Form_Unload()
 // ---- editing and formatting ------------------------------------------------------------
 
 void frmDocument::Undo() { m_editor->Undo(); }
+void frmDocument::Redo() { m_editor->redo(); }
 void frmDocument::Cut() { m_editor->Cut(); }
 void frmDocument::Copy() { m_editor->Copy(); }
 void frmDocument::Paste() { m_editor->Paste(); }
@@ -274,6 +292,12 @@ void frmDocument::ToggleItalic()
     QAction *button = m_actions->action(QStringLiteral("italic"));
     m_toolbar->setMixed(button, false);
     button->setChecked(Formatting::ToggleItalic(*m_editor));
+}
+
+void frmDocument::ToggleUnderline()
+{
+    Formatting::UndoStep step(*m_editor);
+    m_editor->setSelUnderline(!m_editor->SelUnderline().value_or(false));
 }
 
 void frmDocument::AlignLeft() { m_editor->setSelAlignment(RichTextBox::AlignLeft); }

@@ -76,6 +76,7 @@ public slots:
     void PrintDocument();
     void CloseWindow();
     void Undo();
+    void Redo();
     void Cut();
     void Copy();
     void Paste();
@@ -88,10 +89,13 @@ public slots:
     void ToggleBullet();
     void ToggleBold();
     void ToggleItalic();
+    void ToggleUnderline();
     void AlignLeft();
     void AlignCentre();
     void AlignRight();
     void ToggleRuler();
+    // F6: from the text to the toolbar's first button that can be pressed, and back.
+    void FocusToolbar();
     void ShowRuler(bool Visible);
     void UpdateRuler();
 

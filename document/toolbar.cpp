@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 const char MixedProperty[] = "mixed";
@@ -31,6 +33,7 @@ public:
         if (control != CC_ToolButton || !button || !toolOption || !button->defaultAction()
             || !DocumentToolbar::isMixed(button->defaultAction())) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
+            drawFocusMark(option, painter);
             return;
         }
         QStyleOptionToolButton mixed(*toolOption);
@@ -48,6 +51,22 @@ public:
         painter->setPen(rim);
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(r, 3, 3);
+        painter->restore();
+        drawFocusMark(option, painter);
+    }
+
+private:
+    // A thick rim in the highlight colour round the button that has the
+    // keyboard focus: easy to see, unlike the style's dotted line.
+    static void drawFocusMark(const QStyleOption *option, QPainter *painter)
+    {
+        if (!(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
         painter->restore();
     }
 };
@@ -79,13 +98,50 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
             bar->addAction(action);
             m_kinds.append(action->actionGroup() ? Group : action->isCheckable() ? Check : Plain);
             action->setProperty(MixedProperty, false);
-            if (QWidget *w = bar->widgetForAction(action)) {
+            if (auto *w = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
                 w->setObjectName(QString::fromLatin1(key));
                 w->setStyle(style);
+                w->setFocusPolicy(Qt::TabFocus);
+                if (action->isCheckable())
+                    runCommandOnToggle(w, action);
             }
         }
         m_positions.append(action);
     }
+}
+
+void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
+{
+    // A click reaches the command through QToolButton::nextCheckState, which
+    // triggers the action. The accessibility "Toggle" action (screen readers,
+    // switch access) calls the button's toggle() instead: the button passes
+    // its new state to the action (QToolButton::checkStateSet) and nothing
+    // runs, so Bold would show pressed over plain text. That path is known by
+    // its order: the action reports the change before the button does, while
+    // a change made to the action (a click, the selection refresh) reaches
+    // the button first. Such a toggle is turned back and made a real trigger.
+    struct Order
+    {
+        bool buttonFirst = false;
+        bool actionFirst = false;
+    };
+    auto order = std::make_shared<Order>();
+    connect(action, &QAction::toggled, button, [order] {
+        if (order->buttonFirst)
+            order->buttonFirst = false;
+        else
+            order->actionFirst = true;
+    });
+    connect(button, &QToolButton::toggled, action, [order, action](bool checked) {
+        if (!order->actionFirst) {
+            order->buttonFirst = true;
+            return;
+        }
+        order->actionFirst = false;
+        action->setChecked(!checked);
+        if (action->isEnabled())
+            action->trigger();
+    });
 }
 
 QAction *DocumentToolbar::button(const QString &key) const

@@ -46,6 +46,8 @@ public:
     static bool isMixed(const QAction *button);
 
 private:
+    static void runCommandOnToggle(QToolButton *button, QAction *action);
+
     QToolBar *m_bar;
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;

@@ -11,6 +11,7 @@
 #include "frame/docslots.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
+#include "frame/windowmenu.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -57,6 +58,7 @@ frmMDI::frmMDI()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
@@ -73,6 +75,8 @@ frmMDI::~frmMDI()
             slot.Document->UnloadWithoutPrompt();
     DocSlots.clear();
     qDeleteAll(m_frameMenus);
+    // Before the document area goes: it reports its windows to this menu.
+    delete m_windowMenu;
 }
 
 void frmMDI::buildFrameMenus()
@@ -128,8 +132,12 @@ void frmMDI::showMenusFor(frmDocument *document)
     // The frame's own menu while no document is active; the document's while one is.
     menuBar()->clear();
     const QList<QMenu *> &menus = document ? document->menus()->menus() : m_frameMenus;
-    for (QMenu *m : menus)
+    for (QMenu *m : menus) {
         menuBar()->addMenu(m);
+        // The open documents, after Tools.
+        if (document && m->objectName() == QLatin1String("mnuTools"))
+            menuBar()->addMenu(m_windowMenu->menu());
+    }
 }
 
 frmDocument *frmMDI::activeDocument() const

@@ -11,6 +11,7 @@
 
 class QMdiArea;
 class QMenu;
+class WindowMenu;
 class QPrinter;
 class DocumentRecovery;
 class RichTextBox;
@@ -25,6 +26,8 @@ class frmMDI : public QMainWindow
 public:
     frmMDI();
     ~frmMDI() override;
+    // The Window menu, shown after Tools while a document is active.
+    WindowMenu *windowMenu() const { return m_windowMenu; }
 
     // The one frame of the process (null before it exists and after it is gone).
     static frmMDI *instance();
@@ -94,6 +97,7 @@ private:
     AppServices m_services;
     QMdiArea *m_mdiArea = nullptr;
     QList<QMenu *> m_frameMenus;
+    WindowMenu *m_windowMenu = nullptr;
     QPointer<frmWordBank> m_wordBank;
     QPointer<frmWordCount> m_wordCount;
     DocumentRecovery *m_recovery = nullptr;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -568,6 +569,30 @@ void RichTextBox::InsertPicture(const QImage &image, QSizeF displaySize, const Q
     c.insertImage(f);
     c.endEditBlock();
     setTextCursor(c);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // QTextDocument merges characters typed one after another into a single
+    // undo step, so one Undo would take back a whole paragraph. The first
+    // letter of a word (or whatever replaces a selection) is typed inside an
+    // edit block of its own: the document never merges into a closed block,
+    // while the letters after it join that block. So each step is one word
+    // with the spaces and punctuation that follow it.
+    const QString typed = event->text();
+    const QTextCursor caret = textCursor();
+    const bool startsStep = !isReadOnly() && !typed.isEmpty() && typed.at(0).isPrint()
+        && (caret.hasSelection()
+            || (typed.at(0).isLetterOrNumber()
+                && !document()->characterAt(caret.position() - 1).isLetterOrNumber()));
+    if (!startsStep) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    QTextCursor step(caret);
+    step.beginEditBlock();
+    QTextEdit::keyPressEvent(event);
+    step.endEditBlock();
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)

@@ -116,6 +116,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    // Typing is undone a word at a time: each new word opens an undo step.
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(app.frame->services().toolbarImages().size(), 19);
         // The active document's menus stand in the frame's menu bar.
         QCOMPARE(menuTitles(app.frame->menuBar()),
-                 (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
+                 (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Window", "&Help"}));
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
