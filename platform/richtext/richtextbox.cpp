@@ -66,16 +66,12 @@ RichTextBox::RichTextBox(QWidget *parent)
     // caret move first and then, often, the selection change that came with
     // it; only a selection change the caret move didn't cover is passed on.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (m_typingStep)
+            return; // told once the step is done
         m_notified = {textCursor().anchor(), textCursor().position()};
         emit SelChange();
     });
-    connect(this, &QTextEdit::selectionChanged, this, [this] {
-        const std::pair<int, int> now{textCursor().anchor(), textCursor().position()};
-        if (now == m_notified)
-            return;
-        m_notified = now;
-        emit SelChange();
-    });
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::notifySelectionMoved);
 }
 
 // ---- selection -------------------------------------------------------------
@@ -590,9 +586,25 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextCursor step(caret);
+    m_typingStep = true;
     step.beginEditBlock();
     QTextEdit::keyPressEvent(event);
     step.endEditBlock();
+    m_typingStep = false;
+    // Inside the step the caret moved more than once (the selection went,
+    // then the letter came): one notification for the key.
+    notifySelectionMoved();
+}
+
+void RichTextBox::notifySelectionMoved()
+{
+    if (m_typingStep)
+        return;
+    const std::pair<int, int> now{textCursor().anchor(), textCursor().position()};
+    if (now == m_notified)
+        return;
+    m_notified = now;
+    emit SelChange();
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)

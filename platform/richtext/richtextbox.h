@@ -136,7 +136,11 @@ private:
     void applyWrapWidth();
     void keepWrapWidth();
 
+    // Emits SelChange unless the caret and anchor were already reported.
+    void notifySelectionMoved();
+
     std::pair<int, int> m_notified{-1, -1}; // anchor and caret last reported by SelChange
+    bool m_typingStep = false;              // inside the edit block of a typed key
     int m_bulletIndent = 0;
     int m_rightMargin = 0;
     double m_wrapPx = 0; // m_rightMargin in pixels, fraction and all

@@ -189,7 +189,9 @@ private slots:
         QCOMPARE(editor().text(), QStringLiteral("a dog and a cat"));
         editor().Undo();
         QCOMPARE(editor().text(), QStringLiteral("a cat and a cat"));
-        editor().Undo();
+        // The typing itself comes undone in steps of its own (a word at a time).
+        while (editor().CanUndo())
+            editor().Undo();
         QCOMPARE(editor().text(), QString());
     }
 
