@@ -81,4 +81,11 @@ bool ToggleItalic(RichTextBox &editor)
     return on;
 }
 
+bool ToggleUnderline(RichTextBox &editor)
+{
+    const bool on = !editor.SelUnderline().value_or(false);
+    editor.setSelUnderline(on);
+    return on;
+}
+
 } // namespace Formatting

@@ -38,5 +38,6 @@ void ToggleBullet(RichTextBox &editor);
 // so a mixed selection becomes bold (italic) throughout. Returns the new value.
 bool ToggleBold(RichTextBox &editor);
 bool ToggleItalic(RichTextBox &editor);
+bool ToggleUnderline(RichTextBox &editor);
 
 } // namespace Formatting

@@ -294,11 +294,7 @@ void frmDocument::ToggleItalic()
     button->setChecked(Formatting::ToggleItalic(*m_editor));
 }
 
-void frmDocument::ToggleUnderline()
-{
-    Formatting::UndoStep step(*m_editor);
-    m_editor->setSelUnderline(!m_editor->SelUnderline().value_or(false));
-}
+void frmDocument::ToggleUnderline() { Formatting::ToggleUnderline(*m_editor); }
 
 void frmDocument::AlignLeft() { m_editor->setSelAlignment(RichTextBox::AlignLeft); }
 void frmDocument::AlignCentre() { m_editor->setSelAlignment(RichTextBox::AlignCentre); }

@@ -93,9 +93,9 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
         frame.OpenStartupFile(file);
     // Only the one running copy offers what a crashed run left (a quick
     // probe run leaves it alone).
-    if (!quitWhenIdle)
+    if (!quitWhenIdle) {
         frame.OfferRecovery();
-    if (quitWhenIdle) {
+    } else {
         QTimer::singleShot(0, &app, [&frame] {
             if (qEnvironmentVariableIsSet(QuitWhenIdleVariable)) {
                 for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList())

@@ -185,7 +185,6 @@ void frmMDI::documentUnloaded(frmDocument *document)
     if (activeDocument() == document || !m_mdiArea->activeSubWindow())
         showMenusFor(nullptr);
     if (DocumentsInUse() == 0) {
-        showMenusFor(nullptr);
         unloadWordBank();
         emit allDocumentsClosed();
     }
