@@ -2,6 +2,7 @@
 
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
+#include "services/settings.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -24,6 +25,8 @@ TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, QObject *p
 {
     editor.installEventFilter(this);
 }
+
+bool TypingSpeech::isEnabled() const { return Settings::SpeakAsYouType; }
 
 QString TypingSpeech::FinishedBy(const QString &before, QChar c)
 {
@@ -48,7 +51,7 @@ QString TypingSpeech::FinishedBy(const QString &before, QChar c)
 
 bool TypingSpeech::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_enabled || watched != &m_editor || event->type() != QEvent::KeyPress || m_editor.isReadOnly())
+    if (!isEnabled() || watched != &m_editor || event->type() != QEvent::KeyPress || m_editor.isReadOnly())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

@@ -14,8 +14,8 @@ class TypingSpeech : public QObject
 public:
     TypingSpeech(RichTextBox &editor, SpeechEngine &engine, QObject *parent);
 
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    // On while the user's setting says so (Settings::SpeakAsYouType).
+    bool isEnabled() const;
 
     // What typing character c at the caret finishes in text before it (the
     // paragraph up to the caret): a sentence, a word, or nothing.
@@ -27,5 +27,4 @@ protected:
 private:
     RichTextBox &m_editor;
     SpeechEngine &m_engine;
-    bool m_enabled = false;
 };
