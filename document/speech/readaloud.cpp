@@ -88,6 +88,8 @@ void ReadAloud::start()
         to = documentEnd;
         text = SpokenTextOf(document, from, to);
     }
+    if (text.trimmed().isEmpty())
+        return; // a blank page: nothing to read
     m_base = from;
     m_handingOver = true;
     m_engine.say(text);

@@ -20,7 +20,7 @@ public:
 
     bool isReading() const { return m_reading; }
     // Starts reading; with nothing to read from the caret on (it stands at the
-    // end), the whole document is read.
+    // end), the whole document is read. A blank document is not read at all.
     void start();
     void stop();
 

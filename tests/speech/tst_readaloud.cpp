@@ -142,6 +142,19 @@ private slots:
         QCOMPARE(lit, (QStringList{"Big", "red", QStringLiteral("café"), "Yes", QStringLiteral("they’re"), "sure"}));
     }
 
+    void blankDocumentReadsNothing()
+    {
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QTest::keyClicks(doc->editor(), QStringLiteral("  "));
+        QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
+        press(doc, QStringLiteral("F5"));
+        QVERIFY(!doc->readAloud()->isReading());
+        QCOMPARE(saying.count(), 0);
+        QCOMPARE(readAloudAction(doc)->toolTip(), QStringLiteral("Read Aloud"));
+    }
+
     void stops_data()
     {
         QTest::addColumn<QString>("how");
