@@ -231,7 +231,7 @@ void frmDocument::tellNoSound()
 {
     MsgBox(QStringLiteral("Penwhirl cannot find a loudspeaker, so it will light up the words without saying "
                           "them.\n\nCheck that the sound is switched on and that the speakers or headphones "
-                          "are plugged in, then close Penwhirl and open it again."),
+                          "are plugged in."),
            Msg::Information);
 }
 

@@ -30,7 +30,7 @@ bool g_voiceMissing = false;
 int g_sampleRate = 0;
 audio_object *g_audio = nullptr;
 bool g_audioOpen = false;
-bool g_audioMissing = false;
+bool g_audioMissingTold = false;
 
 // "1": no sound device, words as fast as they are made; "paced": no sound
 // device, words at speaking pace.
@@ -58,15 +58,25 @@ bool ensureSynthesiser()
     return !g_voiceMissing;
 }
 
-// Opens the sound device once. On failure, reason says why, and newlyMissing
-// is set the first time only.
+void dropSound()
+{
+    if (g_audio) {
+        if (g_audioOpen)
+            audio_object_close(g_audio);
+        audio_object_destroy(g_audio);
+    }
+    g_audio = nullptr;
+    g_audioOpen = false;
+}
+
+// Opens the sound device, once it is found keeping it open. Where none can
+// be opened it is looked for again next time (headphones plugged in since);
+// reason says why, and newlyMissing is set the first time only.
 bool ensureSound(const QByteArray &device, QString *reason, bool *newlyMissing)
 {
     *newlyMissing = false;
     if (g_audioOpen)
         return true;
-    if (g_audioMissing)
-        return false;
     if (!g_audio)
         g_audio = create_audio_device_object(device.isEmpty() ? nullptr : device.constData(), "Penwhirl",
                                              "Read Aloud");
@@ -79,8 +89,9 @@ bool ensureSound(const QByteArray &device, QString *reason, bool *newlyMissing)
     }
     *reason = g_audio ? QString::fromLocal8Bit(audio_object_strerror(g_audio, error))
                       : QStringLiteral("no sound system");
-    g_audioMissing = true;
-    *newlyMissing = true;
+    dropSound();
+    *newlyMissing = !g_audioMissingTold;
+    g_audioMissingTold = true;
     return false;
 }
 
@@ -358,12 +369,6 @@ void SpeechEngine::finish()
 void SpeechEngine::forgetSoundDevice()
 {
     std::lock_guard lock(g_synthMutex);
-    if (g_audio) {
-        if (g_audioOpen)
-            audio_object_close(g_audio);
-        audio_object_destroy(g_audio);
-    }
-    g_audio = nullptr;
-    g_audioOpen = false;
-    g_audioMissing = false;
+    dropSound();
+    g_audioMissingTold = false;
 }

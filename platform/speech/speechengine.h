@@ -6,7 +6,8 @@
 // lives on, at the moment their sound plays.
 //
 // Without a sound device the words still come, at speaking pace, and
-// soundUnavailable() says so, once for the whole program.
+// soundUnavailable() says so, once for the whole program; the device is
+// looked for again at each say().
 //
 // The environment variable PENWHIRL_SPEECH_SILENT=1 keeps the engine away
 // from any sound device and reports words as fast as they are synthesised
@@ -43,8 +44,8 @@ public:
     void stop();
     bool isSpeaking() const { return m_job != nullptr; }
 
-    // Forgets that a sound device was missing, so the next say() looks again
-    // (and a new soundUnavailable() may follow).
+    // Closes the sound device and forgets that one was missing: the next say()
+    // opens it anew (and a new soundUnavailable() may follow).
     static void forgetSoundDevice();
 
     // One text on its way through the synthesiser (defined with the engine).
