@@ -66,6 +66,7 @@ QString ReadAloud::SpokenTextOf(const QTextDocument &document, int from, int to)
             break;
         case QChar::ObjectReplacementCharacter:
         case u'\t':
+        case u'\0': // would end the synthesiser's text early
             text += QLatin1Char(' ');
             break;
         default:

@@ -38,6 +38,9 @@ private slots:
         // A character outside the 16-bit plane counts once for the synthesiser, twice for QString.
         QTest::newRow("beyond 16 bits") << QStringLiteral("I like \U0001D49C ducks") << QStringList{"I", "like", "ducks"};
         QTest::newRow("nothing to say") << "  \n ... \n" << QStringList{};
+        // The synthesiser stops at a zero character: the words after it still come, in order.
+        QTest::newRow("zero character") << QStringLiteral("One") + QChar(0) + QStringLiteral("two three")
+                                        << QStringList{"One", "two", "three"};
     }
     void everyWordInOrder()
     {
