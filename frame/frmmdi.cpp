@@ -206,6 +206,8 @@ void frmMDI::ShowWordBank()
         connect(m_wordBank, &frmWordBank::wordsChanged, this,
                 [this] { SetSpellingWordBank(m_wordBank ? m_wordBank->Words() : QStringList()); });
         connect(m_wordBank, &QObject::destroyed, this, [] { SetSpellingWordBank({}); });
+        if (m_recovery)
+            m_recovery->watchWordBank(m_wordBank);
     }
     m_wordBank->ShowWordBank();
     SetSpellingWordBank(m_wordBank->Words());
@@ -283,8 +285,13 @@ void frmMDI::MDIForm_Load()
     m_services.openPrinterDC();
     ReadSettings();
     m_services.loadToolbarImages();
-    if (!m_recovery)
+    if (!m_recovery) {
         m_recovery = new DocumentRecovery(this);
+        m_recovery->setWordBankOpener([this] {
+            ShowWordBank();
+            return m_wordBank.data();
+        });
+    }
     NewDocument(RichTextDoc);
 }
 

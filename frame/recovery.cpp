@@ -1,5 +1,7 @@
 #include "frame/recovery.h"
 
+#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankformat.h"
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "frame/docslots.h"
@@ -8,11 +10,14 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextDocument>
 #include <QTimer>
 
 namespace {
+const QString WordBankCaption = QStringLiteral("The word bank");
+
 QString describe(const RecoveryStore::Snapshot &s)
 {
     const QString when = QLocale().toString(s.time.toLocalTime(), QLocale::ShortFormat);
@@ -26,57 +31,111 @@ QString describe(const RecoveryStore::Snapshot &s)
 DocumentRecovery::DocumentRecovery(QObject *parent, const QString &folder)
     : QObject(parent)
     , m_store(std::make_unique<RecoveryStore>(folder))
+    , m_writer(std::make_unique<SnapshotWriter>(*m_store))
 {
 }
 
 DocumentRecovery::~DocumentRecovery() = default;
 
-void DocumentRecovery::watch(frmDocument *document)
+std::function<void()> DocumentRecovery::scheduler(QObject *owner, std::function<void()> take)
 {
     // Two timers: one that waits for a pause in the typing, one that makes
     // sure a long burst of typing is kept too.
-    auto *idle = new QTimer(document);
+    auto *idle = new QTimer(owner);
     idle->setSingleShot(true);
-    auto *longest = new QTimer(document);
+    auto *longest = new QTimer(owner);
     longest->setSingleShot(true);
-    QPointer<frmDocument> doc(document);
-    auto take = [this, doc, idle, longest] {
+    auto fire = [idle, longest, take] {
         idle->stop();
         longest->stop();
-        if (doc)
-            snapshotNow(doc);
+        take();
     };
-    connect(idle, &QTimer::timeout, this, take);
-    connect(longest, &QTimer::timeout, this, take);
-    QTextDocument *text = document->editor()->document();
-    connect(text, &QTextDocument::contentsChanged, idle, [idle, longest] {
+    connect(idle, &QTimer::timeout, this, fire);
+    connect(longest, &QTimer::timeout, this, fire);
+    return [idle, longest] {
         idle->start(IdleDelay);
         if (!longest->isActive())
             longest->start(MaxDelay);
+    };
+}
+
+void DocumentRecovery::watch(frmDocument *document)
+{
+    QPointer<frmDocument> doc(document);
+    const auto changed = scheduler(document, [this, doc] {
+        if (doc)
+            snapshotNow(doc);
     });
+    QTextDocument *text = document->editor()->document();
+    connect(text, &QTextDocument::contentsChanged, this, changed);
     // Saved (or reverted to unmodified): the snapshot is no longer needed.
     const int slot = document->slot();
-    connect(text, &QTextDocument::modificationChanged, this, [this, slot, idle, longest](bool modified) {
-        if (modified)
-            return;
-        idle->stop();
-        longest->stop();
-        m_store->remove(slot);
+    connect(text, &QTextDocument::modificationChanged, this, [this, slot](bool modified) {
+        if (!modified)
+            m_writer->remove(slot);
     });
-    connect(document, &frmDocument::unloaded, this, [this](frmDocument *gone) { m_store->remove(gone->slot()); });
+    connect(document, &frmDocument::unloaded, this, [this](frmDocument *gone) { m_writer->remove(gone->slot()); });
+}
+
+void DocumentRecovery::watchWordBank(frmWordBank *wordBank)
+{
+    QPointer<frmWordBank> bank(wordBank);
+    const auto changed = scheduler(wordBank, [this, bank] {
+        if (bank)
+            snapshotWordBankNow(bank);
+    });
+    connect(wordBank, &frmWordBank::wordsChanged, this, changed);
+    connect(wordBank, &frmWordBank::modificationChanged, this, [this](bool modified) {
+        if (!modified)
+            m_writer->remove(RecoveryStore::WordBankSlot);
+    });
+    // Gone after its question was answered: saved, or the changes thrown away.
+    connect(wordBank, &QObject::destroyed, this, [this] { m_writer->remove(RecoveryStore::WordBankSlot); });
 }
 
 void DocumentRecovery::snapshotNow(frmDocument *document)
 {
     if (!document->IsModified()) {
-        m_store->remove(document->slot());
+        m_writer->remove(document->slot());
         return;
     }
-    const QByteArray rtf = DocumentCodec::encode(*document->editor()->document(), DocumentCodec::Format::Rtf);
-    m_store->save(document->slot(), document->Caption(), document->FilePath(), rtf);
+    // Encoding reads the live document, so it is done here; the disk waits
+    // on the writer's thread.
+    m_writer->save(document->slot(), document->Caption(), document->FilePath(),
+                   DocumentCodec::encode(*document->editor()->document(), DocumentCodec::Format::Rtf));
 }
 
-void DocumentRecovery::endNormally() { m_store->removeAll(); }
+void DocumentRecovery::snapshotWordBankNow(frmWordBank *wordBank)
+{
+    if (!wordBank->IsModified()) {
+        m_writer->remove(RecoveryStore::WordBankSlot);
+        return;
+    }
+    m_writer->save(RecoveryStore::WordBankSlot, WordBankCaption, wordBank->CurrentFile(),
+                   WordBankFormat::encode(wordBank->Words()));
+}
+
+void DocumentRecovery::endNormally()
+{
+    m_writer->removeAll();
+    m_writer->wait();
+}
+
+bool DocumentRecovery::recoverWordBank(const RecoveryStore::Snapshot &snapshot)
+{
+    frmWordBank *bank = m_openWordBank ? m_openWordBank() : nullptr;
+    if (!bank)
+        return false;
+    const WordBankFormat::ReadResult list = WordBankFormat::decode(m_store->content(snapshot));
+    if (!list.ok)
+        return false;
+    // Changes made in this run are asked about first; nothing is thrown away unasked.
+    if (!bank->QueryUnload(frmWordBank::UnloadMode::LastDocumentClosed))
+        return false;
+    bank->RecoverWordBank(snapshot.filePath, list.entries);
+    snapshotWordBankNow(bank);
+    return true;
+}
 
 int DocumentRecovery::offer(bool fromMenu)
 {
@@ -107,10 +166,25 @@ int DocumentRecovery::offer(bool fromMenu)
 
     int recovered = 0;
     QStringList failed;
+    bool wordBankDone = false;
     for (const RecoveryStore::Snapshot &s : found) {
+        if (s.isWordBank()) {
+            // Only the newest kept list is put back; older ones wait.
+            if (wordBankDone)
+                continue;
+            wordBankDone = true;
+            if (!recoverWordBank(s)) {
+                failed.append(s.caption);
+                continue;
+            }
+            m_writer->wait();
+            m_store->discard(s);
+            ++recovered;
+            continue;
+        }
         // The rest wait for the next start (or the menu) when no slot is free.
         if (DocumentsInUse() >= MaxDocuments)
-            break;
+            continue;
         const QByteArray rtf = m_store->content(s);
         if (rtf.isEmpty()) {
             failed.append(s.caption);
@@ -120,15 +194,16 @@ int DocumentRecovery::offer(bool fromMenu)
         try {
             slot = NewDocument(RichTextDoc);
         } catch (const RuntimeError &) {
-            break;
+            continue;
         }
         frmDocument *document = slot >= 0 ? DocSlots[slot].Document.data() : nullptr;
         if (!document)
-            break;
+            continue;
         document->file()->Recover(rtf, s.filePath);
         document->setCaption(s.caption);
         // Kept under this run before the old copy goes, so no moment is left without one.
         snapshotNow(document);
+        m_writer->wait();
         m_store->discard(s);
         ++recovered;
     }

@@ -4,15 +4,20 @@
 // after typing pauses, and at least every MaxDelay while it goes on; it goes
 // when the document is saved or closed, and all go at a normal end. Nothing
 // here ever interrupts typing: a snapshot that can't be written is tried
-// again at the next change.
+// again at the next change. The word bank's unsaved list is kept the same
+// way. Snapshots are encoded here and written to disk on a thread of their
+// own, so the disk never holds up the typing.
 #include "platform/recovery/recoverystore.h"
+#include "platform/recovery/snapshotwriter.h"
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QWidget;
 class frmDocument;
+class frmWordBank;
 
 class DocumentRecovery : public QObject
 {
@@ -29,8 +34,18 @@ public:
 
     // Starts keeping snapshots of a new document window.
     void watch(frmDocument *document);
-    // Writes the document's snapshot now (if it is modified).
+    // Starts keeping snapshots of the word bank's unsaved list.
+    void watchWordBank(frmWordBank *wordBank);
+    // Shows the word bank (creating it if need be), for a recovered list.
+    void setWordBankOpener(std::function<frmWordBank *()> opener) { m_openWordBank = std::move(opener); }
+
+    // Takes the document's snapshot now (if it is modified); it is written
+    // in the background.
     void snapshotNow(frmDocument *document);
+    void snapshotWordBankNow(frmWordBank *wordBank);
+    // Returns once every snapshot asked for is on disk (or has failed).
+    void waitForWrites() { m_writer->wait(); }
+    SnapshotWriter &writer() { return *m_writer; }
     // A normal end: no snapshot of this run is left.
     void endNormally();
 
@@ -40,5 +55,12 @@ public:
     int offer(bool fromMenu);
 
 private:
+    // What to call at each change of owner: take runs IdleDelay after the
+    // last change, and at least every MaxDelay while changes go on.
+    std::function<void()> scheduler(QObject *owner, std::function<void()> take);
+    bool recoverWordBank(const RecoveryStore::Snapshot &snapshot);
+
     std::unique_ptr<RecoveryStore> m_store;
+    std::unique_ptr<SnapshotWriter> m_writer;
+    std::function<frmWordBank *()> m_openWordBank;
 };

@@ -127,8 +127,11 @@ void frmWordBank::updateMenus()
 
 void frmWordBank::setModified(bool modified)
 {
+    const bool changed = modified != m_modified;
     m_modified = modified;
     updateMenus();
+    if (changed)
+        emit modificationChanged(modified);
 }
 
 void frmWordBank::ShowWordBank()
@@ -289,6 +292,21 @@ void frmWordBank::NewWordBank()
     m_lstWords->clear();
     m_currentFile.clear(); // the caption keeps the old title until the next save
     setModified(false);
+    emit wordsChanged();
+}
+
+void frmWordBank::RecoverWordBank(const QString &path, const QStringList &entries)
+{
+    m_loaded = true; // the default list is not wanted over it
+    if (path.isEmpty())
+        m_currentFile.clear();
+    else
+        SetWordBankFile(path);
+    m_lstWords->setUpdatesEnabled(false);
+    m_lstWords->clear();
+    m_lstWords->addItems(m_collation.sorted(entries));
+    m_lstWords->setUpdatesEnabled(true);
+    setModified(true);
     emit wordsChanged();
 }
 

@@ -57,7 +57,13 @@ public:
     bool SaveWordBank();
     bool SaveWordBankAs();
 
+    // Puts back a list kept from a run that did not end normally: the
+    // entries, unsaved, with the file they belong to (empty for a new list).
+    void RecoverWordBank(const QString &path, const QStringList &entries);
+
 signals:
+    // The list has been changed since it was loaded or saved, or no longer is.
+    void modificationChanged(bool modified);
     void wordInserted(const QString &entry);
     void wordsChanged();
 

@@ -17,6 +17,7 @@
 namespace {
 const QString RecordSuffix = QStringLiteral(".record");
 const QString ContentSuffix = QStringLiteral(".rtf");
+const QString WordBankSuffix = QStringLiteral(".words");
 const QString LockSuffix = QStringLiteral(".lock");
 const QString FormatTag = QStringLiteral("penwhirl-recovery-1");
 
@@ -69,7 +70,8 @@ QString RecoveryStore::recordPath(const QString &run, int slot) const
 
 QString RecoveryStore::contentPath(const QString &run, int slot) const
 {
-    return m_folder + QLatin1Char('/') + run + QLatin1Char('-') + QString::number(slot) + ContentSuffix;
+    return m_folder + QLatin1Char('/') + run + QLatin1Char('-') + QString::number(slot)
+        + (slot == WordBankSlot ? WordBankSuffix : ContentSuffix);
 }
 
 bool RecoveryStore::save(int slot, const QString &caption, const QString &filePath, const QByteArray &rtf)
@@ -128,10 +130,22 @@ QList<RecoveryStore::Snapshot> RecoveryStore::found(QStringList *unreadable)
     if (!isOurs(folderInfo))
         return result;
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addDays(-KeepDays);
-    const QFileInfoList records = QDir(m_folder)
-                                      .entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files, QDir::Time)
-                                      .mid(0, MaxRecords);
+    QFileInfoList records =
+        QDir(m_folder).entryInfoList({QLatin1Char('*') + RecordSuffix}, QDir::Files, QDir::Time);
+    // Records past the limit are not read, but a week's age tells from the file alone.
+    for (const QFileInfo &info : records.mid(MaxRecords)) {
+        if (info.lastModified() < expiry.toLocalTime() && isOurs(info)) {
+            const QString base = info.filePath().chopped(RecordSuffix.size());
+            QFile::remove(info.filePath());
+            QFile::remove(base + ContentSuffix);
+            QFile::remove(base + WordBankSuffix);
+        }
+    }
+    records = records.mid(0, MaxRecords);
     for (const QFileInfo &info : records) {
+        // Someone else's file has no business here: not ours to read, nor to name.
+        if (!isOurs(info))
+            continue;
         const QByteArray bytes = readLimited(info.filePath(), MaxRecordBytes);
         QJsonParseError error{};
         const QJsonObject record = QJsonDocument::fromJson(bytes, &error).object();
@@ -165,6 +179,11 @@ QList<RecoveryStore::Snapshot> RecoveryStore::found(QStringList *unreadable)
         }
         result.append(s);
     }
+    // The locks of runs that ended without a snapshot: taking one over and
+    // giving it back removes it.
+    const QStringList locks = QDir(m_folder).entryList({QLatin1Char('*') + LockSuffix}, QDir::Files, QDir::Time);
+    for (const QString &lock : locks.mid(0, MaxRecords))
+        runIsGoing(lock.chopped(LockSuffix.size()));
     std::sort(result.begin(), result.end(), [](const Snapshot &a, const Snapshot &b) { return a.time > b.time; });
     return result;
 }

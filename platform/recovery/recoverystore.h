@@ -26,14 +26,21 @@ public:
         QDateTime time;   // of the last change
         QString run;      // the run that wrote it
         QString recordFile; // where the record is (set by found())
+
+        bool isWordBank() const { return slot == WordBankSlot; }
     };
+
+    // The word bank's unsaved list is kept as the snapshot of this slot, its
+    // content the list as a word-bank file holds it.
+    static constexpr int WordBankSlot = 999;
 
     // Largest record and snapshot read; anything bigger counts as damaged.
     static constexpr qint64 MaxRecordBytes = 16 * 1024;
     static constexpr qint64 MaxSnapshotBytes = 256LL * 1024 * 1024;
     // Snapshots left behind are kept this long, then removed.
     static constexpr int KeepDays = 7;
-    // Records looked at in one search (newest first); the rest wait.
+    // Records read in one search (newest first); the rest wait, though those
+    // past the week still go.
     static constexpr int MaxRecords = 64;
 
     // $XDG_STATE_HOME/penwhirl/recovery, or ~/.local/state/penwhirl/recovery.

@@ -3,6 +3,7 @@
 // a killed process leaves them. The last test kills the real program.
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
+#include "aids/wordbank/frmwordbank.h"
 #include "document/documentfile.h"
 #include "frame/recovery.h"
 #include "platform/recovery/recoverystore.h"
@@ -11,6 +12,7 @@
 #include "platform/atomicfile.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -209,7 +211,7 @@ private slots:
         QTRY_COMPARE(snapshotFiles(*app).size(), 2);
         DialogScript::instance().chooseFile(app->path(QStringLiteral("Kept.rtf")));
         first->SaveDocument();
-        QCOMPARE(snapshotFiles(*app).size(), 0);
+        QTRY_COMPARE(snapshotFiles(*app).size(), 0);
 
         app->frame->NewDocumentCommand();
         frmDocument *second = app->doc(1);
@@ -256,6 +258,90 @@ private slots:
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
+    // The word bank's unsaved list survives a crash and comes back unsaved,
+    // tied to its file; thrown away, its snapshot goes too.
+    void wordBankListIsKept()
+    {
+        app->frame->ShowWordBank();
+        frmWordBank *bank = app->frame->wordBank();
+        QVERIFY(bank);
+        const QString file = bank->CurrentFile();
+        DialogScript::instance().input(QStringLiteral("zebra crossing"));
+        bank->AddWord();
+        QVERIFY(bank->IsModified());
+        auto keptList = [&] {
+            return QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-999.words")}, QDir::Files);
+        };
+        QTRY_COMPARE(keptList().size(), 1);
+        const QStringList words = bank->Words();
+
+        // A crash: the run's files stay, its lock is free.
+        QHash<QString, QByteArray> kept;
+        for (const QString &name : QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-999.*")}, QDir::Files))
+            kept.insert(name, AppFixture::read(recoveryFolder(*app) + QLatin1Char('/') + name));
+        QCOMPARE(kept.size(), 2);
+        DialogScript::instance().answer(Msg::No); // the exit's question about the list
+        app->frame.reset();
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            AtomicFile::write(recoveryFolder(*app) + QLatin1Char('/') + it.key(), it.value());
+        DialogScript::instance().reset();
+
+        app->frame = std::make_unique<frmMDI>();
+        app->frame->show();
+        app->frame->MDIForm_Load();
+        DialogScript::instance().answer(Msg::Yes);
+        app->frame->OfferRecovery();
+        QVERIFY(DialogScript::instance().shown().value(0).text.contains(QStringLiteral("The word bank")));
+        bank = app->frame->wordBank();
+        QVERIFY(bank);
+        QVERIFY(bank->isVisible());
+        QCOMPARE(bank->Words(), words);
+        QCOMPARE(bank->CurrentFile(), file);
+        QVERIFY(bank->IsModified());
+        QCOMPARE(DocumentsInUse(), 1); // no document window for the list
+
+        // Closing the last document and throwing the changes away leaves nothing.
+        DialogScript::instance().reset();
+        DialogScript::instance().answer(Msg::No);
+        app->doc(0)->UnloadWithoutPrompt();
+        QVERIFY(!app->frame->wordBank());
+        QTRY_VERIFY(keptList().isEmpty());
+    }
+
+    // Only this user's private folder is trusted: a folder or record that
+    // belongs to someone else is neither read nor written.
+    void anotherUsersFilesAreIgnored()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give files to another user");
+        const uid_t nobody = 65534;
+        const QString theirs = app->path(QStringLiteral("theirs/recovery"));
+        {
+            RecoveryStore crashed(theirs);
+            QVERIFY(crashed.save(0, QStringLiteral("Their story"), QString(), "{\\rtf1 Theirs}"));
+        }
+        for (const QString &name : QDir(theirs).entryList(QDir::Files))
+            QVERIFY(::chown(QFile::encodeName(theirs + QLatin1Char('/') + name).constData(), nobody, nobody) == 0);
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), nobody, nobody) == 0);
+        RecoveryStore store(theirs);
+        QVERIFY(!store.ok());
+        QVERIFY(store.found().isEmpty());
+        QVERIFY(!store.save(1, QStringLiteral("Mine"), QString(), "{\\rtf1 Mine}"));
+
+        // A record of someone else's slipped into our own folder.
+        {
+            RecoveryStore crashed(recoveryFolder(*app));
+            QVERIFY(crashed.save(3, QStringLiteral("Planted"), QString(), "{\\rtf1 Planted}"));
+        }
+        for (const QString &name : QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-3.*")}, QDir::Files))
+            QVERIFY(::chown(QFile::encodeName(recoveryFolder(*app) + QLatin1Char('/') + name).constData(), nobody,
+                            nobody) == 0);
+        QVERIFY(app->frame->recovery()->store().found().isEmpty());
+        // Not even named as damaged work.
+        QCOMPARE(app->frame->recovery()->offer(true), 0);
+        QCOMPARE(DialogScript::instance().shown().value(0).text, QStringLiteral("There is no unsaved work to recover."));
+    }
+
     void moreThanFreeSlotsWaitForLater()
     {
         {
@@ -292,6 +378,7 @@ private slots:
             frmDocument *document = app->doc(0);
             QTest::keyClicks(document->editor(), QStringLiteral("Short story."));
             recovery.snapshotNow(document);
+            recovery.waitForWrites();
             const QStringList kept = QDir(small + QStringLiteral("/recovery")).entryList({QStringLiteral("*.rtf")});
             QCOMPARE(kept.size(), 1);
             const QString keptPath = small + QStringLiteral("/recovery/") + kept[0];
@@ -302,6 +389,8 @@ private slots:
             QTest::keyClicks(document->editor(), QStringLiteral(" "));
             document->editor()->textCursor().insertText(big);
             recovery.snapshotNow(document);
+            recovery.waitForWrites();
+            QCOMPARE(recovery.writer().failed(), 1);
             QCOMPARE(AppFixture::read(keptPath), before);
             QVERIFY(document->editor()->toPlainText().endsWith(big));
             QVERIFY(DialogScript::instance().shown().isEmpty());
