@@ -304,8 +304,7 @@ private slots:
         QAction *action = nullptr;
         const Snapshot before = Snapshot::take(app.frame.get());
         ModalCloser closer;
-        QSignalSpy *triggered = nullptr;
-        std::unique_ptr<QSignalSpy> spy;
+        std::unique_ptr<QSignalSpy> triggered;
         if (path == QLatin1String("menu")) {
             QVERIFY2(!accessKey(item).isNull(), "a menu item without an access key");
             QMenu *opened = openMenu(app.frame->menuBar(), menu);
@@ -313,13 +312,13 @@ private slots:
             // Found once the menu is open: the Window menu lists its documents afresh.
             action = itemOf(opened, item);
             QVERIFY2(action, qPrintable(item));
-            spy = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             QTest::keyClick(opened, keyOf(accessKey(item)));
         } else if (path == QLatin1String("toolbar")) {
             action = doc->toolbarButtons()->button(item);
             QToolButton *button = doc->toolbarButtons()->widgetFor(action);
             QVERIFY(action->isEnabled());
-            spy = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
             // Tab from button to button until this one has the focus.
             for (int i = 0; i < DocumentToolbar::ButtonCount && QApplication::focusWidget() != button; ++i)
@@ -330,11 +329,10 @@ private slots:
         } else {
             action = doc->actions()->action(command);
             QVERIFY2(!action->shortcut().isEmpty(), "a keyboard-only command without a key");
-            spy = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             const QKeyCombination key = action->shortcut()[0];
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         }
-        triggered = spy.get();
         // A Window menu item that brings its document to the front is
         // replaced as the menu lists the documents again, before a spy
         // hears it: its effect below is what shows it ran.
