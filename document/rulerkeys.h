@@ -1,10 +1,9 @@
 #pragma once
-// The ruler by keyboard. Shift+F6 (or Tab from the toolbar's last button)
-// puts the focus on the first-line indent marker; Tab and Shift+Tab go from
-// marker to marker, left to right; Left and Right move the focused marker a
-// quarter centimetre (with Ctrl a whole one), each move one undo step;
-// Insert adds a tab stop right of the focused marker, Delete removes the
-// focused tab stop; Esc goes back to the text.
+// The ruler by keyboard. Shift+F6 puts the focus on the first-line indent
+// marker; Tab and Shift+Tab go from marker to marker, left to right; Left
+// and Right move the focused marker a quarter centimetre (with Ctrl a whole
+// one), each move one undo step; Insert adds a tab stop right of the focused
+// marker, Delete removes the focused tab stop; Esc goes back to the text.
 //
 // Every marker also reads as a slider to screen readers: its name says what
 // it is ("Left Indent"), its value where it stands ("2.5 cm"), measured from
