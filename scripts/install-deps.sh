@@ -2,7 +2,8 @@
 # Installs what Penwhirl needs to build and run on Debian 12.
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
-# fuzzer, Xvfb for screenshots, and the checkers of the package's desktop
+# fuzzer, Xvfb for screenshots and xdotool to type into the real program on
+# it, and the checkers of the package's desktop
 # entry and AppStream metadata.
 set -euo pipefail
 
@@ -17,7 +18,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
-    xvfb xauth
+    xvfb xauth xdotool
     cups cups-client printer-driver-cups-pdf poppler-utils
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev

@@ -1,9 +1,9 @@
 // The cost of one snapshot of unsaved work. Run: bench_recovery [pages] [runs]
 // A story of `pages` pages (350 words a page, some bold and italic) is
 // encoded as RTF and written to a recovery folder, as the frame does a few
-// seconds after typing pauses. The snapshot runs on the GUI thread, so its
-// time is the longest pause the child can meet while typing; a keystroke
-// into the same story is timed alongside for comparison.
+// seconds after typing pauses. The encoding runs on the GUI thread (it reads
+// the live document), the write on a thread of its own: the encoding is what
+// typing can wait for. A keystroke into the same story is timed alongside.
 #include "platform/recovery/recoverystore.h"
 #include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/richtextbox.h"
@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
         keyMs.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("pages %d, RTF %lld KB, runs %d (medians)\n", pages, bytes / 1024, runs);
-    std::printf("encode %.1f ms, encode + atomic write %.1f ms, one keystroke %.1f ms\n", median(encodeMs),
+    std::printf("encode (GUI thread) %.1f ms, encode + atomic write %.1f ms, one keystroke %.1f ms\n", median(encodeMs),
                 median(totalMs), median(keyMs));
     return 0;
 }

@@ -80,6 +80,24 @@ RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resourc
     if (m_defaultFamily.isEmpty())
         m_defaultFamily = QStringLiteral("Arial");
     m_defaultSize = f.pointSizeF() > 0 ? f.pointSizeF() : 12;
+    m_defaultBold = f.bold();
+    m_defaultItalic = f.italic();
+    m_defaultStrike = f.strikeOut();
+}
+
+RtfWriter::CharProps RtfWriter::propsAt(int formatIndex, const QTextCharFormat &format)
+{
+    if (formatIndex < 0 || formatIndex > 1'000'000)
+        return propsFor(format);
+    if (formatIndex >= m_propsKnown.size()) {
+        m_propsKnown.resize(formatIndex + 1, false);
+        m_propsByFormat.resize(formatIndex + 1);
+    }
+    if (!m_propsKnown[formatIndex]) {
+        m_propsByFormat[formatIndex] = propsFor(format);
+        m_propsKnown[formatIndex] = true;
+    }
+    return m_propsByFormat[formatIndex];
 }
 
 QByteArray RtfWriter::write()
@@ -117,9 +135,9 @@ RtfWriter::CharProps RtfWriter::propsFor(const QTextCharFormat &f)
     p.font = fontIndex(family);
     const double size = f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0 ? f.fontPointSize() : m_defaultSize;
     p.halfPoints = std::clamp(int(std::lround(size * 2)), 2, 3276);
-    p.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : m_doc.defaultFont().bold();
-    p.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : m_doc.defaultFont().italic();
-    p.strike = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : m_doc.defaultFont().strikeOut();
+    p.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : m_defaultBold;
+    p.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : m_defaultItalic;
+    p.strike = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : m_defaultStrike;
     if (f.hasProperty(QTextFormat::TextUnderlineStyle))
         p.underline = f.underlineStyle();
     else
@@ -148,10 +166,16 @@ void RtfWriter::collect()
     m_colours.clear();
     m_lists.clear();
     m_listOrder.clear();
+    m_propsKnown.clear();
+    m_propsByFormat.clear();
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
-        propsFor(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            propsFor(it.fragment().charFormat());
+        propsAt(b.charFormatIndex(), b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int index = fragment.charFormatIndex();
+            if (index >= m_propsKnown.size() || !m_propsKnown[index])
+                propsAt(index, fragment.charFormat());
+        }
         if (QTextList *list = b.textList(); list && !m_lists.contains(list)) {
             m_listOrder.append(list);
             m_lists.insert(list, int(m_listOrder.size()));
@@ -297,7 +321,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
-        const CharProps props = propsFor(format);
+        const CharProps props = propsAt(fragment.charFormatIndex(), format);
         if (!(props == current) || !any)
             writeCharChange(current, props);
         current = props;
@@ -314,7 +338,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     }
     // The paragraph mark's own format: what an empty line shows and what
     // typing at its end starts with.
-    const CharProps mark = propsFor(block.charFormat());
+    const CharProps mark = propsAt(block.charFormatIndex(), block.charFormat());
     if (!(mark == current) || !any)
         writeCharChange(current, mark);
     m_out.append("\r\n\\par ");

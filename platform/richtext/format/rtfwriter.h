@@ -37,6 +37,8 @@ public:
 private:
     void collect();
     CharProps propsFor(const QTextCharFormat &format);
+    // propsFor by the document's format index: a long story has few formats.
+    CharProps propsAt(int formatIndex, const QTextCharFormat &format);
     int fontIndex(const QString &family);
     void writeHeader();
     void writeBlock(const QTextBlock &block);
@@ -54,4 +56,7 @@ private:
     QList<const QTextList *> m_listOrder;
     QString m_defaultFamily;
     double m_defaultSize = 12;
+    bool m_defaultBold = false, m_defaultItalic = false, m_defaultStrike = false;
+    QList<CharProps> m_propsByFormat;
+    QList<bool> m_propsKnown;
 };
