@@ -333,11 +333,7 @@ private slots:
             const QKeyCombination key = action->shortcut()[0];
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
         }
-        // A Window menu item that brings its document to the front is
-        // replaced as the menu lists the documents again, before a spy
-        // hears it: its effect below is what shows it ran.
-        if (!(menu == QLatin1String("mnuWindow") && command.at(0).isDigit()))
-            QTRY_COMPARE(triggered->size(), 1);
+        QTRY_COMPARE(triggered->size(), 1);
         QVERIFY(!QApplication::activePopupWidget());
 
         const QString expected = expectedEffects().value(command);
