@@ -160,6 +160,8 @@ void frmAbout::Form_Load()
         }
     }
     m_lblTitle->setText(title);
+    // The scrolling title takes the focus (to scroll by keys): it reads as the title.
+    m_titleArea->setAccessibleName(title);
     fitTitle();
 
     if (!oem.clipPath.isEmpty())

@@ -88,6 +88,8 @@ const CommandDef Commands[] = {
     {"underline", nullptr, 0, nullptr, "Underline", "Ctrl+U", P, true, true, Own, &frmDocument::ToggleUnderline},
     // Moves the focus into the toolbar, and back to the text.
     {"focustoolbar", nullptr, 0, nullptr, "Toolbar", "F6", P, true, true, Own, &frmDocument::FocusToolbar},
+    // Moves the focus onto the ruler's markers, and back to the text.
+    {"focusruler", nullptr, 0, nullptr, "Ruler", "Shift+F6", P, true, true, Own, &frmDocument::FocusRuler},
     {"justifyleft", nullptr, 0, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &frmDocument::AlignLeft},
     {"justifycentre", nullptr, 0, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &frmDocument::AlignCentre},
     {"justifyright", nullptr, 0, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &frmDocument::AlignRight},

@@ -198,6 +198,8 @@ void frmDocument::FocusToolbar()
     }
 }
 
+void frmDocument::FocusRuler() { m_ruler->FocusMarkers(); }
+
 void frmDocument::ToggleRuler() { ShowRuler(!m_ruler->isVisibleTo(this)); }
 
 void frmDocument::UpdateRuler() { m_ruler->UpdateRuler(); }

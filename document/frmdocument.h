@@ -106,6 +106,8 @@ public slots:
     void ToggleSpeakAsYouType();
     // F6: from the text to the toolbar's first button that can be pressed, and back.
     void FocusToolbar();
+    // Shift+F6: from the text to the ruler's markers, and back.
+    void FocusRuler();
     void ShowRuler(bool Visible);
     void UpdateRuler();
 

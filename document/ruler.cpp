@@ -1,6 +1,7 @@
 #include "document/ruler.h"
 
 #include "document/rulerediting.h"
+#include "document/rulerkeys.h"
 #include "document/rulermarkers.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -31,6 +32,7 @@ Ruler::Ruler(RichTextBox &editor, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_editing(std::make_unique<RulerEditing>(*this))
+    , m_keys(new RulerKeys(*this))
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -49,6 +51,7 @@ Ruler::Ruler(RichTextBox &editor, QWidget *parent)
             m_editing->imgIndent_MouseMove(index, at.x(), at.y());
         });
         connect(marker, &RulerMarker::mouseUp, this, [this](int, QPointF) { m_editing->imgIndent_MouseUp(); });
+        m_keys->watch(marker);
         m_indent[i] = marker;
     }
 
@@ -84,9 +87,12 @@ RulerMarker *Ruler::loadTab(int index)
     tab->moveTo(model->left(), model->top());
     tab->hide();
     connectTab(tab);
+    m_keys->watch(tab);
     m_tabs.append(tab);
     return tab;
 }
+
+void Ruler::FocusMarkers() { m_keys->toggleFocus(); }
 
 void Ruler::unloadTab(int index)
 {

@@ -14,6 +14,7 @@
 
 class RichTextBox;
 class RulerEditing;
+class RulerKeys;
 class RulerMarker;
 
 class Ruler : public QWidget
@@ -43,6 +44,9 @@ public:
     void unloadTab(int index);       // index must be tabUBound(), above 0
 
     RulerEditing &editing() const { return *m_editing; }
+    RulerKeys &keys() const { return *m_keys; }
+    // Shift+F6: the focus to the first marker, or back to the text.
+    void FocusMarkers();
     RichTextBox &editor() const { return m_editor; }
 
     // The page the ruler measures.
@@ -73,5 +77,6 @@ private:
     std::array<RulerMarker *, 4> m_indent{};
     QList<RulerMarker *> m_tabs;
     std::unique_ptr<RulerEditing> m_editing;
+    RulerKeys *m_keys = nullptr;
     RulerFace m_face;
 };

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 #include <optional>
@@ -166,4 +167,61 @@ void RulerEditing::ApplyTabStops()
     for (double position : std::as_const(TabPositions))
         stops.append(toTwips(position));
     m_ruler.editor().setSelTabs(stops);
+}
+
+// ---- keys -----------------------------------------------------------------------------
+
+bool RulerEditing::StepIndent(int Index, double dx)
+{
+    std::array<double, 4> before{};
+    for (int i = 0; i < 4; ++i)
+        before[i] = m_ruler.imgIndent(i)->left();
+    // Held at its point, as the mouse holds it, and moved by dx.
+    imgIndent_MouseDown(Index);
+    imgIndent_MouseMove(Index, m_ruler.MarkerOffset() + dx, 0);
+    bool moved = false;
+    for (int i = 0; i < 4; ++i)
+        moved = moved || m_ruler.imgIndent(i)->left() != before[i];
+    if (!moved) {
+        DragIndent = 0; // let go without writing: no empty undo step
+        return false;
+    }
+    imgIndent_MouseUp();
+    return true;
+}
+
+bool RulerEditing::StepTab(int Index, double dx)
+{
+    const RulerMarker *image = m_ruler.imgTab(Index);
+    if (Index < 1 || !image)
+        return false;
+    // Keys stop at the ends of the line rather than pull the tab stop off.
+    const double p = snap(image->left() + dx);
+    if (p <= 5 || p >= m_ruler.pageGeometry().LineWidth || p == image->left() - m_ruler.pageGeometry().LeftMargin)
+        return false;
+    imgTab_MouseDown();
+    imgTab_MouseMove(Index, dx, 0);
+    imgTab_MouseUp();
+    return true;
+}
+
+std::optional<double> RulerEditing::AddTabFrom(double x)
+{
+    const PageGeometry &d = m_ruler.pageGeometry();
+    const int count = m_ruler.tabUBound();
+    for (double at = d.LeftMargin + snap(x); at - d.LeftMargin < d.LineWidth; at += SnapStep) {
+        picRuler_MouseDown(at);
+        if (m_ruler.tabUBound() > count)
+            return m_ruler.imgTab(m_ruler.tabUBound())->left() - d.LeftMargin;
+    }
+    return std::nullopt;
+}
+
+void RulerEditing::RemoveTab(int Index)
+{
+    RulerMarker *image = m_ruler.imgTab(Index);
+    if (Index < 1 || !image)
+        return;
+    image->setShown(false);
+    ApplyTabStops();
 }

@@ -5,6 +5,8 @@
 // paragraphs of the selection as one undo step. Positions are twips.
 #include <QList>
 
+#include <optional>
+
 class Ruler;
 
 class RulerEditing
@@ -32,6 +34,15 @@ public:
 
     void DragIndentMarker(int marker, double X);
     void ApplyTabStops();
+
+    // The keyboard's way to the same writes: a marker moved by dx twips as
+    // if dragged and let go (one undo step). False when it could not move.
+    bool StepIndent(int Index, double dx);
+    bool StepTab(int Index, double dx);
+    // A new tab stop at the first free quarter centimetre from ruler x on;
+    // its text position, or nothing when the line has no room left.
+    std::optional<double> AddTabFrom(double x);
+    void RemoveTab(int Index);
 
     static constexpr int SnapStep = 142;    // a quarter centimetre
     static constexpr int TabSpacing = 300;  // a new tab stop keeps this far from the others

@@ -119,9 +119,23 @@ void RulerMarker::paintEvent(QPaintEvent *)
             for (int x = 0; x < N; ++x)
                 if (mask[y][x])
                     p.fillRect(QRect(x, y, 1, 1), Qt::black);
+        paintFocusMark(p);
         return;
     }
     paintBevelled(p, mask);
+    paintFocusMark(p);
+}
+
+void RulerMarker::paintFocusMark(QPainter &p) const
+{
+    // The marker with the keyboard focus sits in a frame of the highlight
+    // colour, drawn over its whole square: the shapes are too small to show
+    // a dotted line.
+    if (!hasFocus())
+        return;
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 QPointF RulerMarker::twipsAt(const QPointF &pixels) const

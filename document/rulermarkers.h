@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QWidget>
 
+class QPainter;
+
 class RulerMarker : public QWidget
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ protected:
 
 private:
     QPointF twipsAt(const QPointF &pixels) const;
+    void paintFocusMark(QPainter &p) const;
 
     Shape m_shape;
     int m_index;

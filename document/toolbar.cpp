@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionToolButton>
@@ -102,6 +103,7 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
                 w->setObjectName(QString::fromLatin1(key));
                 w->setStyle(style);
                 w->setFocusPolicy(Qt::TabFocus);
+                w->installEventFilter(this);
                 if (action->isCheckable())
                     runCommandOnToggle(w, action);
             }
@@ -142,6 +144,18 @@ void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
         if (action->isEnabled())
             action->trigger();
     });
+}
+
+bool DocumentToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        return false;
+    // The bar's window hands its focus on to its text.
+    if (QWidget *window = m_bar->parentWidget(); window && watched->isWidgetType()) {
+        window->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return false;
 }
 
 QAction *DocumentToolbar::button(const QString &key) const

@@ -45,6 +45,10 @@ public:
     void setMixed(QAction *button, bool mixed);
     static bool isMixed(const QAction *button);
 
+protected:
+    // Esc on a button sends the focus back to the text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     static void runCommandOnToggle(QToolButton *button, QAction *action);
 

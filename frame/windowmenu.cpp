@@ -36,7 +36,12 @@ WindowMenu::~WindowMenu() { delete m_menu; }
 
 void WindowMenu::rebuild()
 {
-    qDeleteAll(m_documents);
+    // An item may be the one whose triggered signal is running (choosing it
+    // activates its window, which asks for this list again): it goes later.
+    for (QAction *old : std::as_const(m_documents)) {
+        m_menu->removeAction(old);
+        old->deleteLater();
+    }
     m_documents.clear();
     const QList<QMdiSubWindow *> windows = m_area->subWindowList(QMdiArea::CreationOrder);
     for (int i = 0; i < windows.size(); ++i) {

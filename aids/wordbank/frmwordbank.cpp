@@ -66,6 +66,7 @@ frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<Ric
 
     m_lstWords = new QListWidget(this);
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
+    m_lstWords->setAccessibleName(QStringLiteral("Words"));
     m_lstWords->setUniformItemSizes(true);
     m_lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstWords->installEventFilter(this);
@@ -381,6 +382,16 @@ void frmWordBank::closeEvent(QCloseEvent *event)
     hide();
 }
 
+void frmWordBank::keyPressEvent(QKeyEvent *event)
+{
+    // Esc puts the word bank away, as its close button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool frmWordBank::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lstWords && event->type() == QEvent::KeyPress) {
@@ -389,6 +400,7 @@ bool frmWordBank::eventFilter(QObject *watched, QEvent *event)
             InsertWord();
             return true;
         }
+
     }
     return QWidget::eventFilter(watched, event);
 }

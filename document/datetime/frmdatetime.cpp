@@ -58,6 +58,7 @@ frmDateTime::frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstDateTime"));
+    m_list->setAccessibleName(QStringLiteral("Date and time formats"));
     m_list->addItems(DateTimeRows(clock));
     m_list->setCurrentRow(0);
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 4 * m_list->frameWidth()

@@ -40,11 +40,13 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
 
     m_folders = new QListWidget;
     m_folders->setObjectName(QStringLiteral("lstFolders"));
+    m_folders->setAccessibleName(QStringLiteral("Picture groups"));
     m_folders->addItems(m_model->catalogue().groups);
     m_folders->setSpacing(4);
 
     m_clips = new QListView;
     m_clips->setObjectName(QStringLiteral("lstClips"));
+    m_clips->setAccessibleName(QStringLiteral("Pictures"));
     m_clips->setViewMode(QListView::IconMode);
     m_clips->setMovement(QListView::Static);
     m_clips->setResizeMode(QListView::Adjust);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QAbstractItemView>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,6 +49,12 @@ FontDialog::FontDialog(QWidget *parent)
     setWindowTitle(tr("Font"));
     m_fonts->setWindowFlags(Qt::Widget);
     m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // The shared dialog names its boxes by their labels but not the lists
+    // under them (font, style, size, in that order): screen readers need both.
+    const QList<QAbstractItemView *> lists = m_fonts->findChildren<QAbstractItemView *>();
+    const QStringList listNames{tr("Fonts"), tr("Font styles"), tr("Sizes")};
+    for (int i = 0; i < lists.size() && i < listNames.size(); ++i)
+        lists.at(i)->setAccessibleName(listNames.at(i));
 
     auto *grid = new QGridLayout(m_colorBox);
     const QList<QColor> colors = swatchColors();

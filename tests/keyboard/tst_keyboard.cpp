@@ -293,6 +293,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ed);
     }
 
+    // Esc on a toolbar button goes back to the text; the button with the
+    // keyboard focus wears a thick rim of the highlight colour.
+    void toolbarEscAndFocusMark()
+    {
+        KeyFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        RichTextBox *ed = doc->editor();
+        QTRY_VERIFY(ed->hasFocus());
+        QToolButton *bold = doc->toolbarButtons()->widgetFor(button(doc, "bold"));
+        auto highlighted = [bold] {
+            const QImage image = bold->grab().toImage();
+            const QRgb highlight = bold->palette().color(QPalette::Highlight).rgb();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixel(x, y) == highlight;
+            return n;
+        };
+        const int unfocused = highlighted();
+        QTest::keyClick(ed, Qt::Key_F6);
+        while (QApplication::focusWidget() != bold)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(highlighted() > unfocused + bold->width());
+        QTest::keyClick(bold, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), ed);
+        QVERIFY(ed->text().isEmpty());
+    }
+
     void windowMenu()
     {
         KeyFixture app;

@@ -1,0 +1,230 @@
+// Every dialog the program opens, opened by its command and walked as a
+// screen reader would: each control that takes the focus has a name to be
+// read out, and Esc closes the dialog. Message and input boxes, the font
+// dialog and the clip-art gallery are shown for real here, not scripted.
+#include "../commands/commandhelpers.h"
+#include "../support/appfixture.h"
+#include "aids/spelling/spellcheck.h"
+#include "document/documentactions.h"
+#include "aids/wordbank/frmwordbank.h"
+#include "options/frmoptions.h"
+#include "options/frmpassword.h"
+#include "options/showoptions.h"
+#include "services/settings.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Waits for a window of the given class to come up (modal or not), walks
+// it and presses Esc on it.
+class Inspector
+{
+public:
+    explicit Inspector(const QString &className)
+        : m_className(className)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                m_before.insert(w);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(1);
+    }
+
+    QPointer<QWidget> window;
+    QStringList unnamed;
+    bool hasButtons = false;
+    bool hasDefault = false;
+    bool done = false;
+
+private:
+    void tick()
+    {
+        if (done)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (m_before.contains(w) || !w->isVisible()
+                || !(w->inherits(m_className.toLatin1()) || w->objectName() == m_className))
+                continue;
+            done = true;
+            window = w;
+            walk(w);
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Escape);
+            return;
+        }
+    }
+
+    void walk(QWidget *window)
+    {
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            // Pop-ups (a combo box's list) are windows of their own, read as their control.
+            if (w->isHidden() || !(w->focusPolicy() & Qt::TabFocus) || w->window() != window)
+                continue;
+            // Parts of a control (a combo box's line edit) are read with it.
+            QWidget *parent = w->parentWidget();
+            if (w->focusProxy() || qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+                continue;
+            if (auto *button = qobject_cast<QPushButton *>(w)) {
+                hasButtons = true;
+                hasDefault = hasDefault || button->isDefault();
+            }
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                          w->objectName());
+        }
+    }
+
+    QString m_className;
+    QSet<QWidget *> m_before;
+    QTimer m_timer;
+};
+
+// Goes through a dialog on the way to another: when the named dialog comes
+// up, clicks its button (which opens the next) and closes it by Esc once
+// that returns. One for each dialog on the way: each waits on a timer of
+// its own, as the one before waits in its click.
+class Clicker
+{
+public:
+    Clicker(const QString &dialog, const QString &button)
+        : m_dialog(dialog)
+        , m_button(button)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(1);
+    }
+    bool done = false;
+
+private:
+    void tick()
+    {
+        if (done)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->objectName() != m_dialog)
+                continue;
+            auto *button = w->findChild<QPushButton *>(m_button);
+            if (!button)
+                return;
+            done = true;
+            QPointer<QWidget> dialog = w;
+            button->click(); // may run a dialog of its own until it is closed
+            if (dialog && dialog->isVisible())
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+    }
+
+    QString m_dialog;
+    QString m_button;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestDialogAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("via"); // dialogs passed through, "DIALOG:button"
+        QTest::newRow("Find & Replace") << "find" << "frmFind" << QStringList();
+        QTest::newRow("Date & Time") << "datetime" << "frmDateTime" << QStringList();
+        QTest::newRow("About") << "about" << "frmAbout" << QStringList();
+        QTest::newRow("Word Count") << "wordcount" << "frmWordCount" << QStringList();
+        QTest::newRow("Word Bank") << "wordbank" << "frmWordBank" << QStringList();
+        QTest::newRow("Word Bank: Add Word") << "addword" << "QInputDialog" << QStringList();
+        QTest::newRow("Font Style") << "textstyle" << "FontDialog" << QStringList();
+        QTest::newRow("Clip art") << "clipart" << "frmClipArt" << QStringList();
+        QTest::newRow("Save changes?") << "close" << "QMessageBox" << QStringList();
+        QTest::newRow("Options password") << "options" << "frmPassword" << QStringList();
+        QTest::newRow("Options") << "options+password" << "frmOptions" << QStringList();
+        QTest::newRow("Options: folder") << "options+folder" << "frmExplore" << QStringList();
+        QTest::newRow("Check Spelling") << "spellcheck" << "CHECKSPELLINGDLG" << QStringList();
+        QTest::newRow("Spelling options") << "spellcheck" << "OPTIONSDLG" << QStringList{"CHECKSPELLINGDLG:id1031"};
+        QTest::newRow("Dictionaries") << "spellcheck" << "EDITLEXDLG" << QStringList{"CHECKSPELLINGDLG:id1014"};
+        QTest::newRow("New dictionary")
+            << "spellcheck" << "NEWLEXDLG" << QStringList{"CHECKSPELLINGDLG:id1014", "EDITLEXDLG:id1016"};
+    }
+    void dialogs()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, window);
+        QFETCH(QStringList, via);
+        AppFixture app;
+        app.start();
+        app.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.frame.get()));
+        frmDocument *doc = app.doc(0);
+        QVERIFY(doc);
+        doc->editor()->setFocus();
+        QTest::keyClicks(doc->editor(), QStringLiteral("The cat sat on the mat."));
+        QTest::keyClicks(doc->editor(), QStringLiteral(" It was hapy."));
+        // Shown for real: the program's own dialogs behind the dialog layer.
+        DialogScript::instance().disable();
+        Inspector inspector(window);
+        std::vector<std::unique_ptr<Clicker>> clickers;
+        for (const QString &step : via)
+            clickers.push_back(std::make_unique<Clicker>(step.section(QLatin1Char(':'), 0, 0),
+                                                         step.section(QLatin1Char(':'), 1)));
+
+        if (opener == QLatin1String("addword")) {
+            doc->actions()->action(QStringLiteral("wordbank"))->trigger();
+            QVERIFY(app.frame->wordBank());
+        }
+        if (opener.startsWith(QLatin1String("options+"))) {
+            app.frame->ShowOptions();
+            QTRY_VERIFY(OpenPasswordGate());
+            QTest::keyClicks(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+                             DefaultPassword);
+            QTest::keyClick(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+                            Qt::Key_Return);
+            QTRY_VERIFY(OpenOptionsDialog());
+        }
+
+        if (opener == QLatin1String("addword")) {
+            QAction *add = app.frame->wordBank()->findChild<QAction *>(QStringLiteral("mnuSubEdit(0)"));
+            QVERIFY(add);
+            add->trigger();
+        } else if (opener == QLatin1String("close")) {
+            doc->actions()->action(QStringLiteral("close"))->trigger();
+        } else if (opener == QLatin1String("options")) {
+            app.frame->ShowOptions();
+        } else if (opener == QLatin1String("options+folder")) {
+            auto *list = OpenOptionsDialog()->findChild<QListWidget *>(QStringLiteral("lstFileLocations"));
+            QVERIFY(list);
+            list->setCurrentRow(0);
+            OpenOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdModify"))->click();
+        } else if (opener != QLatin1String("options+password")) {
+            QAction *action = doc->actions()->action(opener);
+            QVERIFY(action && action->isEnabled() && action->isVisible());
+            action->trigger();
+        }
+        QTRY_VERIFY2(inspector.done, "the window did not come up");
+        for (const auto &clicker : clickers)
+            QTRY_VERIFY(clicker->done);
+        QVERIFY2(inspector.unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") +
+                                                         inspector.unnamed.join(QStringLiteral(", "))));
+        // Enter in a dialog with buttons presses one of them.
+        QVERIFY2(!inspector.hasButtons || inspector.hasDefault, "no default button");
+        QTRY_VERIFY2(!inspector.window || !inspector.window->isVisible(), "Esc did not close it");
+    }
+};
+
+QTEST_MAIN(TestDialogAccess)
+#include "tst_dialogaccess.moc"

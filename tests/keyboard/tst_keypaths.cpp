@@ -1,0 +1,467 @@
+// Every command of the document window and of the frame reached by keyboard
+// alone, through real key events, and seen to act: menus by Alt and the
+// menu's access key then the item's, toolbar buttons by F6, Tab and Space,
+// the keyboard-only commands by their keys. The rows come from the menus,
+// the toolbar and the actions themselves, so a new command is covered the
+// day it is added. The same commands pressed through the accessibility
+// interface (screen readers, switch access) run too.
+#include "../commands/commandhelpers.h"
+#include "../support/appfixture.h"
+#include "document/documentactions.h"
+#include "document/toolbar.h"
+#include "frame/windowmenu.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The access key of a caption ("Save &As..." -> 'a'); 0 for none.
+QChar accessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toLower();
+        ++i; // "&&" is a plain ampersand
+    }
+    return {};
+}
+
+Qt::Key keyOf(QChar c)
+{
+    return c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key(Qt::Key_A + (c.unicode() - 'a'));
+}
+
+// Rejects every modal dialog that comes up while it lives, noting its class.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                seen << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
+
+// What a command can change, read before and after it runs.
+struct Snapshot
+{
+    qsizetype dialogs = 0;
+    QString html;
+    int selStart = 0;
+    int selLength = 0;
+    int docs = 0;
+    QWidget *focus = nullptr;
+    bool rulerShown = false;
+    QWidget *active = nullptr;
+    QString clipboard;
+    QSet<QWidget *> windows;
+    bool frameShown = false;
+
+    static Snapshot take(frmMDI *frame)
+    {
+        Snapshot s;
+        s.dialogs = DialogScript::instance().shown().size();
+        s.docs = int(frame->mdiArea()->subWindowList().size());
+        s.active = frame->mdiArea()->activeSubWindow();
+        s.focus = QApplication::focusWidget();
+        s.clipboard = QApplication::clipboard()->text();
+        s.frameShown = frame->isVisible();
+        if (frmDocument *doc = frame->activeDocument()) {
+            s.html = doc->editor()->document()->toHtml();
+            s.selStart = doc->editor()->SelStart();
+            s.selLength = doc->editor()->SelLength();
+            s.rulerShown = doc->ruler()->isVisible();
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != frame && !qobject_cast<QMenu *>(w))
+                s.windows.insert(w);
+        return s;
+    }
+
+    // What changed, as tags: "dialog" (through the dialog layer), "modal"
+    // (a dialog of the program's own), "window", "text", "selection",
+    // "docs", "focus", "ruler", "active", "clipboard", "exit".
+    QStringList changesTo(const Snapshot &after, const ModalCloser &closer) const
+    {
+        QStringList tags;
+        if (after.dialogs > dialogs)
+            tags << "dialog";
+        if (!closer.seen.isEmpty())
+            tags << "modal";
+        if (!(after.windows - windows).isEmpty())
+            tags << "window";
+        if (after.html != html && after.docs == docs)
+            tags << "text";
+        if (after.selStart != selStart || after.selLength != selLength)
+            tags << "selection";
+        if (after.docs != docs)
+            tags << "docs";
+        if (after.focus != focus)
+            tags << "focus";
+        if (after.rulerShown != rulerShown)
+            tags << "ruler";
+        if (after.active != active)
+            tags << "active";
+        if (after.clipboard != clipboard)
+            tags << "clipboard";
+        if (after.frameShown != frameShown)
+            tags << "exit";
+        return tags;
+    }
+};
+
+// What each command is seen to do. A command missing here (a new one) is
+// still checked to run once from its keys.
+const QHash<QString, QString> &expectedEffects()
+{
+    static const QHash<QString, QString> effects = {
+        {"new", "docs"}, {"open", "dialog"}, {"close", "docs"}, {"save", "dialog"}, {"saveas", "dialog"},
+        {"export", "dialog"}, {"print", "dialog"}, {"exit", "exit"}, {"undo", "text"}, {"redo", "text"},
+        {"cut", "clipboard"}, {"copy", "clipboard"}, {"paste", "text"}, {"clear", "text"},
+        {"selectall", "selection"}, {"find", "modal"}, {"datetime", "modal"}, {"picture", "dialog"},
+        {"clipart", "dialog"}, {"textstyle", "dialog"}, {"bullet", "text"}, {"spellcheck", "dialog"},
+        {"wordcount", "window"}, {"wordbank", "window"}, {"viewruler", "ruler"}, {"about", "modal"},
+        {"bold", "text"}, {"italic", "text"}, {"underline", "text"}, {"focustoolbar", "focus"},
+        {"focusruler", "focus"}, {"justifyleft", "text"}, {"justifycentre", "text"}, {"justifyright", "text"},
+        {"justifyfull", "none"}, {"next", "active"}, {"previous", "active"}, {"1", "active"},
+        {"options", "window|modal"}, {"recover", "dialog|modal|window"},
+    };
+    return effects;
+}
+
+QString commandOf(const QAction *a)
+{
+    const QString command = a->property("command").toString();
+    if (!command.isEmpty())
+        return command;
+    // The frame's and the Window menu's items: the caption's first word
+    // ("Next" of "&Next Window", "1" of "&1 Untitled").
+    QString caption = a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")).toLower();
+    return caption.section(QLatin1Char(' '), 0, 0);
+}
+
+// A frame with two documents, the second active, its text "cat " with
+// "cat" selected, one step to undo and one to redo, "pig" on the clipboard.
+struct PathFixture : AppFixture
+{
+    frmDocument *ready(bool withDocument = true)
+    {
+        start();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            return nullptr;
+        if (!withDocument) {
+            doc(0)->UnloadWithoutPrompt();
+            return nullptr;
+        }
+        frame->NewDocumentCommand();
+        frmDocument *d = frame->activeDocument();
+        RichTextBox *ed = d->editor();
+        ed->setFocus();
+        QTest::keyClicks(ed, QStringLiteral("cat dog"));
+        QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+        select(ed, 0, 3);
+        QApplication::clipboard()->setText(QStringLiteral("pig"));
+        return d;
+    }
+};
+
+// Alt and the menu's access key, sent to whatever has the focus: the menu
+// that opened, or null.
+QMenu *openMenu(QMenuBar *bar, const QString &menuName)
+{
+    QMenu *menu = nullptr;
+    for (QAction *a : bar->actions())
+        if (a->menu() && a->menu()->objectName() == menuName)
+            menu = a->menu();
+    if (!menu)
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : bar->window();
+    QTest::keyClick(focus, keyOf(accessKey(menu->title())), Qt::AltModifier);
+    return QApplication::activePopupWidget() == menu ? menu : nullptr;
+}
+
+QAction *itemOf(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// A caption as it is read out: "Date && Time..." is "Date & Time...".
+QString plainCaption(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+void addMenuRows(QMenuBar *bar, const QString &where)
+{
+    for (QAction *top : bar->actions()) {
+        QMenu *menu = top->menu();
+        if (!menu)
+            continue;
+        emit menu->aboutToShow(); // the Window menu lists its documents as it opens
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QString command = commandOf(item);
+            QTest::addRow("%s %s %s", qPrintable(where), qPrintable(menu->objectName()), qPrintable(command))
+                << where << "menu" << menu->objectName() << item->text() << command;
+        }
+    }
+}
+
+} // namespace
+
+class TestKeyPaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false); }
+
+    void paths_data()
+    {
+        QTest::addColumn<QString>("where");   // "document" or "frame" (no document open)
+        QTest::addColumn<QString>("path");    // "menu", "toolbar" or "keys"
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");    // menu item text or toolbar key
+        QTest::addColumn<QString>("command");
+
+        PathFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        addMenuRows(app.frame->menuBar(), QStringLiteral("document"));
+        for (const char *key : DocumentActions::toolbarKeys())
+            if (*key)
+                QTest::addRow("document toolbar %s", key) << "document" << "toolbar" << "" << key << key;
+        // Commands with neither a menu item nor a button: by their own keys.
+        const QList<QAction *> toolbarActions = doc->toolbar()->actions();
+        for (QAction *a : static_cast<QWidget *>(doc)->actions()) {
+            if (a->isSeparator() || a->objectName().contains(QLatin1Char('(')) || toolbarActions.contains(a))
+                continue;
+            QTest::addRow("document keys %s", qPrintable(commandOf(a)))
+                << "document" << "keys" << "" << a->shortcut().toString() << commandOf(a);
+        }
+        app.frame.reset();
+
+        PathFixture bare;
+        bare.ready(false);
+        QTRY_VERIFY(bare.frame->mdiArea()->subWindowList().isEmpty());
+        addMenuRows(bare.frame->menuBar(), QStringLiteral("frame"));
+    }
+
+    void paths()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, path);
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, command);
+
+        PathFixture app;
+        frmDocument *doc = app.ready(where == QLatin1String("document"));
+        if (where == QLatin1String("document"))
+            QVERIFY(doc);
+        else
+            QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
+        if (command == QLatin1String("print") && doc && !doc->actions()->action(command)->isEnabled())
+            QSKIP("No printer on this machine: Print stays disabled");
+        if (command == QLatin1String("exit") || command == QLatin1String("close"))
+            if (doc)
+                doc->editor()->SetModify(false); // nothing to ask about
+        if (command == QLatin1String("justifyleft"))
+            doc->editor()->setSelAlignment(RichTextBox::AlignCentre); // the page starts left-aligned
+        // Every file, print and font dialog is cancelled.
+        for (int i = 0; i < 3; ++i)
+            DialogScript::instance().cancel();
+        DialogScript::instance().answer(1);
+
+        QAction *action = nullptr;
+        const Snapshot before = Snapshot::take(app.frame.get());
+        ModalCloser closer;
+        std::unique_ptr<QSignalSpy> triggered;
+        if (path == QLatin1String("menu")) {
+            QVERIFY2(!accessKey(item).isNull(), "a menu item without an access key");
+            QMenu *opened = openMenu(app.frame->menuBar(), menu);
+            QVERIFY(opened);
+            // Found once the menu is open: the Window menu lists its documents afresh.
+            action = itemOf(opened, item);
+            QVERIFY2(action, qPrintable(item));
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            QTest::keyClick(opened, keyOf(accessKey(item)));
+        } else if (path == QLatin1String("toolbar")) {
+            action = doc->toolbarButtons()->button(item);
+            QToolButton *button = doc->toolbarButtons()->widgetFor(action);
+            QVERIFY(action->isEnabled());
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            // Tab from button to button until this one has the focus.
+            for (int i = 0; i < DocumentToolbar::ButtonCount && QApplication::focusWidget() != button; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), button);
+            QVERIFY(button->hasFocus());
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            action = doc->actions()->action(command);
+            QVERIFY2(!action->shortcut().isEmpty(), "a keyboard-only command without a key");
+            triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+            const QKeyCombination key = action->shortcut()[0];
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        }
+        QTRY_COMPARE(triggered->size(), 1);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        const QString expected = expectedEffects().value(command);
+        if (expected.isEmpty() || expected == QLatin1String("none"))
+            return;
+        QStringList changes;
+        // Windows and the focus may settle a turn of the event loop later.
+        QTRY_VERIFY2([&] {
+            changes = before.changesTo(Snapshot::take(app.frame.get()), closer);
+            for (const QString &tag : expected.split(QLatin1Char('|')))
+                if (changes.contains(tag))
+                    return true;
+            return false;
+        }(), qPrintable(QStringLiteral("expected %1, saw %2").arg(expected, changes.join(QLatin1Char(' ')))));
+    }
+
+    // Within one menu no two items share an access key, and every item has
+    // one; the menus of a bar have keys of their own too.
+    void accessKeysUnique()
+    {
+        PathFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QList<QList<QAction *>> bars;
+        bars << app.frame->menuBar()->actions();
+        QList<QMenu *> menus;
+        for (QAction *top : app.frame->menuBar()->actions())
+            if (top->menu())
+                menus << top->menu();
+        doc->editor()->SetModify(false);
+        doc->UnloadWithoutPrompt();
+        frmDocument *other = app.frame->activeDocument();
+        if (other)
+            other->UnloadWithoutPrompt();
+        QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
+        bars << app.frame->menuBar()->actions();
+        for (QAction *top : app.frame->menuBar()->actions())
+            if (top->menu())
+                menus << top->menu();
+
+        auto check = [](const QList<QAction *> &items, const QString &where) {
+            QHash<QChar, QString> keys;
+            for (QAction *a : items) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                const QChar key = accessKey(a->text());
+                QVERIFY2(!key.isNull(), qPrintable(where + QStringLiteral(": no access key in ") + a->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" share an access key")
+                                                             .arg(where, keys.value(key), a->text())));
+                keys.insert(key, a->text());
+            }
+        };
+        for (const QList<QAction *> &bar : std::as_const(bars))
+            check(bar, QStringLiteral("menu bar"));
+        for (QMenu *menu : std::as_const(menus)) {
+            emit menu->aboutToShow();
+            check(menu->actions(), menu->objectName());
+        }
+    }
+
+    // Every command of the window is on a path: a menu item, a toolbar
+    // button or keys of its own.
+    void everyCommandHasAPath()
+    {
+        PathFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QSet<QAction *> inMenus;
+        for (QMenu *m : doc->menus()->menus())
+            for (QAction *a : m->actions())
+                inMenus.insert(a);
+        const QList<QAction *> onToolbar = doc->toolbar()->actions();
+        for (QAction *a : static_cast<QWidget *>(doc)->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            QVERIFY2(inMenus.contains(a) || onToolbar.contains(a) || !a->shortcut().isEmpty(),
+                     qPrintable(commandOf(a)));
+        }
+    }
+
+    // The accessibility "Press" of every menu item and plain toolbar button
+    // runs its command, as a click does.
+    void accessiblePress_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("onToolbar");
+        for (const char *key : {"new", "open", "save", "cut", "copy", "paste", "undo", "textstyle", "spellcheck",
+                                "wordbank"})
+            QTest::addRow("button %s", key) << key << true;
+        for (const char *command : {"selectall", "clear", "viewruler", "saveas", "bullet", "datetime"})
+            QTest::addRow("menu %s", command) << command << false;
+    }
+    void accessiblePress()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, onToolbar);
+        PathFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        for (int i = 0; i < 3; ++i)
+            DialogScript::instance().cancel();
+        QAction *action = doc->actions()->action(command);
+        QSignalSpy triggered(action, &QAction::triggered);
+        const bool wasChecked = action->isChecked();
+        ModalCloser closer;
+        QAccessibleInterface *iface = nullptr;
+        if (onToolbar) {
+            iface = QAccessible::queryAccessibleInterface(doc->toolbarButtons()->widgetFor(action));
+        } else {
+            QMenu *menu = nullptr;
+            for (QMenu *m : doc->menus()->menus())
+                if (m->actions().contains(action))
+                    menu = m;
+            QVERIFY(menu);
+            QAccessibleInterface *menuIface = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(menuIface);
+            for (int i = 0; i < menuIface->childCount(); ++i)
+                if (menuIface->child(i)->text(QAccessible::Name) == plainCaption(action->text()))
+                    iface = menuIface->child(i);
+        }
+        QVERIFY(iface && iface->actionInterface());
+        const QString press = QAccessibleActionInterface::pressAction();
+        QVERIFY(iface->actionInterface()->actionNames().contains(press));
+        iface->actionInterface()->doAction(press);
+        QTRY_COMPARE(triggered.size(), 1);
+        QCOMPARE(action->isChecked(), action->isCheckable() && !wasChecked);
+    }
+};
+
+QTEST_MAIN(TestKeyPaths)
+#include "tst_keypaths.moc"
