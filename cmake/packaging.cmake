@@ -43,9 +43,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from the linked libraries (dpkg-shlibdeps); these
 # are needed at run time without being linked: the British English
-# dictionary of the spelling engine and a metric-compatible Arial.
+# dictionary of the spelling engine, a metric-compatible Arial and the
+# voices of the speech synthesiser.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-data")
 # Insert Clip Art offers the collection when it is there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg")
 include(CPack)

@@ -76,6 +76,9 @@ const CommandDef Commands[] = {
     {"wordcount", "mnuSubTools", 1, nullptr, "Word &Count...", "", P, true, true, Req, &frmDocument::wordCountRequested},
     {"wordbank", "mnuSubTools", 3, "wordbank", "Word &Bank", "", P, true, true, Req, &frmDocument::wordBankRequested},
     {"viewruler", "mnuSubTools", 5, nullptr, "View &Ruler", "", C, true, true, Own, &frmDocument::ToggleRuler},
+    // Turns into Stop Reading while it reads.
+    {"readaloud", "mnuSubTools", 7, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
+    {"speakastype", "mnuSubTools", 8, nullptr, "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
 
     {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
 
@@ -103,6 +106,7 @@ const struct { const char *items; int index; int after; } Placed[] = {
 const struct { const char *items; int index; } Separators[] = {
     {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubFile", 11}, {"mnuSubEdit", 1},
     {"mnuSubEdit", 7}, {"mnuSubTools", 2}, {"mnuSubTools", 4},
+    {"mnuSubTools", 6},
 };
 
 QString itemName(const QString &items, int index)
@@ -127,6 +131,7 @@ const QList<const char *> &DocumentActions::toolbarKeys()
     static const QList<const char *> keys = {
         "new", "open", "save", "print", "", "cut", "copy", "paste", "", "undo", "", "textstyle", "bold", "italic",
         "", "justifyleft", "justifycentre", "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank",
+        "", "readaloud",
     };
     return keys;
 }

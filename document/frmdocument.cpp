@@ -12,9 +12,13 @@
 #include "document/printing.h"
 #include "document/ruler.h"
 #include "document/selectionrefresh.h"
+#include "document/speech/readaloud.h"
+#include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/speech/speechengine.h"
 #include "services/appservices.h"
 #include "services/settings.h"
 
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -86,6 +91,17 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     m_file = new DocumentFile(*m_editor, services.commonDialog(), this, [this] { return Caption(); });
     connect(m_file, &DocumentFile::fileNameChanged, this, &frmDocument::showFileName);
 
+    m_speech = new SpeechEngine(this);
+    m_speech->setRate(Settings::SpeechRate);
+    m_typingSpeech = new TypingSpeech(*m_editor, *m_speech, this);
+    m_readAloud = new ReadAloud(*m_editor, *m_speech, this);
+    connect(m_readAloud, &ReadAloud::readingChanged, this, &frmDocument::showReading);
+    connect(m_speech, &SpeechEngine::soundUnavailable, this, &frmDocument::tellNoSound);
+    // Another window may have switched speaking as you type on or off.
+    connect(m_menus->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, this, [this] {
+        m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
+    });
+
     auto *keys = new DocumentKeys(m_editor, this);
     connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
     connect(m_menus->menu(QStringLiteral("mnuFormat")), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
@@ -121,6 +137,7 @@ void frmDocument::Form_Load()
     m_ruler->setHeightTwips(RulerHeightTwips);
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
     ShowRuler(Settings::ViewRuler);
+    m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
     txtRich_SelChange();
     // Clip art is offered only where a collection is installed.
     m_actions->action(QStringLiteral("clipart"))->setVisible(ClipArtInstalled());
@@ -187,6 +204,39 @@ void frmDocument::ToggleRuler() { ShowRuler(!m_ruler->isVisibleTo(this)); }
 
 void frmDocument::UpdateRuler() { m_ruler->UpdateRuler(); }
 
+// ---- speech ------------------------------------------------------------------------------
+
+void frmDocument::ToggleReadAloud()
+{
+    if (m_readAloud->isReading())
+        m_readAloud->stop();
+    else
+        m_readAloud->start();
+}
+
+void frmDocument::ToggleSpeakAsYouType()
+{
+    SaveSpeakAsYouType(m_actions->action(QStringLiteral("speakastype"))->isChecked());
+}
+
+void frmDocument::showReading(bool reading)
+{
+    QAction *action = m_actions->action(QStringLiteral("readaloud"));
+    const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
+    action->setText(reading ? QStringLiteral("St&op Reading") : QStringLiteral("Read &Aloud"));
+    action->setToolTip(tip);
+    if (QWidget *button = m_toolbar->widgetFor(action))
+        button->setAccessibleName(tip);
+}
+
+void frmDocument::tellNoSound()
+{
+    MsgBox(QStringLiteral("Penwhirl cannot find a loudspeaker, so it will light up the words without saying "
+                          "them.\n\nCheck that the sound is switched on and that the speakers or headphones "
+                          "are plugged in."),
+           Msg::Information);
+}
+
 // ---- files ------------------------------------------------------------------------------
 
 QString frmDocument::FilePath() const { return m_file->FilePath(); }
@@ -240,6 +290,8 @@ void frmDocument::Form_Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
+    m_readAloud->stop();
+    m_speech->stop();
     emit unloaded(this);
 }
 

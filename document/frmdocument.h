@@ -18,8 +18,11 @@ class DocumentToolbar;
 class QMdiSubWindow;
 class QStatusBar;
 class QToolBar;
+class ReadAloud;
 class RichTextBox;
 class Ruler;
+class SpeechEngine;
+class TypingSpeech;
 
 class frmDocument : public QWidget
 {
@@ -42,10 +45,14 @@ public:
     QStatusBar *statusBar() const { return m_statusWidget; }
     DocumentActions *actions() const { return m_actions; }
     DocumentMenus *menus() const { return m_menus; }
-    // The toolbar's 24 buttons by key, and the six status panels.
+    // The toolbar's 26 buttons by key, and the six status panels.
     DocumentToolbar *toolbarButtons() const { return m_toolbar; }
     DocumentStatusBar *statusPanels() const { return m_status; }
     DocumentFile *file() const { return m_file; }
+    // Reading aloud and speaking as the child types, through one voice.
+    SpeechEngine *speech() const { return m_speech; }
+    ReadAloud *readAloud() const { return m_readAloud; }
+    TypingSpeech *typingSpeech() const { return m_typingSpeech; }
 
     // Page geometry, twips. Setting it lays the page out again.
     const PageGeometry &page() const { return m_page; }
@@ -94,6 +101,9 @@ public slots:
     void AlignCentre();
     void AlignRight();
     void ToggleRuler();
+    // Reads aloud, or stops reading when it is.
+    void ToggleReadAloud();
+    void ToggleSpeakAsYouType();
     // F6: from the text to the toolbar's first button that can be pressed, and back.
     void FocusToolbar();
     // Shift+F6: from the text to the ruler's markers, and back.
@@ -126,6 +136,8 @@ private:
     void mnuFormat_Click();
     void txtRich_SelChange();
     void showFileName(const QString &path);
+    void showReading(bool reading);
+    void tellNoSound();
 
     AppServices &m_services;
     int m_slot;
@@ -145,6 +157,9 @@ private:
     DocumentToolbar *m_toolbar = nullptr;
     DocumentStatusBar *m_status = nullptr;
     DocumentFile *m_file = nullptr;
+    SpeechEngine *m_speech = nullptr;
+    ReadAloud *m_readAloud = nullptr;
+    TypingSpeech *m_typingSpeech = nullptr;
 };
 
 // The file's name without its folder and its extension ("Story" for

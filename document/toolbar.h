@@ -1,5 +1,5 @@
 #pragma once
-// The document window's toolbar: 24 buttons in a fixed order, each showing
+// The document window's toolbar: 26 buttons in a fixed order, each showing
 // one of the window's shared actions and known by a string key ("bold",
 // "justifyleft", ...), which is also the button's object name. Check buttons
 // stay pressed, group buttons press one of their group, and check and group
@@ -20,7 +20,7 @@ class DocumentToolbar : public QObject
     Q_OBJECT
 public:
     enum Kind { Plain = 0, Check = 1, Group = 2, Separator = 3 };
-    static constexpr int ButtonCount = 24;
+    static constexpr int ButtonCount = 26;
     // Big buttons: small hands and eyes.
     static constexpr int IconSize = 32;
 
@@ -30,7 +30,7 @@ public:
 
     // The button with this key; null for an unknown key.
     QAction *button(const QString &key) const;
-    // Buttons by position 1 to 24 (separators included); null outside.
+    // Buttons by position 1 to 26 (separators included); null outside.
     QAction *buttonAt(int position) const;
     Kind kindAt(int position) const;
     QToolButton *widgetFor(const QAction *button) const;

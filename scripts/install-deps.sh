@@ -13,6 +13,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libx11-dev
   libhunspell-dev hunspell-en-gb qt6-tools-dev libqt6opengl6-dev
+  libespeak-ng-dev espeak-ng-data libpcaudio-dev
   fonts-liberation
   openclipart-svg
 )

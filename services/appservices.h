@@ -21,11 +21,11 @@ public:
 
     ::CommonDialog &commonDialog() { return m_commonDialog; }
 
-    // Icons 111 to 128 at indices 1 to 18 (index 0 is unused).
+    // Icons 111 to 129 at indices 1 to 19 (index 0 is unused).
     const QList<QIcon> &toolbarImages() const { return m_toolbarImages; }
     void loadToolbarImages();
     static constexpr int FirstToolbarIcon = 111;
-    static constexpr int LastToolbarIcon = 128;
+    static constexpr int LastToolbarIcon = 129;
 
     // The default printer, or null when none is installed.
     QPrinter *printerDC() const { return m_printerDC.get(); }

@@ -2,6 +2,7 @@
 
 #include "services/filelocations.h"
 #include "platform/registry/registry.h"
+#include "platform/speech/speechengine.h"
 
 #include <limits>
 
@@ -11,6 +12,8 @@ QString DefaultFont;
 int DefaultFontSize = 0;
 bool ViewRuler = false;
 bool DocMaximised = false;
+int SpeechRate = SpeechEngine::DefaultRate;
+bool SpeakAsYouType = false;
 } // namespace Settings
 
 QString BoolToYesNo(bool value)
@@ -77,6 +80,12 @@ QString EncodePassword(const QString &plain)
     return encoded;
 }
 
+void SaveSpeakAsYouType(bool on)
+{
+    Settings::SpeakAsYouType = on;
+    RegWriteString(QStringLiteral("Speak As You Type"), BoolToYesNo(on), Registry::HKEY_CURRENT_USER, SpeechKey);
+}
+
 void SeedUserSettings()
 {
     const QList<RegValue> profile =
@@ -99,6 +108,14 @@ void ReadSettings()
         RegReadString(QStringLiteral("View Ruler"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
     Settings::DocMaximised = YesNoToBool(
         RegReadString(QStringLiteral("Doc Maximised"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
+
+    bool rateRead = false;
+    const int rate = RegReadString(QStringLiteral("Rate"), HKEY_CURRENT_USER, SpeechKey, QString())
+                         .trimmed().toInt(&rateRead);
+    Settings::SpeechRate = rateRead ? qBound(SpeechEngine::MinimumRate, rate, SpeechEngine::MaximumRate)
+                                    : SpeechEngine::DefaultRate;
+    Settings::SpeakAsYouType = YesNoToBool(
+        RegReadString(QStringLiteral("Speak As You Type"), HKEY_CURRENT_USER, SpeechKey, QStringLiteral("no")));
 
     for (int row = 0; row < int(FileLocations.size()); ++row) {
         FileLocation &location = FileLocations[row];

@@ -5,6 +5,10 @@
 
 inline const QString PenwhirlKey = QStringLiteral("Software\\Barvosk Soft\\Penwhirl");
 
+// Speech: "Rate" (words per minute) and "Speak As You Type" (yes or no),
+// under this key of the user's settings.
+inline const QString SpeechKey = PenwhirlKey + QStringLiteral("\\Speech");
+
 // The password that applies while none is stored.
 inline const QString DefaultPassword = QStringLiteral("mirabel");
 
@@ -14,6 +18,8 @@ extern QString DefaultFont;
 extern int DefaultFontSize;
 extern bool ViewRuler;
 extern bool DocMaximised;
+extern int SpeechRate;      // words per minute, within the speech engine's limits
+extern bool SpeakAsYouType;
 } // namespace Settings
 
 QString BoolToYesNo(bool value);
@@ -28,5 +34,7 @@ QString EncodePassword(const QString &plain);
 // Copies into the user's key every value of the default-user profile that the
 // user does not have yet; creates the user's key when missing.
 void SeedUserSettings();
+// Speaks as the child types, or stops, from now on and in later sessions.
+void SaveSpeakAsYouType(bool on);
 // Reads every setting, the file locations included, into the process-wide values.
 void ReadSettings();

@@ -12,7 +12,7 @@ enum : int {
     UnknownError = 451,         // "An unknown error occured: " and the number
     OpenDocumentFilter = 452,   // all text, rich text, plain text
     PictureFiles = 455,
-    FirstToolbarTip = 551,      // tooltips 551 to 568, one per toolbar button
+    FirstToolbarTip = 551,      // tooltips 551 to 569, one per toolbar button
     ExportTitle = 582,
     ExportFilter = 583,
     SaveDocumentFilter = 584,

@@ -65,6 +65,8 @@ private slots:
         row("mnuSubTools", 1, "Word &Count...", "", true);
         row("mnuSubTools", 3, "Word &Bank", "", true);
         row("mnuSubTools", 5, "View &Ruler", "", true);
+        row("mnuSubTools", 7, "Read &Aloud", "F5", true);
+        row("mnuSubTools", 8, "Speak as You &Type", "", true);
         row("mnuSubHelp", 0, "&About...", "", true);
     }
     void menuItems()
@@ -96,7 +98,7 @@ private slots:
         QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
         for (const auto &[menu, index] : {std::pair{"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9},
                                           {"mnuSubFile", 11}, {"mnuSubEdit", 1}, {"mnuSubEdit", 7}, {"mnuSubTools", 2},
-                                          {"mnuSubTools", 4}})
+                                          {"mnuSubTools", 4}, {"mnuSubTools", 6}})
             QVERIFY2(menuItem(app.doc(0), menu, index)->isSeparator(), menu);
         // The ruler item is checked with the ruler, and follows it.
         QAction *ruler = menuItem(app.doc(0), "mnuSubTools", 5);
@@ -114,12 +116,13 @@ private slots:
         DocumentToolbar *bar = doc->toolbarButtons();
         const QStringList keys = {"new", "open", "save", "print", "", "cut", "copy", "paste", "", "undo", "",
                                   "textstyle", "bold", "italic", "", "justifyleft", "justifycentre",
-                                  "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank"};
+                                  "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank", "", "readaloud"};
         const QList<int> kinds = {0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 3, 0,
-                                                     1, 1, 3, 2, 2, 2, 2, 3, 1, 3, 0, 0};
-        QCOMPARE(doc->toolbar()->actions().size(), 24);
+                                                     1, 1, 3, 2, 2, 2, 2, 3, 1, 3, 0, 0, 3, 0};
+        QCOMPARE(doc->toolbar()->actions().size(), DocumentToolbar::ButtonCount);
+        QCOMPARE(int(keys.size()), DocumentToolbar::ButtonCount);
         int k = 0;
-        for (int position = 1; position <= 24; ++position) {
+        for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position) {
             QAction *a = bar->buttonAt(position);
             QCOMPARE(doc->toolbar()->actions().at(position - 1), a);
             QCOMPARE(int(bar->kindAt(position)), kinds.at(position - 1));
@@ -138,7 +141,8 @@ private slots:
             QCOMPARE(a->toolTip(), ResString(550 + k));
             QCOMPARE(bar->widgetFor(a)->accessibleName(), ResString(550 + k));
         }
-        QCOMPARE(k, 18);
+        QCOMPARE(k, 19);
+        QCOMPARE(button(doc, "readaloud")->toolTip(), QStringLiteral("Read Aloud"));
         QCOMPARE(button(doc, "bullet")->toolTip(), QStringLiteral("Bullet Points"));
         QVERIFY(button(doc, "justifyleft")->isChecked());
         QCOMPARE(button(doc, "print")->isEnabled(), app.frame->services().printerDC() != nullptr);

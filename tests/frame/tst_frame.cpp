@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
         QVERIFY(app.doc(0)->FilePath().isEmpty());
         QVERIFY(!app.doc(0)->IsModified());
-        QCOMPARE(app.frame->services().toolbarImages().size(), 19);
+        QCOMPARE(app.frame->services().toolbarImages().size(), 20);
         // The active document's menus stand in the frame's menu bar.
         QCOMPARE(menuTitles(app.frame->menuBar()),
                  (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Window", "&Help"}));

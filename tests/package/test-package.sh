@@ -24,7 +24,7 @@ deb="$build/penwhirl_${version}_amd64.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") (found: $(ls "$build"/*.deb 2>/dev/null))"
 depends=$(dpkg-deb -f "$deb" Depends)
 step "Depends: $depends"
-for dep in hunspell-en-gb fonts-liberation libqt6widgets6 libc6; do
+for dep in hunspell-en-gb fonts-liberation libqt6widgets6 libc6 espeak-ng-data libespeak-ng1 libpcaudio0; do
   grep -q "$dep" <<< "$depends" || fail "Depends lacks $dep"
 done
 grep -q openclipart-svg <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks openclipart-svg"

@@ -1,0 +1,76 @@
+#include "document/speech/typingspeech.h"
+
+#include "platform/richtext/richtextbox.h"
+#include "platform/speech/speechengine.h"
+#include "services/settings.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
+bool joinsWord(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QLatin1Char('-'); }
+bool endsSentence(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'); }
+// What finishes a word: a space, a line break, or punctuation.
+bool endsWord(QChar c) { return c.isSpace() || (c.isPunct() && !joinsWord(c)) || c.isSymbol(); }
+
+} // namespace
+
+TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_engine(engine)
+{
+    editor.installEventFilter(this);
+}
+
+bool TypingSpeech::isEnabled() const { return Settings::SpeakAsYouType; }
+
+QString TypingSpeech::FinishedBy(const QString &before, QChar c)
+{
+    if (!endsWord(c))
+        return {};
+    // The word just before the caret: nothing when a space or mark is there
+    // already (the word was spoken when it was finished).
+    qsizetype start = before.size();
+    while (start > 0 && (isWordCharacter(before.at(start - 1))
+                         || (joinsWord(before.at(start - 1)) && start > 1 && isWordCharacter(before.at(start - 2)))))
+        --start;
+    if (start == before.size())
+        return {};
+    if (!endsSentence(c))
+        return before.mid(start);
+    // The sentence: from after the last sentence end before the word.
+    qsizetype from = start;
+    while (from > 0 && !endsSentence(before.at(from - 1)))
+        --from;
+    return (before.mid(from) + c).trimmed();
+}
+
+bool TypingSpeech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isEnabled() || watched != &m_editor || event->type() != QEvent::KeyPress || m_editor.isReadOnly())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QChar typed;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        typed = QLatin1Char('\n');
+    else if (key->text().size() == 1)
+        typed = key->text().at(0);
+    else
+        return false;
+    const QTextCursor cursor = m_editor.textCursor();
+    if (cursor.hasSelection())
+        return false; // the key replaces the selection: no word was finished
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    const QString said = FinishedBy(before, typed);
+    if (said.isEmpty())
+        return false;
+    // Spoken once the key has done its work (a reading it stops ends first).
+    QMetaObject::invokeMethod(this, [this, said] { m_engine.say(said); }, Qt::QueuedConnection);
+    return false;
+}

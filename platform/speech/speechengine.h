@@ -1,0 +1,84 @@
+#pragma once
+// Speaks text in a British English voice and reports each word as it is
+// heard, so a window can follow the voice. espeak-ng synthesises on a thread
+// of the engine's own; the samples go to the sound device (the desktop's
+// sound server, or ALSA) and the words come back to the thread the engine
+// lives on, at the moment their sound plays.
+//
+// Without a sound device the words still come, at speaking pace, and
+// soundUnavailable() says so, once for the whole program; the device is
+// looked for again at each say().
+//
+// The environment variable PENWHIRL_SPEECH_SILENT=1 keeps the engine away
+// from any sound device and reports words as fast as they are synthesised
+// (tests, machines without sound); PENWHIRL_SPEECH_SILENT=paced does the
+// same at speaking pace. PENWHIRL_SPEECH_DEVICE names the sound device to use
+// instead of the default one.
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class SpeechEngine : public QObject
+{
+    Q_OBJECT
+public:
+    // Words per minute; slow suits children who are learning to read.
+    static constexpr int DefaultRate = 140;
+    static constexpr int MinimumRate = 80;
+    static constexpr int MaximumRate = 300;
+
+    explicit SpeechEngine(QObject *parent = nullptr);
+    ~SpeechEngine() override;
+
+    int rate() const { return m_rate; }
+    // Clamped to MinimumRate..MaximumRate; applies from the next say().
+    void setRate(int wordsPerMinute);
+
+    // Stops whatever this or any other engine is saying, then says text.
+    void say(const QString &text);
+    // Stops at once: no word and no finished() follows.
+    void stop();
+    bool isSpeaking() const { return m_job != nullptr; }
+
+    // Closes the sound device and forgets that one was missing: the next say()
+    // opens it anew (and a new soundUnavailable() may follow).
+    static void forgetSoundDevice();
+
+    // One text on its way through the synthesiser (defined with the engine).
+    struct Job;
+
+signals:
+    // Each text handed to say(), as it is handed over.
+    void saying(const QString &text);
+    // A word starts to sound: its place in the text given to say().
+    void wordStarted(int position, int length);
+    // The last word has been heard.
+    void finished();
+    // The first time the program finds no sound device to play through.
+    void soundUnavailable(const QString &reason);
+    // Speech could not be made at all (no voice data installed).
+    void failed(const QString &reason);
+
+private:
+    struct Pending
+    {
+        qint64 dueMs;
+        int position; // -1 for the end
+        int length;
+    };
+    void receive(const Job *job, const Pending &event);
+    void finish();
+    void deliverDue();
+    void joinJob();
+
+    int m_rate = DefaultRate;
+    std::shared_ptr<Job> m_job;
+    QList<Pending> m_pending;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    bool m_paced = true;
+};

@@ -1,0 +1,340 @@
+// Read Aloud and Speak as You Type in a document window: the words lit up in
+// turn without touching the document, what stops a reading, the words spoken
+// while typing, the setting kept, and a machine without sound.
+#include "../commands/commandhelpers.h"
+#include "../support/appfixture.h"
+#include "document/documentactions.h"
+#include "document/speech/readaloud.h"
+#include "document/speech/typingspeech.h"
+#include "document/toolbar.h"
+#include "platform/speech/speechengine.h"
+#include "services/settings.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace {
+
+// A frame with one document, active and with the focus in its text.
+struct SpeechFixture : AppFixture
+{
+    frmDocument *ready()
+    {
+        start();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            return nullptr;
+        frmDocument *d = doc(0);
+        d->editor()->setFocus();
+        return d;
+    }
+};
+
+QAction *readAloudAction(frmDocument *doc) { return doc->actions()->action(QStringLiteral("readaloud")); }
+
+QString litWord(RichTextBox *ed)
+{
+    const QList<QTextEdit::ExtraSelection> lights = ed->extraSelections();
+    return lights.size() == 1 ? lights.first().cursor.selectedText() : QStringLiteral("<%1 lights>").arg(lights.size());
+}
+
+// Types text as key presses, letters beyond Latin-1 too.
+void type(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x100)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void press(frmDocument *doc, const QString &how)
+{
+    if (how == QLatin1String("menu"))
+        doc->menus()->item(QStringLiteral("mnuSubTools"), 7)->trigger();
+    else if (how == QLatin1String("F5"))
+        QTest::keyClick(doc->editor(), Qt::Key_F5);
+    else
+        QTest::mouseClick(doc->toolbarButtons()->widgetFor(readAloudAction(doc)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestReadAloud : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        qputenv("PENWHIRL_SPEECH_SILENT", "1");
+        qunsetenv("PENWHIRL_SPEECH_DEVICE");
+    }
+
+    void readsEachWordLitInTurn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QStringList>("words");
+        const QStringList all{"The", "cat", "sat", "on", "the", "mat", "Then", "it", "slept", "by", "the", "fire"};
+        QTest::newRow("menu, caret at the start") << "menu" << 0 << 0 << all;
+        QTest::newRow("F5, a selection") << "F5" << 4 << 7 << QStringList{"cat", "sat"};
+        QTest::newRow("button, caret in the second paragraph")
+            << "button" << 28 << 0 << QStringList{"it", "slept", "by", "the", "fire"};
+        // Nothing after the caret: the whole story is read.
+        QTest::newRow("F5, caret at the end") << "F5" << 60 << 0 << all;
+    }
+    void readsEachWordLitInTurn()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QStringList, words);
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("The cat sat on the mat."));
+        QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, QStringLiteral("Then it slept by the fire."));
+        const int undoSteps = ed->document()->availableUndoSteps();
+        ed->SetModify(false);
+        select(ed, qMin(selStart, int(ed->text().size())), selLength);
+
+        QStringList lit;
+        connect(doc->speech(), &SpeechEngine::wordStarted, ed, [&] { lit << litWord(ed); });
+        QSignalSpy finished(doc->speech(), &SpeechEngine::finished);
+        press(doc, how);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(lit, words);
+        // Lit, never edited: the light is gone, the document as it was.
+        QVERIFY(ed->extraSelections().isEmpty());
+        QVERIFY(!doc->readAloud()->isReading());
+        QVERIFY(!doc->IsModified());
+        QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);
+        QCOMPARE(ed->textCursor().selectionStart(), qMin(selStart, int(ed->text().size())));
+    }
+
+    void positionsPastPicturesAndTabs()
+    {
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        RichTextBox *ed = doc->editor();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QTextCursor c(ed->document());
+        c.insertText(QStringLiteral("Big\tred "));
+        c.insertImage(picture);
+        c.insertText(QStringLiteral(" café"));
+        c.insertBlock();
+        c.insertText(QStringLiteral("“Yes,” they’re sure."));
+        select(ed, 0, 0);
+        QStringList lit;
+        connect(doc->speech(), &SpeechEngine::wordStarted, ed, [&] { lit << litWord(ed); });
+        QSignalSpy finished(doc->speech(), &SpeechEngine::finished);
+        doc->ToggleReadAloud();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(lit, (QStringList{"Big", "red", QStringLiteral("café"), "Yes", QStringLiteral("they’re"), "sure"}));
+    }
+
+    void blankDocumentReadsNothing()
+    {
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QTest::keyClicks(doc->editor(), QStringLiteral("  "));
+        QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
+        press(doc, QStringLiteral("F5"));
+        QVERIFY(!doc->readAloud()->isReading());
+        QCOMPARE(saying.count(), 0);
+        QCOMPARE(readAloudAction(doc)->toolTip(), QStringLiteral("Read Aloud"));
+    }
+
+    void stops_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("edits"); // whether the way of stopping changes the text itself
+        QTest::newRow("Esc") << "Esc" << false;
+        QTest::newRow("click in the text") << "click" << false;
+        QTest::newRow("typing") << "typing" << true;
+        QTest::newRow("Stop Reading button") << "button" << false;
+        QTest::newRow("F5 again") << "F5" << false;
+    }
+    void stops()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, edits);
+        qputenv("PENWHIRL_SPEECH_SILENT", "paced");
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        RichTextBox *ed = doc->editor();
+        QTextCursor(ed->document()).insertText(QStringLiteral("Once upon a time there was a very long story. ").repeated(10));
+        ed->SetModify(false);
+        const int undoSteps = ed->document()->availableUndoSteps();
+        QAction *read = readAloudAction(doc);
+        QToolButton *button = doc->toolbarButtons()->widgetFor(read);
+        QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
+
+        press(doc, QStringLiteral("F5"));
+        QTRY_COMPARE(litWord(ed), QStringLiteral("Once"));
+        QVERIFY(doc->readAloud()->isReading());
+        QCOMPARE(read->toolTip(), QStringLiteral("Stop Reading"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
+        QCOMPARE(read->text(), QStringLiteral("St&op Reading"));
+
+        if (how == QLatin1String("Esc"))
+            QTest::keyClick(ed, Qt::Key_Escape);
+        else if (how == QLatin1String("click"))
+            QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        else if (how == QLatin1String("typing"))
+            QTest::keyClicks(ed, QStringLiteral("x"));
+        else
+            press(doc, how);
+        QVERIFY(!doc->readAloud()->isReading());
+        QVERIFY(!doc->speech()->isSpeaking());
+        QVERIFY(ed->extraSelections().isEmpty());
+        QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Read Aloud"));
+        QCOMPARE(read->text(), QStringLiteral("Read &Aloud"));
+        QCOMPARE(doc->IsModified(), edits);
+        if (!edits)
+            QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);
+    }
+
+    void closingTheWindowStopsReading()
+    {
+        qputenv("PENWHIRL_SPEECH_SILENT", "paced");
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QTextCursor(doc->editor()->document()).insertText(QStringLiteral("Word after word after word. ").repeated(20));
+        doc->editor()->SetModify(false);
+        QPointer<SpeechEngine> speech = doc->speech();
+        doc->ToggleReadAloud();
+        QTRY_VERIFY(!doc->editor()->extraSelections().isEmpty());
+        doc->CloseWindow();
+        QTRY_VERIFY(!speech || !speech->isSpeaking());
+    }
+
+    void speakAsYouType_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("words and a sentence")
+            << "The cat sat. A dog" << QStringList{"The", "cat", "The cat sat.", "A"};
+        QTest::newRow("punctuation and spaces finish a word once")
+            << "red,  blue ;green " << QStringList{"red", "blue", "green"};
+        QTest::newRow("each sentence") << "Hi! Who is it? Me." << QStringList{"Hi!", "Who", "is", "Who is it?", "Me."};
+        QTest::newRow("apostrophes stay in the word")
+            << QStringLiteral("they’re off ") << QStringList{QStringLiteral("they’re"), "off"};
+    }
+    void speakAsYouType()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, spoken);
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QAction *item = doc->menus()->item(QStringLiteral("mnuSubTools"), 8);
+        QCOMPARE(item->text(), QStringLiteral("Speak as You &Type"));
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked()); // off at first
+        QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
+        QTest::keyClicks(doc->editor(), QStringLiteral("Not now. "));
+        QCoreApplication::processEvents();
+        QCOMPARE(saying.count(), 0);
+
+        item->trigger();
+        QVERIFY(Settings::SpeakAsYouType);
+        type(doc->editor(), typed);
+        QStringList heard;
+        QTRY_COMPARE((heard = [&] {
+                          QStringList out;
+                          for (const QList<QVariant> &s : saying)
+                              out << s.first().toString();
+                          return out;
+                      }()), spoken);
+        item->trigger();
+        QVERIFY(!Settings::SpeakAsYouType);
+    }
+
+    void speakAsYouTypeIsKept()
+    {
+        {
+            SpeechFixture app;
+            frmDocument *doc = app.ready();
+            QVERIFY(doc);
+            doc->menus()->item(QStringLiteral("mnuSubTools"), 8)->trigger();
+            QCOMPARE(RegReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
+                                   QString()), QStringLiteral("yes"));
+            // The next start reads it back, and the item shows it.
+            app.frame.reset();
+            app.start();
+            QVERIFY(app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 8)->isChecked());
+            QVERIFY(app.doc(0)->typingSpeech()->isEnabled());
+            app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 8)->trigger();
+        }
+        QVERIFY(!Settings::SpeakAsYouType);
+    }
+
+    void speechRateSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("none: slow for young readers") << QString() << 140;
+        QTest::newRow("faster") << "200" << 200;
+        QTest::newRow("below the least") << "10" << SpeechEngine::MinimumRate;
+        QTest::newRow("above the most") << "5000" << SpeechEngine::MaximumRate;
+        QTest::newRow("not a number") << "quick" << 140;
+    }
+    void speechRateSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, rate);
+        SpeechFixture app;
+        if (!stored.isEmpty())
+            RegWriteString(QStringLiteral("Rate"), stored, Registry::HKEY_CURRENT_USER, SpeechKey);
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QCOMPARE(Settings::SpeechRate, rate);
+        QCOMPARE(doc->speech()->rate(), rate);
+    }
+
+    void noSoundDeviceTellsOnce()
+    {
+        // A device that does not exist: the real path of a machine without sound.
+        qunsetenv("PENWHIRL_SPEECH_SILENT");
+        qputenv("PENWHIRL_SPEECH_DEVICE", "penwhirl-no-such-device");
+        SpeechEngine::forgetSoundDevice();
+        SpeechFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        QTest::keyClicks(doc->editor(), QStringLiteral("Hello there."));
+        DialogScript::instance().answer(Msg::OK);
+        QSignalSpy finished(doc->speech(), &SpeechEngine::finished);
+        QStringList lit;
+        connect(doc->speech(), &SpeechEngine::wordStarted, doc, [&] { lit << litWord(doc->editor()); });
+        for (int time = 1; time <= 2; ++time) {
+            select(doc->editor(), 0, 0);
+            press(doc, QStringLiteral("F5"));
+            QTRY_COMPARE(finished.count(), time);
+        }
+        // The words still came, lit in turn, both times.
+        QCOMPARE(lit, (QStringList{"Hello", "there", "Hello", "there"}));
+        const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Message);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().text.startsWith(QStringLiteral("Penwhirl cannot find a loudspeaker")));
+        QCOMPARE(shown.first().style, int(Msg::Information));
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+        SpeechEngine::forgetSoundDevice();
+    }
+};
+
+QTEST_MAIN(TestReadAloud)
+#include "tst_readaloud.moc"

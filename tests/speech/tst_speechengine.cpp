@@ -1,0 +1,110 @@
+// The speech engine over the real espeak-ng, without sound: the words it
+// reports, where they lie in the text, and stopping.
+#include "platform/speech/speechengine.h"
+#include "platform/speech/spokentext.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QStringList wordsOf(const QString &text, const QSignalSpy &words)
+{
+    QStringList out;
+    for (const QList<QVariant> &w : words)
+        out << text.mid(w.at(0).toInt(), w.at(1).toInt());
+    return out;
+}
+
+} // namespace
+
+class TestSpeechEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("PENWHIRL_SPEECH_SILENT", "1"); }
+
+    void everyWordInOrder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("sentence") << "The cat sat on the mat." << QStringList{"The", "cat", "sat", "on", "the", "mat"};
+        // Positions count characters, not bytes; quotes come with no length.
+        QTest::newRow("accents and curly quotes")
+            << QStringLiteral("The café said “hello”, and they’re off.")
+            << QStringList{"The", QStringLiteral("café"), "said", "hello", "and", QStringLiteral("they’re"), "off"};
+        QTest::newRow("paragraphs") << "One two\n\n  Three.\nFour" << QStringList{"One", "two", "Three", "Four"};
+        // A character outside the 16-bit plane counts once for the synthesiser, twice for QString.
+        QTest::newRow("beyond 16 bits") << QStringLiteral("I like \U0001D49C ducks") << QStringList{"I", "like", "ducks"};
+        QTest::newRow("nothing to say") << "  \n ... \n" << QStringList{};
+        // The synthesiser stops at a zero character: the words after it still come, in order.
+        QTest::newRow("zero character") << QStringLiteral("One") + QChar(0) + QStringLiteral("two three")
+                                        << QStringList{"One", "two", "three"};
+    }
+    void everyWordInOrder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        SpeechEngine engine;
+        QSignalSpy said(&engine, &SpeechEngine::wordStarted);
+        QSignalSpy finished(&engine, &SpeechEngine::finished);
+        engine.say(text);
+        QVERIFY(engine.isSpeaking());
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!engine.isSpeaking());
+        QCOMPARE(wordsOf(text, said), words);
+    }
+
+    void stopEndsAtOnce()
+    {
+        qputenv("PENWHIRL_SPEECH_SILENT", "paced");
+        SpeechEngine engine;
+        QSignalSpy said(&engine, &SpeechEngine::wordStarted);
+        QSignalSpy finished(&engine, &SpeechEngine::finished);
+        engine.say(QStringLiteral("One two three four five six seven eight nine ten. ").repeated(20));
+        QTRY_VERIFY(said.count() >= 1);
+        engine.stop();
+        QVERIFY(!engine.isSpeaking());
+        const int count = said.count();
+        QCoreApplication::processEvents();
+        QCOMPARE(said.count(), count);
+        QCOMPARE(finished.count(), 0);
+        qputenv("PENWHIRL_SPEECH_SILENT", "1");
+    }
+
+    void newTextReplacesTheOld()
+    {
+        SpeechEngine first;
+        SpeechEngine second;
+        QSignalSpy firstDone(&first, &SpeechEngine::finished);
+        QSignalSpy secondWords(&second, &SpeechEngine::wordStarted);
+        QSignalSpy secondDone(&second, &SpeechEngine::finished);
+        first.say(QStringLiteral("A long story. ").repeated(50));
+        second.say(QStringLiteral("Hello"));
+        QTRY_COMPARE(secondDone.count(), 1);
+        QCOMPARE(secondWords.count(), 1);
+        first.stop();
+        QVERIFY(!first.isSpeaking());
+    }
+
+    void rateLimits_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("slow default") << SpeechEngine::DefaultRate << 140;
+        QTest::newRow("too slow") << 5 << SpeechEngine::MinimumRate;
+        QTest::newRow("too fast") << 1000 << SpeechEngine::MaximumRate;
+    }
+    void rateLimits()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        SpeechEngine engine;
+        engine.setRate(asked);
+        QCOMPARE(engine.rate(), kept);
+    }
+};
+
+QTEST_MAIN(TestSpeechEngine)
+#include "tst_speechengine.moc"
