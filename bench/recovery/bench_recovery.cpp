@@ -4,6 +4,7 @@
 // seconds after typing pauses. The encoding runs on the GUI thread (it reads
 // the live document), the write on a thread of its own: the encoding is what
 // typing can wait for. A keystroke into the same story is timed alongside.
+#include "bench/recovery/story.h"
 #include "platform/recovery/recoverystore.h"
 #include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/richtextbox.h"
@@ -19,21 +20,6 @@
 #include <vector>
 
 namespace {
-const char *const Words[] = {"the", "dragon", "flew", "over", "a", "tall", "green", "hill", "and", "sang",
-                             "happily", "to", "children", "who", "were", "painting", "pictures"};
-
-void fill(RichTextBox &editor, int words)
-{
-    QTextCursor c(editor.document());
-    QTextCharFormat plain, bold, italic;
-    bold.setFontWeight(QFont::Bold);
-    italic.setFontItalic(true);
-    for (int i = 0; i < words; ++i) {
-        if (i > 0)
-            c.insertText(i % 70 == 0 ? QStringLiteral("\n") : QStringLiteral(" "), plain);
-        c.insertText(QString::fromUtf8(Words[i % std::size(Words)]), i % 13 == 0 ? bold : i % 11 == 0 ? italic : plain);
-    }
-}
 
 double median(std::vector<double> v)
 {
@@ -52,7 +38,7 @@ int main(int argc, char *argv[])
     RichTextBox editor;
     editor.resize(800, 600);
     editor.show();
-    fill(editor, pages * 350);
+    fillStory(editor, pages * 350);
     QCoreApplication::processEvents();
 
     std::vector<double> encodeMs, totalMs, keyMs;

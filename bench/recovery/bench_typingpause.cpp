@@ -7,6 +7,7 @@
 // the program's 3 s and 30 s to take many in one run; each costs the same).
 // A 2 ms timer probes the event loop: the longest gap between its ticks,
 // less the interval, is the longest time the child's typing could wait.
+#include "bench/recovery/story.h"
 #include "document/frmdocument.h"
 #include "frame/docslots.h"
 #include "frame/frmmdi.h"
@@ -28,23 +29,6 @@
 #include <vector>
 
 namespace {
-const char *const Words[] = {"the", "dragon", "flew", "over", "a", "tall", "green", "hill", "and", "sang",
-                             "happily", "to", "children", "who", "were", "painting", "pictures"};
-
-void fill(RichTextBox &editor, int words)
-{
-    QTextCursor c(editor.document());
-    QTextCharFormat plain, bold, italic;
-    bold.setFontWeight(QFont::Bold);
-    italic.setFontItalic(true);
-    c.beginEditBlock();
-    for (int i = 0; i < words; ++i) {
-        if (i > 0)
-            c.insertText(i % 70 == 0 ? QStringLiteral("\n") : QStringLiteral(" "), plain);
-        c.insertText(QString::fromUtf8(Words[i % std::size(Words)]), i % 13 == 0 ? bold : i % 11 == 0 ? italic : plain);
-    }
-    c.endEditBlock();
-}
 
 constexpr int ProbeMs = 2;
 } // namespace
@@ -69,7 +53,7 @@ int main(int argc, char *argv[])
     frame->MDIForm_Load();
     frmDocument *document = DocSlots[0].Document.data();
     RichTextBox *editor = document->editor();
-    fill(*editor, pages * 350);
+    fillStory(*editor, pages * 350);
     editor->moveCursor(QTextCursor::End);
     editor->setFocus();
     QCoreApplication::processEvents();

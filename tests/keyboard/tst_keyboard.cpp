@@ -22,16 +22,7 @@ namespace {
 // A frame with one document, active and with the focus in its text.
 struct KeyFixture : AppFixture
 {
-    frmDocument *ready()
-    {
-        start();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            return nullptr;
-        frmDocument *d = doc(0);
-        d->editor()->setFocus();
-        return d;
-    }
+    frmDocument *ready() { return startActive(); }
 };
 
 QAccessibleActionInterface *accessibleActions(QWidget *w)

@@ -167,9 +167,7 @@ struct PathFixture : AppFixture
 {
     frmDocument *ready(bool withDocument = true)
     {
-        start();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame.get()))
+        if (!startActive())
             return nullptr;
         if (!withDocument) {
             doc(0)->UnloadWithoutPrompt();

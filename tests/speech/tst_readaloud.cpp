@@ -20,16 +20,7 @@ namespace {
 // A frame with one document, active and with the focus in its text.
 struct SpeechFixture : AppFixture
 {
-    frmDocument *ready()
-    {
-        start();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            return nullptr;
-        frmDocument *d = doc(0);
-        d->editor()->setFocus();
-        return d;
-    }
+    frmDocument *ready() { return startActive(); }
 };
 
 QAction *readAloudAction(frmDocument *doc) { return doc->actions()->action(QStringLiteral("readaloud")); }

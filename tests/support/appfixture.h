@@ -46,6 +46,20 @@ public:
         frame->MDIForm_Load();
     }
 
+    // Starts, makes the frame the active window and puts the focus in the
+    // first document's text (what keyboard tests need); null if the frame
+    // never became active.
+    frmDocument *startActive()
+    {
+        start();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            return nullptr;
+        frmDocument *d = doc(0);
+        d->editor()->setFocus();
+        return d;
+    }
+
     frmDocument *doc(int slot) const { return slot < DocSlots.size() ? DocSlots[slot].Document.data() : nullptr; }
 
     QString path(const QString &name) const { return dir.filePath(name); }
