@@ -110,6 +110,15 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
         }
         m_positions.append(action);
     }
+    // On a narrow window the last buttons go behind the bar's arrow, which
+    // lists them in a menu; the arrow takes the focus too, so the keyboard
+    // reaches them (Tab after the last button in sight, then Space).
+    if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setFocusPolicy(Qt::TabFocus);
+        more->setAccessibleName(tr("More Buttons"));
+        more->installEventFilter(this);
+        m_more = more;
+    }
 }
 
 void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
@@ -148,7 +157,26 @@ void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
 
 bool DocumentToolbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    // Tab from the last button in sight goes to the arrow (when the bar has
+    // one showing), before it goes on out of the bar; Shift+Tab comes back.
+    if (m_more && m_more->isVisible() && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        QToolButton *lastShown = nullptr;
+        for (QAction *action : std::as_const(m_positions))
+            if (QToolButton *w = widgetFor(action); w && w->isVisible())
+                lastShown = w;
+        if (key == Qt::Key_Tab && watched == lastShown) {
+            m_more->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Backtab && watched == m_more && lastShown) {
+            lastShown->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    if (key != Qt::Key_Escape)
         return false;
     // The bar's window hands its focus on to its text.
     if (QWidget *window = m_bar->parentWidget(); window && watched->isWidgetType()) {

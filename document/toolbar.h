@@ -56,5 +56,6 @@ private:
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;
     QActionGroup *m_group = nullptr;
+    QToolButton *m_more = nullptr; // the bar's arrow to the buttons that don't fit
     const DocumentActions &m_actions;
 };

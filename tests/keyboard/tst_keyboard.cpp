@@ -313,6 +313,59 @@ private slots:
         QVERIFY(ed->text().isEmpty());
     }
 
+    // A window too narrow for the toolbar hides its last buttons behind the
+    // bar's arrow: the keyboard reaches the arrow, opens it and goes on.
+    void narrowToolbarByKeyboard()
+    {
+        KeyFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        doc->subWindow()->showNormal();
+        doc->subWindow()->resize(500, 400);
+        QAction *readAloud = button(doc, "readaloud");
+        QToolButton *last = doc->toolbarButtons()->widgetFor(readAloud);
+        QTRY_VERIFY(!last->isVisible());
+        auto *more = doc->toolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        QTRY_VERIFY(more->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(more)->text(QAccessible::Name), QStringLiteral("More Buttons"));
+
+        doc->editor()->setFocus();
+        QTRY_VERIFY(doc->editor()->hasFocus());
+        QTest::keyClick(doc->editor(), Qt::Key_F6);
+        QVERIFY(qobject_cast<QToolButton *>(QApplication::focusWidget()));
+        for (int i = 0; i < DocumentToolbar::ButtonCount && QApplication::focusWidget() != more; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), more);
+        // Space opens the arrow's menu of the hidden buttons; the last one
+        // is one key up from the top, and Enter presses it.
+        QSignalSpy pressed(readAloud, &QAction::triggered);
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *a : menu->actions())
+                listed << a->text();
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(more, Qt::Key_Space);
+        QVERIFY(listed.contains(readAloud->text()));
+        QVERIFY(listed.contains(button(doc, "wordbank")->text()));
+        QTRY_COMPARE(pressed.size(), 1);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        // Shift+Tab goes back from the arrow to the last button in sight.
+        app.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.frame.get()));
+        more->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(more->hasFocus());
+        QTest::keyClick(more, Qt::Key_Backtab, Qt::ShiftModifier);
+        auto *back = qobject_cast<QToolButton *>(QApplication::focusWidget());
+        QVERIFY(back && back->isVisible() && back->parentWidget() == doc->toolbar());
+    }
+
     void windowMenu()
     {
         KeyFixture app;
