@@ -440,7 +440,9 @@ private slots:
         RecoveryStore &store = app->frame->recovery()->store();
         QVERIFY(store.found().isEmpty()); // still going
 
-        ::kill(pid_t(program.processId()), SIGKILL);
+        const qint64 pid = program.processId();
+        QVERIFY(pid > 0 && program.state() == QProcess::Running); // never kill(0, ...): the test runner's group
+        ::kill(pid_t(pid), SIGKILL);
         QVERIFY(program.waitForFinished(10000));
         const QList<RecoveryStore::Snapshot> found = store.found();
         QCOMPARE(found.size(), 1);

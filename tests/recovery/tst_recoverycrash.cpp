@@ -140,7 +140,9 @@ class TestRecoveryCrash : public QObject
     {
         if (!m_program)
             return;
-        ::kill(pid_t(m_program->processId()), SIGKILL);
+        // Never kill(0, ...): that is the whole process group, the test runner too.
+        if (const qint64 pid = m_program->processId(); pid > 0 && m_program->state() == QProcess::Running)
+            ::kill(pid_t(pid), SIGKILL);
         m_program->waitForFinished(10000);
         m_program.reset();
     }
