@@ -179,9 +179,12 @@ private slots:
         for (const char *dir : {"home/Documents", "state", "run", "registry"})
             QVERIFY(QDir().mkpath(path(QString::fromLatin1(dir))));
         QFile::setPermissions(path(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // Xvfb picks a free display and tells us its number.
-        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // Xvfb picks a free display and tells us its number. Without -noreset
+        // it resets each time its last client goes (the killed program, each
+        // xdotool), and a program starting at that moment can't connect.
+        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x900x24"),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(m_xvfb.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 20000);
         m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
