@@ -194,11 +194,7 @@ void frmWordBank::LoadWordBank(const QString &path)
         } else if (keepChanges(true)) {
             WaitCursor wait;
             SetWordBankFile(path);
-            const QStringList sorted = m_collation.sorted(result.entries);
-            m_lstWords->setUpdatesEnabled(false);
-            m_lstWords->clear();
-            m_lstWords->addItems(sorted);
-            m_lstWords->setUpdatesEnabled(true);
+            fillList(result.entries);
             setModified(false);
             emit wordsChanged();
         }
@@ -208,6 +204,15 @@ void frmWordBank::LoadWordBank(const QString &path)
         font.setPointSize(Settings::DefaultFontSize);
     m_lstWords->setFont(font);
     show();
+}
+
+void frmWordBank::fillList(const QStringList &entries)
+{
+    const QStringList sorted = m_collation.sorted(entries);
+    m_lstWords->setUpdatesEnabled(false);
+    m_lstWords->clear();
+    m_lstWords->addItems(sorted);
+    m_lstWords->setUpdatesEnabled(true);
 }
 
 void frmWordBank::SetWordBankFile(const QString &path)
@@ -302,10 +307,7 @@ void frmWordBank::RecoverWordBank(const QString &path, const QStringList &entrie
         m_currentFile.clear();
     else
         SetWordBankFile(path);
-    m_lstWords->setUpdatesEnabled(false);
-    m_lstWords->clear();
-    m_lstWords->addItems(m_collation.sorted(entries));
-    m_lstWords->setUpdatesEnabled(true);
+    fillList(entries);
     setModified(true);
     emit wordsChanged();
 }

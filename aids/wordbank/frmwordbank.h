@@ -76,6 +76,8 @@ private:
     void buildMenus();
     void updateMenus();
     void setModified(bool modified);
+    // The list shows these entries, sorted.
+    void fillList(const QStringList &entries);
     // Before the list is replaced: false when the user wants to stay.
     bool keepChanges(bool canCancel);
     bool writeTo(const QString &path);

@@ -29,8 +29,8 @@ QString recoveryFolder(const AppFixture &app) { return app.path(QStringLiteral("
 
 QStringList snapshotFiles(const AppFixture &app)
 {
-    return QDir(recoveryFolder(app)).entryList({QStringLiteral("*.record"), QStringLiteral("*.rtf")}, QDir::Files,
-                                               QDir::Name);
+    return QDir(recoveryFolder(app)).entryList(
+        {QStringLiteral("*.record"), QStringLiteral("*.rtf"), QStringLiteral("*.words")}, QDir::Files, QDir::Name);
 }
 
 QByteArray rtfOf(frmDocument *document)
@@ -82,7 +82,15 @@ class TestRecovery : public QObject
             typed.append({d->Caption(), d->FilePath(), rtfOf(d), d->editor()->toPlainText()});
         if (!QTest::qWaitFor([&] { return snapshotFiles(*app).size() == 4; }, 5000))
             return {};
-        // Only the run's snapshots survive a crash; nothing of the frame's orderly end.
+        crash();
+        return typed;
+    }
+
+    // The run "crashes": its windows go, its snapshot files stay as they
+    // were (nothing of the frame's orderly end), its lock is free. Returns
+    // the number of files kept.
+    qsizetype crash()
+    {
         QHash<QString, QByteArray> kept;
         for (const QString &name : snapshotFiles(*app))
             kept.insert(name, AppFixture::read(recoveryFolder(*app) + QLatin1Char('/') + name));
@@ -90,7 +98,7 @@ class TestRecovery : public QObject
         for (auto it = kept.cbegin(); it != kept.cend(); ++it)
             AtomicFile::write(recoveryFolder(*app) + QLatin1Char('/') + it.key(), it.value());
         DialogScript::instance().reset();
-        return typed;
+        return kept.size();
     }
 
     void checkRecovered(const QList<Typed> &typed)
@@ -134,9 +142,7 @@ private slots:
     {
         const QList<Typed> typed = typeAndCrash();
         QCOMPARE(typed.size(), 2);
-        app->frame = std::make_unique<frmMDI>();
-        app->frame->show();
-        app->frame->MDIForm_Load();
+        app->start();
         DialogScript::instance().answer(Msg::Yes);
         app->frame->OfferRecovery();
         const QList<ShownDialog> shown = DialogScript::instance().shown();
@@ -169,9 +175,7 @@ private slots:
         QFETCH(bool, fromDocument);
         const QList<Typed> typed = typeAndCrash();
         QCOMPARE(typed.size(), 2);
-        app->frame = std::make_unique<frmMDI>();
-        app->frame->show();
-        app->frame->MDIForm_Load();
+        app->start();
         DialogScript::instance().answer(Msg::No);
         app->frame->OfferRecovery();
         QCOMPARE(DocumentsInUse(), 1);
@@ -275,20 +279,9 @@ private slots:
         QTRY_COMPARE(keptList().size(), 1);
         const QStringList words = bank->Words();
 
-        // A crash: the run's files stay, its lock is free.
-        QHash<QString, QByteArray> kept;
-        for (const QString &name : QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-999.*")}, QDir::Files))
-            kept.insert(name, AppFixture::read(recoveryFolder(*app) + QLatin1Char('/') + name));
-        QCOMPARE(kept.size(), 2);
         DialogScript::instance().answer(Msg::No); // the exit's question about the list
-        app->frame.reset();
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            AtomicFile::write(recoveryFolder(*app) + QLatin1Char('/') + it.key(), it.value());
-        DialogScript::instance().reset();
-
-        app->frame = std::make_unique<frmMDI>();
-        app->frame->show();
-        app->frame->MDIForm_Load();
+        QCOMPARE(crash(), 2); // the list and its record
+        app->start();
         DialogScript::instance().answer(Msg::Yes);
         app->frame->OfferRecovery();
         QVERIFY(DialogScript::instance().shown().value(0).text.contains(QStringLiteral("The word bank")));

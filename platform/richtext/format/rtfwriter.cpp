@@ -85,19 +85,14 @@ RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resourc
     m_defaultStrike = f.strikeOut();
 }
 
-RtfWriter::CharProps RtfWriter::propsAt(int formatIndex, const QTextCharFormat &format)
+RtfWriter::CharProps RtfWriter::propsAt(int formatIndex)
 {
-    if (formatIndex < 0 || formatIndex > 1'000'000)
-        return propsFor(format);
-    if (formatIndex >= m_propsKnown.size()) {
-        m_propsKnown.resize(formatIndex + 1, false);
-        m_propsByFormat.resize(formatIndex + 1);
-    }
-    if (!m_propsKnown[formatIndex]) {
-        m_propsByFormat[formatIndex] = propsFor(format);
-        m_propsKnown[formatIndex] = true;
-    }
-    return m_propsByFormat[formatIndex];
+    if (formatIndex < 0 || formatIndex >= m_formats.size())
+        return propsFor(QTextCharFormat());
+    std::optional<CharProps> &props = m_props[formatIndex];
+    if (!props)
+        props = propsFor(m_formats.at(formatIndex).toCharFormat());
+    return *props;
 }
 
 QByteArray RtfWriter::write()
@@ -166,16 +161,13 @@ void RtfWriter::collect()
     m_colours.clear();
     m_lists.clear();
     m_listOrder.clear();
-    m_propsKnown.clear();
-    m_propsByFormat.clear();
+    m_formats = m_doc.allFormats();
+    m_props = QList<std::optional<CharProps>>(m_formats.size());
+    // In document order, so that fonts and colours are numbered as they first appear.
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
-        propsAt(b.charFormatIndex(), b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int index = fragment.charFormatIndex();
-            if (index >= m_propsKnown.size() || !m_propsKnown[index])
-                propsAt(index, fragment.charFormat());
-        }
+        propsAt(b.charFormatIndex());
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            propsAt(it.fragment().charFormatIndex());
         if (QTextList *list = b.textList(); list && !m_lists.contains(list)) {
             m_listOrder.append(list);
             m_lists.insert(list, int(m_listOrder.size()));
@@ -321,7 +313,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
-        const CharProps props = propsAt(fragment.charFormatIndex(), format);
+        const CharProps props = propsAt(fragment.charFormatIndex());
         if (!(props == current) || !any)
             writeCharChange(current, props);
         current = props;
@@ -338,7 +330,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     }
     // The paragraph mark's own format: what an empty line shows and what
     // typing at its end starts with.
-    const CharProps mark = propsAt(block.charFormatIndex(), block.charFormat());
+    const CharProps mark = propsAt(block.charFormatIndex());
     if (!(mark == current) || !any)
         writeCharChange(current, mark);
     m_out.append("\r\n\\par ");

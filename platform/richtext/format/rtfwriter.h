@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextFormat>
+#include <optional>
 
 class QTextBlock;
 class QTextDocument;
@@ -37,8 +38,9 @@ public:
 private:
     void collect();
     CharProps propsFor(const QTextCharFormat &format);
-    // propsFor by the document's format index: a long story has few formats.
-    CharProps propsAt(int formatIndex, const QTextCharFormat &format);
+    // propsFor by the document's format index, worked out once for each
+    // format: a long story has many fragments but few formats.
+    CharProps propsAt(int formatIndex);
     int fontIndex(const QString &family);
     void writeHeader();
     void writeBlock(const QTextBlock &block);
@@ -57,6 +59,6 @@ private:
     QString m_defaultFamily;
     double m_defaultSize = 12;
     bool m_defaultBold = false, m_defaultItalic = false, m_defaultStrike = false;
-    QList<CharProps> m_propsByFormat;
-    QList<bool> m_propsKnown;
+    QList<QTextFormat> m_formats;              // the document's, by format index
+    QList<std::optional<CharProps>> m_props;   // the same index
 };
