@@ -369,7 +369,11 @@ void RtfReader::handleWord(const RtfToken &t)
             m_docCodePage = p;
         s.codePage = codePageFor(s.chr.font);
         return;
-    case Kw::Deff: m_defaultFont = p; return;
+    case Kw::Deff:
+        m_defaultFont = p;
+        m_formatValid = false;
+        m_formats.clear();
+        return;
 
     case Kw::FontTable: s.dest = Dest::FontTable; m_fontEntry = -1; return;
     case Kw::ColorTable: s.dest = Dest::ColorTable; m_colourSet = false; return;
@@ -851,6 +855,14 @@ QTextCharFormat RtfReader::charFormat()
     const CharProps &c = m_state.chr;
     if (m_formatValid && m_formatProps == c)
         return m_format;
+    // A story switches between a handful of formats thousands of times:
+    // each is made once.
+    if (const auto known = m_formats.find(c); known != m_formats.end()) {
+        m_format = known->second;
+        m_formatProps = c;
+        m_formatValid = true;
+        return m_format;
+    }
     QTextCharFormat f;
     auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
     if (font == m_fonts.end())
@@ -871,6 +883,8 @@ QTextCharFormat RtfReader::charFormat()
     m_format = f;
     m_formatProps = c;
     m_formatValid = true;
+    if (m_formats.size() < 4096)
+        m_formats.emplace(c, f);
     return f;
 }
 
@@ -984,6 +998,7 @@ void RtfReader::finishFontEntry()
     if (m_fontEntry >= 0)
         m_fontEntry = -1;
     m_formatValid = false;
+    m_formats.clear();
 }
 
 void RtfReader::colourTableText(QByteArrayView bytes)
@@ -997,6 +1012,7 @@ void RtfReader::colourTableText(QByteArrayView bytes)
         m_colourSet = false;
     }
     m_formatValid = false;
+    m_formats.clear();
 }
 
 // ---- pictures -------------------------------------------------------------

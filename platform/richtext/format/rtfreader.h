@@ -168,6 +168,15 @@ private:
     QTextCharFormat m_format;
     CharProps m_formatProps;
     bool m_formatValid = false;
+    struct CharPropsHash {
+        size_t operator()(const CharProps &c) const noexcept
+        {
+            return size_t(c.font) * 1000003u ^ size_t(c.halfPoints) * 8191u ^ size_t(c.colour) * 131u
+                ^ size_t(c.underline) << 3 ^ size_t(c.valign) << 7 ^ size_t(c.bold) ^ size_t(c.italic) << 1
+                ^ size_t(c.strike) << 2;
+        }
+    };
+    std::unordered_map<CharProps, QTextCharFormat, CharPropsHash> m_formats; // made so far
 
     // What the current block was given when it was made, so that the common
     // case of unchanged properties costs no second format change.
