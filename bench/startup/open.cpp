@@ -1,7 +1,7 @@
 // Opening a long story: the whole program started with a file, until the
 // story's first page has been drawn and the event queue has run empty (the
-// window answers the keyboard from then on); then it quits. Timed from
-// outside as a whole process.
+// window answers the keyboard from then on); then it quits at once, without
+// taking the window down. Timed from outside as a whole process.
 //   bench_open FILE            quit at the first page shown and idle
 //   bench_open --follow FILE   stay until the whole story is laid out, and
 //                              report how long that took and the longest the
@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -51,8 +52,10 @@ private:
     {
         const double shown = g_clock.nsecsElapsed() / 1e6;
         if (!g_follow) {
-            QApplication::quit();
-            return;
+            // Out at once: taking a long story's window down afterwards is no
+            // part of opening it, and would be timed with it from outside.
+            std::fflush(stdout);
+            std::_Exit(0);
         }
         std::printf("first page shown and idle: %.0f ms after main()\n", shown);
         // A 1 ms probe: the longest gap between its ticks is the longest a
