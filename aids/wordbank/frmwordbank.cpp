@@ -230,7 +230,8 @@ void frmWordBank::InsertWord()
     if (!editor)
         return;
     const QString entry = selected.constFirst()->text();
-    editor->setSelText(entry + QLatin1Char(' '));
+    // With a space in front where it would run on from the text before it.
+    editor->insertWord(entry, QStringLiteral(" "));
     // The child types on in the story.
     editor->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
