@@ -318,7 +318,12 @@ void frmDocument::InsertDateTime()
 
 void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), this); }
 
-void frmDocument::InsertClipart() { InsertClipArt(*m_editor, this); }
+void frmDocument::InsertClipart()
+{
+    ClipArtGalleryOptions options;
+    options.askTeacher = m_services.teacherGate();
+    InsertClipArt(*m_editor, this, QString(), options);
+}
 
 void frmDocument::ShowFontStyle()
 {

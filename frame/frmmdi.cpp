@@ -49,6 +49,8 @@ frmMDI *frmMDI::instance() { return theFrame; }
 frmMDI::frmMDI()
 {
     theFrame = this;
+    // The whole clip-art collection, like the options, is the teacher's.
+    m_services.setTeacherGate(&AskTeacherPassword);
     setWindowTitle(AppTitle());
     setAccessibleName(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
