@@ -99,7 +99,7 @@ private slots:
         QVERIFY(modify->isEnabled());
     }
 
-    void okWritesTheTenValues()
+    void okWritesEveryValue()
     {
         AppFixture app; // the real frame: a new document must take the new font
         app.start();
@@ -121,7 +121,8 @@ private slots:
         QTRY_VERIFY(!OpenOptionsDialog());
 
         QList<RegValue> expected = {
-            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"}};
+            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
+            {"Big Buttons", "no"}};
         for (int row = 0; row < 6; ++row)
             expected.append({FileLocations[row].caption, row == OpenWordBankRow ? app.path("banks")
                                                                                  : FileLocations[row].path});
