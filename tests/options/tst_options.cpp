@@ -75,6 +75,8 @@ private slots:
         for (int i = 0; i < font(options, 0)->count(); ++i)
             fonts << font(options, 0)->itemText(i);
         QVERIFY(fonts.contains(QStringLiteral("Liberation Sans")) || fonts.contains(QStringLiteral("DejaVu Sans")));
+        // The school letterforms, installed with the program, for the teacher to choose.
+        QVERIFY(fonts.contains(QStringLiteral("Andika")));
         QStringList sorted = fonts;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
