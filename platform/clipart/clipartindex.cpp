@@ -68,11 +68,14 @@ QString unescapeEntities(QString text)
 
 bool IsInsidePath(const QString &relative)
 {
-    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || relative.startsWith(QLatin1Char('\\'))
-        || relative.contains(QLatin1Char(':')))
+    QString path = relative;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':')))
         return false;
-    const QStringList parts = relative.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    return !parts.contains(QStringLiteral(".."));
+    for (const QStringView part : QStringView(path).split(QLatin1Char('/')))
+        if (part == u"..")
+            return false;
+    return true;
 }
 
 int ClipArtIndex::size() const
