@@ -47,6 +47,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # voices of the speech synthesiser.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-data")
-# Insert Clip Art offers the collection when it is there.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg")
+# Insert Clip Art offers the collection when it is there; Andika gives the
+# letterforms children learn to write (single-storey a and g).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg, fonts-sil-andika")
 include(CPack)

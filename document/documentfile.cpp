@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -106,6 +107,32 @@ QString DocumentFile::NotADocumentText(const QString &path)
         .arg(QFileInfo(path).fileName());
 }
 
+QString DocumentFile::SuggestedFileName(const QString &text)
+{
+    // Characters no file name may hold here or on the school's Windows share,
+    // and control characters.
+    static const QRegularExpression notInNames(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f\x7f\x{fffc}])"));
+    constexpr int MaxNameLength = 60;
+    QString firstLine;
+    for (const QString &line : text.split(QRegularExpression(QStringLiteral(R"([\n\r\x{2028}\x{2029}])")))) {
+        if (!line.simplified().isEmpty()) {
+            firstLine = line;
+            break;
+        }
+    }
+    QString name = firstLine;
+    name.replace(notInNames, QStringLiteral(" "));
+    QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words = words.mid(0, MaxNameWords);
+    name = words.join(QLatin1Char(' ')).left(MaxNameLength);
+    // No dot or comma before the extension, and no hidden file.
+    while (!name.isEmpty() && (name.back().isPunct() || name.back().isSpace()))
+        name.chop(1);
+    while (!name.isEmpty() && (name.front() == QLatin1Char('.') || name.front().isSpace()))
+        name.remove(0, 1);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
+}
+
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 {
     MsgBox(QStringLiteral("'%1' could not be saved in %2.\r\n%3\r\n"
@@ -146,6 +173,9 @@ bool DocumentFile::SaveDocumentAs()
         m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), SaveFlags,
                              !m_filePath.isEmpty() ? m_filePath : FileLocations[SaveDocumentRow].path,
                              QStringLiteral("RTF"), m_owner);
+        // A story never saved is offered a name made of its first words.
+        if (m_filePath.isEmpty())
+            m_dialog.FileName = SuggestedFileName(m_editor.text());
         if (!m_dialog.ShowSave())
             return false;
         // Write first and take the new name only once the file is safely

@@ -30,6 +30,12 @@ public:
     static Kind KindOf(const QString &path);
     // What the user is told of a file that is neither RTF nor text.
     static QString NotADocumentText(const QString &path);
+    // The name Save As offers for a story never saved: its first words (the
+    // first line with any text, up to MaxNameWords words), without the
+    // characters a file name cannot hold, and ".rtf"; empty when the story
+    // has no words.
+    static QString SuggestedFileName(const QString &text);
+    static constexpr int MaxNameWords = 5;
 
     QString FilePath() const { return m_filePath; }
     bool IsModified() const;

@@ -132,6 +132,7 @@ void frmDocument::Form_Load()
     m_pageView->setPageGeometry(m_page);
     m_editor->SetModify(false);
     m_toolbar->Setup(m_services.toolbarImages());
+    m_toolbar->setBigButtons(Settings::BigButtons);
     m_status->setPicture(5, QIcon(QStringLiteral(":/bitmaps/202.svg")));
     m_status->setPicture(6, QIcon(QStringLiteral(":/bitmaps/201.svg")));
     m_ruler->setHeightTwips(RulerHeightTwips);
@@ -144,6 +145,8 @@ void frmDocument::Form_Load()
 }
 
 void frmDocument::enableRequests() { m_actions->enableRequests(); }
+
+void frmDocument::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
 
 QString frmDocument::Caption() const { return windowTitle(); }
 
@@ -185,7 +188,7 @@ void frmDocument::ShowRuler(bool Visible)
 void frmDocument::FocusToolbar()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (focus && m_toolbarWidget->isAncestorOf(focus)) {
+    if (m_toolbar->holds(focus)) {
         m_editor->setFocus(Qt::ShortcutFocusReason);
         return;
     }
@@ -225,6 +228,7 @@ void frmDocument::showReading(bool reading)
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
     action->setText(reading ? QStringLiteral("St&op Reading") : QStringLiteral("Read &Aloud"));
     action->setToolTip(tip);
+    action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
     if (QWidget *button = m_toolbar->widgetFor(action))
         button->setAccessibleName(tip);
 }
@@ -318,7 +322,13 @@ void frmDocument::InsertDateTime()
 
 void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), this); }
 
-void frmDocument::InsertClipart() { InsertClipArt(*m_editor, this); }
+void frmDocument::InsertClipart()
+{
+    ClipArtGalleryOptions options;
+    options.askTeacher = m_services.teacherGate();
+    options.bigText = Settings::BigButtons;
+    InsertClipArt(*m_editor, this, QString(), options);
+}
 
 void frmDocument::ShowFontStyle()
 {

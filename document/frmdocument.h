@@ -41,6 +41,8 @@ public:
 
     RichTextBox *editor() const { return m_editor; }
     QToolBar *toolbar() const { return m_toolbarWidget; }
+    // Big toolbar buttons with captions (the "Big Buttons" setting), or the usual ones.
+    void setBigButtons(bool on);
     Ruler *ruler() const { return m_ruler; }
     QStatusBar *statusBar() const { return m_statusWidget; }
     DocumentActions *actions() const { return m_actions; }

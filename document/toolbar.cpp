@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,6 +21,18 @@
 namespace {
 
 const char MixedProperty[] = "mixed";
+// The button's string key, kept on its action: a button moved to the other
+// row is a new widget that takes the same name.
+const char KeyProperty[] = "toolbarKey";
+
+// Captions under big buttons: short words a young child reads.
+const struct { const char *key; const char *caption; } BigCaptions[] = {
+    {"new", "New"}, {"open", "Open"}, {"save", "Save"}, {"print", "Print"},
+    {"cut", "Cut"}, {"copy", "Copy"}, {"paste", "Paste"}, {"undo", "Undo"},
+    {"textstyle", "Font"}, {"bold", "Bold"}, {"italic", "Italic"},
+    {"justifyleft", "Left"}, {"justifycentre", "Centre"}, {"justifyright", "Right"}, {"justifyfull", "Justify"},
+    {"bullet", "Bullets"}, {"spellcheck", "Spelling"}, {"wordbank", "Words"}, {"readaloud", "Read"},
+};
 
 // Draws a button whose action is mixed as a raised button under diagonal
 // hatching with a dashed rim: neither the flat look of a released button nor
@@ -79,14 +93,24 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
     , m_bar(bar)
     , m_actions(actions)
 {
-    bar->setIconSize(QSize(IconSize, IconSize));
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    bar->setMovable(false);
-    bar->setFloatable(false);
-
     auto *style = new MixedButtonStyle;
     style->setParent(this);
+    m_style = style;
     m_group = actions.alignmentGroup();
+
+    // The second row, for big buttons that do not fit in one, right under the first.
+    m_row2 = new QToolBar(bar->parentWidget());
+    m_row2->setObjectName(QStringLiteral("Toolbar2"));
+    m_row2->setAccessibleName(tr("Toolbar, second row"));
+    m_row2->hide();
+    if (auto *box = bar->parentWidget() ? qobject_cast<QBoxLayout *>(bar->parentWidget()->layout()) : nullptr)
+        box->insertWidget(box->indexOf(bar) + 1, m_row2);
+    for (QToolBar *row : {bar, m_row2}) {
+        row->setIconSize(QSize(IconSize, IconSize));
+        row->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        row->setMovable(false);
+        row->setFloatable(false);
+    }
 
     for (const char *key : DocumentActions::toolbarKeys()) {
         QAction *action = nullptr;
@@ -99,17 +123,12 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
             bar->addAction(action);
             m_kinds.append(action->actionGroup() ? Group : action->isCheckable() ? Check : Plain);
             action->setProperty(MixedProperty, false);
-            if (auto *w = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
-                w->setObjectName(QString::fromLatin1(key));
-                w->setStyle(style);
-                w->setFocusPolicy(Qt::TabFocus);
-                w->installEventFilter(this);
-                if (action->isCheckable())
-                    runCommandOnToggle(w, action);
-            }
+            action->setProperty(KeyProperty, QString::fromLatin1(key));
+            setUpButton(action, bar);
         }
         m_positions.append(action);
     }
+    m_split = int(m_positions.size());
     // On a narrow window the last buttons go behind the bar's arrow, which
     // lists them in a menu; the arrow takes the focus too, so the keyboard
     // reaches them (Tab after the last button in sight, then Space).
@@ -119,6 +138,22 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
         more->installEventFilter(this);
         m_more = more;
     }
+    if (bar->parentWidget())
+        bar->parentWidget()->installEventFilter(this); // big buttons take a second row as it narrows
+}
+
+void DocumentToolbar::setUpButton(QAction *action, QToolBar *bar)
+{
+    auto *w = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+    if (!w)
+        return;
+    w->setObjectName(action->property(KeyProperty).toString());
+    w->setStyle(m_style);
+    w->setFocusPolicy(Qt::TabFocus);
+    w->setAccessibleName(action->toolTip());
+    w->installEventFilter(this);
+    if (action->isCheckable())
+        runCommandOnToggle(w, action);
 }
 
 void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
@@ -157,6 +192,11 @@ void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)
 
 bool DocumentToolbar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == m_bar->parentWidget()) {
+        if (m_big)
+            arrangeRows();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -203,7 +243,84 @@ DocumentToolbar::Kind DocumentToolbar::kindAt(int position) const
 
 QToolButton *DocumentToolbar::widgetFor(const QAction *button) const
 {
-    return qobject_cast<QToolButton *>(m_bar->widgetForAction(const_cast<QAction *>(button)));
+    auto *action = const_cast<QAction *>(button);
+    if (auto *w = qobject_cast<QToolButton *>(m_bar->widgetForAction(action)))
+        return w;
+    return qobject_cast<QToolButton *>(m_row2->widgetForAction(action));
+}
+
+bool DocumentToolbar::holds(const QWidget *widget) const
+{
+    return widget && (m_bar->isAncestorOf(widget) || m_row2->isAncestorOf(widget));
+}
+
+void DocumentToolbar::setBigButtons(bool on)
+{
+    m_big = on;
+    const int side = on ? BigIconSize : IconSize;
+    for (QToolBar *row : {m_bar, m_row2}) {
+        row->setIconSize(QSize(side, side));
+        row->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
+    for (const auto &c : BigCaptions)
+        if (QAction *action = m_actions.toolbarAction(QString::fromLatin1(c.key)))
+            action->setIconText(QString::fromUtf8(c.caption));
+    arrangeRows();
+}
+
+int DocumentToolbar::widthOf(int position) const
+{
+    const QStyle *style = m_bar->style();
+    if (kindAt(position) == Separator)
+        return style->pixelMetric(QStyle::PM_ToolBarSeparatorExtent, nullptr, m_bar);
+    const QToolButton *w = widgetFor(buttonAt(position));
+    return w ? w->sizeHint().width() : 0;
+}
+
+void DocumentToolbar::arrangeRows()
+{
+    const int count = int(m_positions.size());
+    int split = count;
+    if (m_big && m_bar->parentWidget()) {
+        const QStyle *style = m_bar->style();
+        const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, m_bar);
+        const int room = m_bar->parentWidget()->width()
+            - 2 * (style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, m_bar)
+                   + style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, m_bar))
+            - style->pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, m_bar);
+        int used = 0;
+        int lastSeparator = -1;
+        for (int i = 0; i < count; ++i) {
+            used += widthOf(i + 1) + spacing;
+            if (used > room) {
+                // A group of buttons stays together where it can.
+                split = lastSeparator > 0 ? lastSeparator : i;
+                break;
+            }
+            if (kindAt(i + 1) == Separator)
+                lastSeparator = i;
+        }
+    }
+    if (split == m_split)
+        return;
+    m_split = split;
+    const bool hadFocus = holds(QApplication::focusWidget());
+    for (QToolBar *row : {m_bar, m_row2})
+        for (QAction *action : row->actions())
+            row->removeAction(action);
+    for (int i = 0; i < count; ++i) {
+        QToolBar *row = i < split ? m_bar : m_row2;
+        // The separator where the rows part is left out.
+        if (i == split && kindAt(i + 1) == Separator)
+            continue;
+        row->addAction(m_positions[i]);
+        if (kindAt(i + 1) != Separator)
+            setUpButton(m_positions[i], row);
+    }
+    m_row2->setVisible(split < count);
+    if (hadFocus)
+        if (QToolButton *first = widgetFor(buttonAt(1)))
+            first->setFocus(Qt::TabFocusReason);
 }
 
 void DocumentToolbar::Setup(const QList<QIcon> &images)

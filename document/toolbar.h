@@ -4,7 +4,9 @@
 // "justifyleft", ...), which is also the button's object name. Check buttons
 // stay pressed, group buttons press one of their group, and check and group
 // buttons also have a "mixed" look for a selection whose characters or
-// paragraphs differ.
+// paragraphs differ. With big buttons (for the youngest) the pictures are
+// larger with a caption under each, and the buttons that do not fit the
+// window's width go on to a second row below the first.
 #include <QList>
 #include <QObject>
 
@@ -12,6 +14,7 @@ class DocumentActions;
 class QAction;
 class QActionGroup;
 class QIcon;
+class QStyle;
 class QToolBar;
 class QToolButton;
 
@@ -23,6 +26,8 @@ public:
     static constexpr int ButtonCount = 26;
     // Big buttons: small hands and eyes.
     static constexpr int IconSize = 32;
+    // Bigger still, with captions, for the youngest.
+    static constexpr int BigIconSize = 48;
 
     // Fills bar with the buttons of the actions. The object should outlive
     // the bar's buttons: parent it to the bar's window.
@@ -35,6 +40,15 @@ public:
     Kind kindAt(int position) const;
     QToolButton *widgetFor(const QAction *button) const;
     QActionGroup *alignmentGroup() const { return m_group; }
+    // The row the buttons go on to when big ones do not fit in one; hidden
+    // while empty.
+    QToolBar *secondRow() const { return m_row2; }
+    // True for a button of either row, or the first row's arrow.
+    bool holds(const QWidget *widget) const;
+
+    // Big buttons with their captions under them, or the usual ones.
+    void setBigButtons(bool on);
+    bool bigButtons() const { return m_big; }
 
     // Gives every non-separator button its image k from images (index 1 up)
     // and its tooltip, string 550 + k, k counting the buttons in order.
@@ -51,8 +65,17 @@ protected:
 
 private:
     static void runCommandOnToggle(QToolButton *button, QAction *action);
+    // Gives the button of action on bar its name, look, keys and toggling.
+    void setUpButton(QAction *action, QToolBar *bar);
+    // Puts the buttons on one row, or on two when big ones need it.
+    void arrangeRows();
+    int widthOf(int position) const;
 
     QToolBar *m_bar;
+    QToolBar *m_row2 = nullptr;
+    int m_split = 0;   // the first position on the second row (all on the first: the count)
+    bool m_big = false;
+    QStyle *m_style = nullptr;
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;
     QActionGroup *m_group = nullptr;

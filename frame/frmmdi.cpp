@@ -19,6 +19,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/shellopen/shellopen.h"
 #include "platform/units.h"
+#include "services/appearance.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
 #include "services/settings.h"
@@ -49,6 +50,8 @@ frmMDI *frmMDI::instance() { return theFrame; }
 frmMDI::frmMDI()
 {
     theFrame = this;
+    // The whole clip-art collection, like the options, is the teacher's.
+    m_services.setTeacherGate(&AskTeacherPassword);
     setWindowTitle(AppTitle());
     setAccessibleName(AppTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
@@ -295,7 +298,17 @@ void frmMDI::MDIForm_Load()
     NewDocument(RichTextDoc);
 }
 
-void frmMDI::ReadSettings() { ::ReadSettings(); }
+void frmMDI::ReadSettings()
+{
+    ::ReadSettings();
+    // Big buttons change the open windows at once, not only the new ones.
+    Appearance::applyInterfaceFont(Settings::BigButtons);
+    for (DocumentSlot &slot : DocSlots)
+        if (!slot.Vacant && slot.Document)
+            slot.Document->setBigButtons(Settings::BigButtons);
+    if (m_wordBank)
+        m_wordBank->ApplyListFont();
+}
 
 bool frmMDI::MDIForm_QueryUnload()
 {

@@ -136,6 +136,9 @@ QWidget *frmOptions::buildAppearancePage()
     m_chkRuler->setObjectName(QStringLiteral("chkRuler"));
     m_chkMaximised = new QCheckBox(QStringLiteral("Maximise Document Window"), page);
     m_chkMaximised->setObjectName(QStringLiteral("chkMaximised"));
+    // For the youngest: big toolbar buttons with captions, larger menus and text.
+    m_chkBigButtons = new QCheckBox(QStringLiteral("Big Buttons and Large Text"), page);
+    m_chkBigButtons->setObjectName(QStringLiteral("chkBigButtons"));
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(lblFont, 0, 0);
@@ -143,8 +146,9 @@ QWidget *frmOptions::buildAppearancePage()
     grid->addWidget(m_cmbFont[1], 0, 2);
     grid->addWidget(m_chkRuler, 1, 1, 1, 2);
     grid->addWidget(m_chkMaximised, 2, 1, 1, 2);
+    grid->addWidget(m_chkBigButtons, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     return page;
 }
 
@@ -241,6 +245,7 @@ void frmOptions::Form_Load()
 
     m_chkRuler->setChecked(Settings::ViewRuler);
     m_chkMaximised->setChecked(Settings::DocMaximised);
+    m_chkBigButtons->setChecked(Settings::BigButtons);
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
@@ -447,6 +452,7 @@ bool frmOptions::SaveValues()
         {QStringLiteral("Font Size"), m_cmbFont[1]->currentText()},
         {QStringLiteral("View Ruler"), BoolToYesNo(m_chkRuler->isChecked())},
         {QStringLiteral("Doc Maximised"), BoolToYesNo(m_chkMaximised->isChecked())},
+        {QStringLiteral("Big Buttons"), BoolToYesNo(m_chkBigButtons->isChecked())},
     };
     for (int row = 0; row < m_locationPaths.size(); ++row)
         values.append({FileLocations[row].caption, m_locationPaths.at(row)});

@@ -71,6 +71,7 @@ private:
     QComboBox *m_cmbFont[2] = {};
     QCheckBox *m_chkRuler = nullptr;
     QCheckBox *m_chkMaximised = nullptr;
+    QCheckBox *m_chkBigButtons = nullptr;
     QListWidget *m_lstFileLocations = nullptr;
     QPushButton *m_cmdModify = nullptr;
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};

@@ -39,6 +39,12 @@ void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> rea
     gate->show();
 }
 
+bool AskTeacherPassword(QWidget *owner)
+{
+    frmPassword gate(owner);
+    return gate.exec() == QDialog::Accepted;
+}
+
 frmPassword *OpenPasswordGate()
 {
     return theGate;

@@ -14,6 +14,10 @@ class frmPassword;
 // options. Returns at once; the dialogs run on their own.
 void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings);
 
+// Asks for the teacher's password, modal over owner; true when it was given
+// (other windows the teacher unlocks, such as the whole clip-art collection).
+bool AskTeacherPassword(QWidget *owner);
+
 // The dialogs ShowOptions has open, if any (for tests and for closing them).
 frmPassword *OpenPasswordGate();
 frmOptions *OpenOptionsDialog();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Penwhirl needs to build and run on Debian 12.
+# Installs what Penwhirl needs to build and run on Debian 12 (with the
+# openclipart collection and the Andika school letterforms).
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
@@ -16,6 +17,7 @@ packages=(
   libespeak-ng-dev espeak-ng-data libpcaudio-dev
   fonts-liberation
   openclipart-svg
+  fonts-sil-andika
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

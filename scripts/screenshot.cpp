@@ -50,18 +50,32 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Penwhirl"));
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    // --big-buttons: as the youngest see it; --size=WxH: the window's size.
+    const bool big = args.removeAll(QStringLiteral("--big-buttons")) > 0;
+    QSize size(1000, 720);
+    for (const QString &arg : QStringList(args))
+        if (arg.startsWith(QLatin1String("--size="))) {
+            const QStringList wh = arg.mid(7).split(QLatin1Char('x'));
+            if (wh.size() == 2)
+                size = QSize(wh[0].toInt(), wh[1].toInt());
+            args.removeAll(arg);
+        }
     if (args.size() != 2) {
-        qWarning("usage: penwhirl-screenshot OUTPUT.png");
+        qWarning("usage: penwhirl-screenshot OUTPUT.png [--big-buttons] [--size=WxH]");
         return 2;
     }
     QTemporaryDir settings;
     qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
+    if (big)
+        RegWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER,
+                       QStringLiteral("Software\\Barvosk Soft\\Penwhirl"));
 
     frmMDI frame;
-    frame.resize(1000, 720);
+    frame.resize(size);
     frame.show();
     frame.MDIForm_Load();
+    frame.resize(size);
     frmDocument *doc = DocSlots.value(0).Document.data();
     if (!doc)
         return 1;

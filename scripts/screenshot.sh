@@ -1,6 +1,7 @@
 #!/bin/sh
 # Makes docs/screenshot.png: a document window with a short story, drawn on a
-# virtual X display (Xvfb) so that it looks as it does on a desktop.
+# virtual X display (Xvfb) so that it looks as it does on a desktop; and
+# docs/big-buttons.png: the same with big buttons, on a 1024 x 600 screen.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default: build)
 # Needs: xvfb (apt-get install xvfb).
 set -eu
@@ -13,4 +14,6 @@ cmake --build "$build" --target penwhirl-screenshot -j2
 mkdir -p docs
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
     "$build/scripts/penwhirl-screenshot" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x600x24 -dpi 96" \
+    "$build/scripts/penwhirl-screenshot" docs/big-buttons.png --big-buttons --size=1024x600
+echo "wrote docs/screenshot.png and docs/big-buttons.png"

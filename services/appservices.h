@@ -7,9 +7,11 @@
 
 #include <QIcon>
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 class AppServices
 {
@@ -33,8 +35,15 @@ public:
     void setPrinterDC(std::unique_ptr<QPrinter> printer);
     void closePrinterDC();
 
+    // Asks for the teacher's password (the options' gate); true when it was
+    // given. Null until the frame sets it.
+    using TeacherGate = std::function<bool(QWidget *owner)>;
+    const TeacherGate &teacherGate() const { return m_teacherGate; }
+    void setTeacherGate(TeacherGate gate) { m_teacherGate = std::move(gate); }
+
 private:
     ::CommonDialog m_commonDialog;
     QList<QIcon> m_toolbarImages;
     std::unique_ptr<QPrinter> m_printerDC;
+    TeacherGate m_teacherGate;
 };

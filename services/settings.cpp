@@ -12,6 +12,7 @@ QString DefaultFont;
 int DefaultFontSize = 0;
 bool ViewRuler = false;
 bool DocMaximised = false;
+bool BigButtons = false;
 int SpeechRate = SpeechEngine::DefaultRate;
 bool SpeakAsYouType = false;
 } // namespace Settings
@@ -108,6 +109,8 @@ void ReadSettings()
         RegReadString(QStringLiteral("View Ruler"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
     Settings::DocMaximised = YesNoToBool(
         RegReadString(QStringLiteral("Doc Maximised"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
+    Settings::BigButtons = YesNoToBool(
+        RegReadString(QStringLiteral("Big Buttons"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("no")));
 
     bool rateRead = false;
     const int rate = RegReadString(QStringLiteral("Rate"), HKEY_CURRENT_USER, SpeechKey, QString())

@@ -18,6 +18,7 @@ extern QString DefaultFont;
 extern int DefaultFontSize;
 extern bool ViewRuler;
 extern bool DocMaximised;
+extern bool BigButtons;      // big toolbar buttons with captions, larger text for the youngest
 extern int SpeechRate;      // words per minute, within the speech engine's limits
 extern bool SpeakAsYouType;
 } // namespace Settings

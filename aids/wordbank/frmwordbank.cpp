@@ -9,6 +9,7 @@
 #include "platform/units.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
+#include "services/appearance.h"
 #include "services/settings.h"
 
 #include <QAction>
@@ -199,11 +200,16 @@ void frmWordBank::LoadWordBank(const QString &path)
             emit wordsChanged();
         }
     }
-    QFont font(Settings::DefaultFont);
-    if (Settings::DefaultFontSize > 0)
-        font.setPointSize(Settings::DefaultFontSize);
-    m_lstWords->setFont(font);
+    ApplyListFont();
     show();
+}
+
+void frmWordBank::ApplyListFont()
+{
+    // The font new stories use; larger with big buttons.
+    QFont font(Settings::DefaultFont);
+    font.setPointSize(Appearance::readingPoints(Settings::DefaultFontSize, Settings::BigButtons));
+    m_lstWords->setFont(font);
 }
 
 void frmWordBank::fillList(const QStringList &entries)
@@ -230,7 +236,8 @@ void frmWordBank::InsertWord()
     if (!editor)
         return;
     const QString entry = selected.constFirst()->text();
-    editor->setSelText(entry + QLatin1Char(' '));
+    // With a space in front where it would run on from the text before it.
+    editor->insertWord(entry, QStringLiteral(" "));
     // The child types on in the story.
     editor->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);

@@ -45,6 +45,10 @@ public:
     QString CurrentFile() const { return m_currentFile; }
     bool IsModified() const { return m_modified; }
 
+    // The list in the default font, at the size children read it (larger
+    // with big buttons).
+    void ApplyListFont();
+
     // The window's procedures; the menus call them.
     void LoadWordBank(const QString &path);
     void SetWordBankFile(const QString &path);

@@ -1,9 +1,10 @@
-// Clip-art gallery benchmark: how long the gallery takes to open on a whole
-// collection (until it is shown and its first events have run), how long the
-// first screen of thumbnails takes to fill, with an empty thumbnail cache and
-// with a full one, and the longest pause while scrolling through the largest
-// folder.
+// Clip-art gallery benchmark: how long the gallery takes to open (until it
+// is shown and its first events have run), how long the first screen of
+// thumbnails takes to fill, with an empty thumbnail cache and with a full
+// one, and the longest pause while scrolling through the largest group; for
+// the children's gallery and for the whole collection (the teacher's view).
 //   bench_clipart [COLLECTION] [RUNS]
+#include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
 #include "platform/clipart/frmclipart.h"
 
@@ -20,12 +21,14 @@ namespace {
 
 struct Run { double open, fill, worstScrollStep; };
 
-Run once(const QString &collection, const QString &cache)
+Run once(const QString &collection, const QString &cache, bool whole)
 {
+    // Without an index of children's pictures the gallery shows the whole collection.
+    static const ClipArtIndex none;
     Run r{};
     QElapsedTimer clock;
     clock.start();
-    frmClipArt gallery(collection, nullptr, cache);
+    frmClipArt gallery(collection, nullptr, {.cacheFolder = cache, .index = whole ? &none : nullptr});
     gallery.show();
     QCoreApplication::processEvents();
     r.open = clock.nsecsElapsed() / 1e6;
@@ -67,22 +70,26 @@ int main(int argc, char *argv[])
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     QElapsedTimer scanClock;
     scanClock.start();
-    const ClipArtCatalogue catalogue = ClipArtCatalogue::scan(collection);
+    const ClipArtCatalogue catalogue = ClipArtCatalogue::scan(collection, ClipArtCatalogue::MaxClips, ClipTitles::builtIn());
     std::printf("collection: %lld clips in %lld folders, listed in %.0f ms\n", qlonglong(catalogue.clips.size()),
                 qlonglong(catalogue.groups.size()), scanClock.nsecsElapsed() / 1e6);
 
-    for (const bool warm : {false, true}) {
-        QList<double> open, fill, scroll;
-        QTemporaryDir shared;
-        for (int i = 0; i < runs; ++i) {
-            QTemporaryDir fresh;
-            const Run r = once(collection, warm ? shared.path() : fresh.path());
-            open << r.open;
-            fill << r.fill;
-            scroll << r.worstScrollStep;
+    for (const bool whole : {false, true}) {
+        for (const bool warm : {false, true}) {
+            QList<double> open, fill, scroll;
+            QTemporaryDir shared;
+            for (int i = 0; i < runs; ++i) {
+                QTemporaryDir fresh;
+                const Run r = once(collection, warm ? shared.path() : fresh.path(), whole);
+                open << r.open;
+                fill << r.fill;
+                scroll << r.worstScrollStep;
+            }
+            std::printf("%s, %s cache: open %.0f ms, first screen of thumbnails %.0f ms, worst scroll step %.0f ms "
+                        "(medians of %d)\n",
+                        whole ? "whole collection" : "children's gallery", warm ? "full " : "empty", median(open),
+                        median(fill), median(scroll), runs);
         }
-        std::printf("%s cache: open %.0f ms, first screen of thumbnails %.0f ms, worst scroll step %.0f ms (medians of %d)\n",
-                    warm ? "full " : "empty", median(open), median(fill), median(scroll), runs);
     }
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -91,13 +90,9 @@ void frmDateTime::InsertDateTime()
 {
     const QListWidgetItem *row = m_list->currentItem();
     if (row && m_editor) {
-        // Exactly the row: no space or line break added. An edit block of its
-        // own, so that it undoes apart from the typing before it.
-        QTextCursor c = m_editor->textCursor();
-        c.beginEditBlock();
-        c.insertText(row->text());
-        c.endEditBlock();
-        m_editor->setTextCursor(c);
+        // The row, with a space in front where it would run on from the
+        // word before; one undo step, apart from the typing before it.
+        m_editor->insertWord(row->text());
     }
     accept();
 }

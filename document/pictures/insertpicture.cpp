@@ -65,14 +65,14 @@ bool ClipArtInstalled(const QString &folder)
     return ClipArtProbe(folder.isEmpty() ? ClipArtFolder() : folder);
 }
 
-bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder)
+bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, ClipArtGalleryOptions options)
 {
     const QString collection = folder.isEmpty() ? ClipArtFolder() : folder;
     if (!ClipArtProbe(collection)) {
         MsgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
         return false;
     }
-    const std::optional<QString> chosen = frmClipArt::ChooseClip(collection, owner);
+    const std::optional<QString> chosen = frmClipArt::ChooseClip(collection, owner, std::move(options));
     if (!chosen)
         return false;
     const std::optional<PictureFiles::Picture> clip = PictureFiles::read(*chosen, ClipDisplaySide);

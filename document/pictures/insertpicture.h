@@ -1,5 +1,7 @@
 #pragma once
 // The Insert menu's picture and clip-art commands, acting on a document's editor.
+#include "platform/clipart/frmclipart.h"
+
 #include <QString>
 
 class CommonDialog;
@@ -19,4 +21,5 @@ bool ClipArtInstalled(const QString &folder = QString());
 // Opens the clip-art gallery over folder (by default the program's clip-art
 // folder) and puts the chosen clip at the caret, no wider than the line.
 // Any failure shows "Clipart not installed". Returns true when a clip was inserted.
-bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder = QString());
+bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder = QString(),
+                   ClipArtGalleryOptions options = {});

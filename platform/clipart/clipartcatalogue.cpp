@@ -1,21 +1,80 @@
 #include "platform/clipart/clipartcatalogue.h"
 
+#include "platform/clipart/clipartindex.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 constexpr int ProbeEntryLimit = 20'000;
+// The start of a drawing that is read for its title.
+constexpr qint64 TitleBytes = 16 * 1024;
 
-QString displayName(const QString &fileName)
+QString fileTitle(const QString &fileName)
 {
     QString name = QFileInfo(fileName).completeBaseName();
     name.replace(QLatin1Char('_'), QLatin1Char(' '));
     return name.simplified();
 }
+
+QString svgTitle(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ClipTitles::fromSvg(file.read(TitleBytes)) : QString();
+}
+
+// The singular a child may have meant: "cats" cat, "foxes" fox, "puppies" puppy.
+QStringList singulars(const QString &word)
+{
+    QStringList out;
+    if (word.size() > 3 && word.endsWith(QLatin1Char('s')))
+        out << word.chopped(1);
+    if (word.size() > 4 && word.endsWith(QLatin1String("es")))
+        out << word.chopped(2);
+    if (word.size() > 4 && word.endsWith(QLatin1String("ies")))
+        out << word.chopped(3) + QLatin1Char('y');
+    return out;
+}
+
+// 2 for a word of words, 1 for the start of one, 0 for none.
+int wordMatch(const QString &searched, const QStringList &words)
+{
+    int best = 0;
+    const QStringList alternatives = singulars(searched);
+    for (const QString &word : words) {
+        if (word == searched || alternatives.contains(word))
+            return 2;
+        if (word.startsWith(searched))
+            best = 1;
+    }
+    return best;
+}
 } // namespace
+
+int ClipEntry::matches(const QStringList &words) const
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\w'-]+"));
+    const QStringList own = name.toLower().split(separators, Qt::SkipEmptyParts);
+    int score = 3;
+    for (const QString &word : words) {
+        const int byName = wordMatch(word, own);
+        if (byName == 2)
+            continue;
+        if (byName == 1) {
+            score = qMin(score, 2);
+            continue;
+        }
+        if (wordMatch(word, keywords) == 0)
+            return 0;
+        score = 1;
+    }
+    return score;
+}
 
 bool IsClipFile(const QString &fileName)
 {
@@ -27,7 +86,7 @@ bool IsClipFile(const QString &fileName)
     return dot >= 0 && suffixes.contains(fileName.mid(dot + 1).toLower());
 }
 
-ClipArtCatalogue ClipArtCatalogue::scan(const QString &folder, int maxClips)
+ClipArtCatalogue ClipArtCatalogue::scan(const QString &folder, int maxClips, const QHash<QString, QString> &titles)
 {
     ClipArtCatalogue catalogue;
     const QDir root(folder);
@@ -100,13 +159,39 @@ ClipArtCatalogue ClipArtCatalogue::scan(const QString &folder, int maxClips)
         groupIndex[groupNames[i]] = i;
     catalogue.groups = groupNames;
     catalogue.clips.reserve(found.size());
-    for (const auto &[group, path] : found)
-        catalogue.clips.append(ClipEntry{path, displayName(path), groupIndex.value(group)});
+    const QDir canonicalRoot(rootPath);
+    for (const auto &[group, path] : found) {
+        QString name = titles.isEmpty() ? QString() : titles.value(canonicalRoot.relativeFilePath(path));
+        if (name.isEmpty() && path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+            name = svgTitle(path);
+        if (name.isEmpty())
+            name = fileTitle(path);
+        catalogue.clips.append(ClipEntry{path, name, groupIndex.value(group)});
+    }
     std::sort(catalogue.clips.begin(), catalogue.clips.end(), [](const ClipEntry &a, const ClipEntry &b) {
         if (a.group != b.group)
             return a.group < b.group;
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
+    return catalogue;
+}
+
+ClipArtCatalogue ClipArtCatalogue::fromIndex(const ClipArtIndex &index, const QString &folder)
+{
+    ClipArtCatalogue catalogue;
+    const QDir root(folder);
+    if (folder.isEmpty() || !root.exists())
+        return catalogue;
+    for (const ClipCategory &category : index.categories) {
+        const int group = int(catalogue.groups.size());
+        for (const IndexedClip &clip : category.clips) {
+            const QFileInfo file(root.filePath(clip.path));
+            if (file.isFile() && file.isReadable())
+                catalogue.clips.append(ClipEntry{file.filePath(), clip.label, group, clip.keywords});
+        }
+        if (catalogue.clips.size() > 0 && catalogue.clips.constLast().group == group)
+            catalogue.groups.append(category.name);
+    }
     return catalogue;
 }
 

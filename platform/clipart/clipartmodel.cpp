@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 // Time given to making thumbnails per turn of the event loop, so that
 // scrolling stays smooth while they are made.
@@ -49,13 +51,25 @@ void ClipArtModel::rebuild()
     m_queue.clear();
     m_queued.clear();
     const QList<ClipEntry> &clips = m_catalogue.clips;
-    for (int i = 0; i < clips.size(); ++i) {
-        if (m_bad.contains(i))
-            continue;
-        const bool match = m_search.isEmpty() ? clips[i].group == m_group
-                                              : clips[i].name.contains(m_search, Qt::CaseInsensitive);
-        if (match)
-            m_rows.append(i);
+    if (m_search.isEmpty()) {
+        for (int i = 0; i < clips.size(); ++i)
+            if (!m_bad.contains(i) && clips[i].group == m_group)
+                m_rows.append(i);
+    } else {
+        // Pictures named by the words come first ("cat" before the tiger
+        // that is also a big cat), each kind in the collection's order.
+        const QStringList words = m_search.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QList<QPair<int, int>> found; // score, clip
+        for (int i = 0; i < clips.size(); ++i) {
+            if (m_bad.contains(i))
+                continue;
+            if (const int score = clips[i].matches(words))
+                found.append({-score, i});
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
+        for (const auto &[score, clip] : found)
+            m_rows.append(clip);
     }
     endResetModel();
 }

@@ -1,49 +1,86 @@
 #include "platform/clipart/frmclipart.h"
 
+#include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
+#include "platform/clipart/cliplabeldelegate.h"
 #include "platform/dialogs/dialogscript.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
-// Sizes for small hands: large text, large cells, large buttons.
-constexpr int FontPoints = 13;
-constexpr int CellWidth = 140, CellHeight = 150;
-constexpr int ButtonHeight = 44;
+
+// Sizes for small hands and young eyes: large text, large cells, large buttons.
+constexpr int FontPoints = 13, BigFontPoints = 16;
+constexpr int ButtonHeight = 44, BigButtonHeight = 52;
+constexpr QSize PreferredSize(900, 640);
+// Room for the window manager's frame before the window is shown and its
+// frame known; corrected once it is.
+constexpr QSize FrameAllowance(16, 48);
+constexpr int ChildLabelLines = 2, TitleLines = 3;
+// Titles get a cell this much wider than the picture.
+constexpr int TitleExtraWidth = 48;
+
+// A font a child can read: the school letterforms (Andika, with the a and g
+// children learn to write) where they are installed, else the desktop's.
+QFont readableFont(const QFont &base, bool big)
+{
+    QFont font = base;
+    if (QFontDatabase::hasFamily(QStringLiteral("Andika")))
+        font.setFamily(QStringLiteral("Andika"));
+    font.setPointSize(big ? BigFontPoints : FontPoints);
+    return font;
+}
+
+// The width the widest word of the labels needs, so that no word is broken.
+int widestWord(const ClipArtCatalogue &catalogue, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const ClipEntry &clip : catalogue.clips)
+        for (const QString &word : clip.name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest + metrics.averageCharWidth();
+}
+
 } // namespace
 
-frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString &cacheFolder)
+frmClipArt::frmClipArt(const QString &collection, QWidget *parent, ClipArtGalleryOptions options)
     : QDialog(parent)
+    , m_collection(collection)
+    , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("frmClipArt"));
     setWindowTitle(QStringLiteral("Clip Art"));
-    QFont big = font();
-    big.setPointSize(FontPoints);
-    setFont(big);
-
-    m_model = new ClipArtModel(ClipArtCatalogue::scan(collection), cacheFolder, this);
+    setSizeGripEnabled(true);
+    const QFont font = readableFont(this->font(), m_options.bigText);
+    setFont(font);
+    const int buttonHeight = m_options.bigText ? BigButtonHeight : ButtonHeight;
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("txtSearch"));
     m_search->setPlaceholderText(QStringLiteral("Find a picture"));
     m_search->setClearButtonEnabled(true);
-    m_search->setMinimumHeight(ButtonHeight);
+    m_search->setMinimumHeight(buttonHeight);
     auto *searchLabel = new QLabel(QStringLiteral("&Search:"));
     searchLabel->setBuddy(m_search);
 
     m_folders = new QListWidget;
     m_folders->setObjectName(QStringLiteral("lstFolders"));
     m_folders->setAccessibleName(QStringLiteral("Picture groups"));
-    m_folders->addItems(m_model->catalogue().groups);
     m_folders->setSpacing(4);
 
+    m_delegate = new ClipLabelDelegate(this);
     m_clips = new QListView;
     m_clips->setObjectName(QStringLiteral("lstClips"));
     m_clips->setAccessibleName(QStringLiteral("Pictures"));
@@ -51,13 +88,12 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
     m_clips->setMovement(QListView::Static);
     m_clips->setResizeMode(QListView::Adjust);
     m_clips->setUniformItemSizes(true); // lays out 100,000 clips without asking each for its size
-    m_clips->setWordWrap(true);
     m_clips->setIconSize(QSize(ThumbnailCache::Side, ThumbnailCache::Side));
-    m_clips->setGridSize(QSize(CellWidth, CellHeight));
     m_clips->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_clips->setModel(m_model);
+    m_clips->setItemDelegate(m_delegate);
 
     auto *splitter = new QSplitter;
+    splitter->setChildrenCollapsible(false);
     splitter->addWidget(m_folders);
     splitter->addWidget(m_clips);
     splitter->setStretchFactor(1, 1);
@@ -68,13 +104,19 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
     m_insert->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Cancel"));
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_more = new QPushButton(QStringLiteral("More pictures..."));
+    m_more->setObjectName(QStringLiteral("cmdMorePictures"));
+    m_more->setToolTip(QStringLiteral("All the pictures of the collection (asks for the teacher's password)"));
+    for (QPushButton *b : {m_insert, m_cancel, m_more})
+        b->setMinimumHeight(buttonHeight);
     for (QPushButton *b : {m_insert, m_cancel})
-        b->setMinimumSize(120, ButtonHeight);
+        b->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("Cancel")) + 2 * buttonHeight);
 
     auto *top = new QHBoxLayout;
     top->addWidget(searchLabel);
     top->addWidget(m_search, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_more);
     buttons->addStretch(1);
     buttons->addWidget(m_insert);
     buttons->addWidget(m_cancel);
@@ -82,7 +124,6 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
     layout->addLayout(top);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(900, 640);
 
     connect(m_folders, &QListWidget::currentRowChanged, this, &frmClipArt::lstFolders_CurrentRowChanged);
     connect(m_search, &QLineEdit::textChanged, this, &frmClipArt::txtSearch_TextChanged);
@@ -92,16 +133,71 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, const QString
             accept();
         }
     });
+    connect(m_insert, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_more, &QPushButton::clicked, this, &frmClipArt::cmdMorePictures_Click);
+
+    const ClipArtIndex &index = m_options.index ? *m_options.index : ClipArtIndex::builtIn();
+    m_children = ClipArtCatalogue::fromIndex(index, collection);
+    if (m_children.clips.isEmpty())
+        showCatalogue(ClipArtCatalogue::scan(collection, ClipArtCatalogue::MaxClips, ClipTitles::builtIn()), true);
+    else
+        showCatalogue(m_children, false);
+
+    // As large as is comfortable, but never larger than the screen's free area.
+    QSize size = PreferredSize;
+    if (const QScreen *screen = parent ? parent->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - FrameAllowance);
+    resize(size);
+    m_search->setFocus();
+}
+
+frmClipArt::~frmClipArt() = default;
+
+int frmClipArt::labelLines() const { return m_delegate->lines(); }
+
+void frmClipArt::showCatalogue(ClipArtCatalogue catalogue, bool whole)
+{
+    m_whole = whole;
+    // Children's labels are never cut: the cells are as wide as their widest
+    // word; titles get a fixed width and are cut after three lines.
+    if (whole)
+        m_delegate->setCell(ThumbnailCache::Side, ThumbnailCache::Side + TitleExtraWidth, TitleLines, font());
+    else
+        m_delegate->setCell(ThumbnailCache::Side, qMax(ThumbnailCache::Side + 16, widestWord(catalogue, font())),
+                            ChildLabelLines, font());
+    m_clips->setGridSize(m_delegate->cell() + QSize(4, 4));
+
+    ClipArtModel *old = m_model;
+    m_model = new ClipArtModel(std::move(catalogue), m_options.cacheFolder, this);
+    m_clips->setModel(m_model);
+    delete old;
     connect(m_model, &QAbstractItemModel::modelReset, this, &frmClipArt::updateInsert);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &frmClipArt::updateInsert);
     connect(m_clips->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmClipArt::updateInsert);
-    connect(m_insert, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    m_folders->blockSignals(true);
+    m_folders->clear();
+    m_folders->addItems(m_model->catalogue().groups);
+    m_folders->blockSignals(false);
+    m_more->setVisible(m_options.askTeacher && !m_children.clips.isEmpty());
+    m_more->setText(whole ? QStringLiteral("Children's pictures") : QStringLiteral("More pictures..."));
+    if (!m_search->text().isEmpty())
+        m_model->setSearch(m_search->text());
     if (m_folders->count() > 0)
         m_folders->setCurrentRow(0);
     updateInsert();
-    m_search->setFocus();
+}
+
+void frmClipArt::cmdMorePictures_Click()
+{
+    if (m_whole) {
+        showCatalogue(m_children, false);
+        return;
+    }
+    if (!m_options.askTeacher || !m_options.askTeacher(this))
+        return;
+    showCatalogue(ClipArtCatalogue::scan(m_collection, ClipArtCatalogue::MaxClips, ClipTitles::builtIn()), true);
 }
 
 void frmClipArt::lstFolders_CurrentRowChanged(int row)
@@ -131,7 +227,37 @@ QString frmClipArt::selectedPath() const
     return index.isValid() ? index.data(ClipArtModel::PathRole).toString() : QString();
 }
 
-std::optional<QString> frmClipArt::ChooseClip(const QString &collection, QWidget *owner)
+void frmClipArt::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitToScreen();
+    // The window manager adds its frame once the window is mapped.
+    QTimer::singleShot(0, this, &frmClipArt::fitToScreen);
+}
+
+void frmClipArt::fitToScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize decoration = frame.size() - size();
+    const QSize wanted = size().boundedTo(room.size() - decoration);
+    if (wanted != size())
+        resize(wanted);
+    QRect placed(frame.topLeft(), wanted + decoration);
+    if (placed.right() > room.right())
+        placed.moveRight(room.right());
+    if (placed.bottom() > room.bottom())
+        placed.moveBottom(room.bottom());
+    placed.moveLeft(qMax(placed.left(), room.left()));
+    placed.moveTop(qMax(placed.top(), room.top()));
+    if (placed.topLeft() != frame.topLeft())
+        move(placed.topLeft());
+}
+
+std::optional<QString> frmClipArt::ChooseClip(const QString &collection, QWidget *owner, ClipArtGalleryOptions options)
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
@@ -143,7 +269,7 @@ std::optional<QString> frmClipArt::ChooseClip(const QString &collection, QWidget
             return answer->text;
         return std::nullopt;
     }
-    frmClipArt gallery(collection, owner);
+    frmClipArt gallery(collection, owner, std::move(options));
     if (gallery.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString path = gallery.selectedPath();

@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -25,6 +28,16 @@ ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
     d.fileName = cd.FileName;
     d.defaultExt = cd.DefaultExt;
     return d;
+}
+
+void selectOfferedName(QFileDialog &dialog)
+{
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name)
+        return; // the desktop's own dialog: it selects the name itself
+    const int dot = int(name->text().lastIndexOf(QLatin1Char('.')));
+    name->setFocus(Qt::OtherFocusReason);
+    name->setSelection(0, dot > 0 ? dot : int(name->text().size()));
 }
 
 QWidget *ownerOf(const CommonDialog &cd)
@@ -64,8 +77,18 @@ bool CommonDialog::showFile(bool save)
         const QFileInfo init(InitDir);
         if (!InitDir.isEmpty())
             dialog.setDirectory(init.isDir() ? InitDir : init.absolutePath());
-        if (!FileName.isEmpty())
+        if (!FileName.isEmpty()) {
             dialog.selectFile(FileName);
+            // An offered name is selected, up to its extension, so that
+            // typing replaces it (as the desktop's own dialogs do).
+            if (save) {
+                QTimer::singleShot(0, &dialog, [&dialog] { selectOfferedName(dialog); });
+                // The dialog selects the whole name again once it has read the folder.
+                if (auto *files = dialog.findChild<QFileSystemModel *>())
+                    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
+                                     [&dialog] { selectOfferedName(dialog); });
+            }
+        }
         if (!DefaultExt.isEmpty())
             dialog.setDefaultSuffix(DefaultExt.toLower());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

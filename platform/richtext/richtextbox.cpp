@@ -4,6 +4,7 @@
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/format/tabstops.h"
 #include "platform/richtext/formatrange.h"
+#include "platform/richtext/wordspacing.h"
 #include "platform/runtimeerror.h"
 #include "platform/atomicfile.h"
 #include "platform/units.h"
@@ -152,6 +153,27 @@ void RichTextBox::setSelText(const QString &text)
 {
     QTextCursor c = textCursor();
     c.insertText(text);
+    setTextCursor(c);
+}
+
+void RichTextBox::insertWord(const QString &word, const QString &trailing)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const QTextBlock block = c.block();
+    const QString before = block.text().left(c.position() - block.position());
+    QString text = word;
+    if (WordSpacing::spaceBefore(before))
+        text.prepend(QLatin1Char(' '));
+    const QChar next = document()->characterAt(c.position());
+    const bool spaceFollows = WordSpacing::isGap(next) && next != QChar::ParagraphSeparator;
+    if (!(spaceFollows && trailing == QLatin1String(" ")))
+        text += trailing;
+    c.insertText(text);
+    if (spaceFollows && trailing == QLatin1String(" "))
+        c.movePosition(QTextCursor::NextCharacter);
+    c.endEditBlock();
     setTextCursor(c);
 }
 

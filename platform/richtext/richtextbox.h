@@ -27,6 +27,12 @@ public:
     void setSelLength(int length);
     QString SelText() const;
     void setSelText(const QString &text); // replaces the selection with plain text
+    // Puts a word (or a few, or the date) in place of the selection as one
+    // undo step, so that it lands as the child means it: with one space in
+    // front when it would otherwise run on from the text before it (see
+    // WordSpacing), then `trailing` (the word bank's space), which is not
+    // doubled where a space already follows: the caret then goes past it.
+    void insertWord(const QString &word, const QString &trailing = QString());
     QString text() const;                 // the whole plain text, paragraphs ended by "\n"
 
     // Character properties of the selection.

@@ -67,7 +67,7 @@ private slots:
         auto *insert = dialog.findChild<QPushButton *>(QStringLiteral("cmdInsert"));
         QVERIFY(insert->isDefault());
         QTest::mouseClick(insert, Qt::LeftButton);
-        QCOMPARE(editor.text(), QStringLiteral("It is now17:45:09")); // nothing added around it
+        QCOMPARE(editor.text(), QStringLiteral("It is now 17:45:09")); // parted from the word before
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         editor.Undo();

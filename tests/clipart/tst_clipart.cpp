@@ -103,7 +103,7 @@ private slots:
     void galleryGroupsSearchesAndChooses()
     {
         QTemporaryDir cache;
-        frmClipArt gallery(m_collection, nullptr, cache.path());
+        frmClipArt gallery(m_collection, nullptr, {.cacheFolder = cache.path()});
         gallery.show();
         auto *folders = gallery.findChild<QListWidget *>(QStringLiteral("lstFolders"));
         auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(ClipArtProbe(dir.path()));
 
         QTemporaryDir cache;
-        frmClipArt gallery(dir.path(), nullptr, cache.path());
+        frmClipArt gallery(dir.path(), nullptr, {.cacheFolder = cache.path()});
         gallery.show();
         auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
         auto *folders = gallery.findChild<QListWidget *>(QStringLiteral("lstFolders"));

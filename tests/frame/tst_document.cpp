@@ -172,6 +172,44 @@ private slots:
         QVERIFY(AppFixture::read(file).contains("My cat"));
     }
 
+    // Save As for a story never saved offers a name made of its first words.
+    void saveAsOffersTheFirstWords_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("first line") << "My dragon story\nIt breathed fire." << "My dragon story.rtf";
+        QTest::newRow("five words at most") << "Once upon a time there was a dragon" << "Once upon a time there.rtf";
+        QTest::newRow("blank lines first") << "\n  \n  The end.  \nMore" << "The end.rtf";
+        QTest::newRow("no room for slashes and such") << "What? A cat/dog: <yes> *|\\" << "What A cat dog yes.rtf";
+        QTest::newRow("not a hidden file") << "...and then" << "and then.rtf";
+        QTest::newRow("no words") << "\n\t\n" << "";
+        QTest::newRow("only punctuation") << "?!" << "";
+    }
+    void saveAsOffersTheFirstWords()
+    {
+        QFETCH(QString, story);
+        QFETCH(QString, offered);
+        AppFixture app;
+        app.start();
+        app.doc(0)->editor()->setPlainText(story);
+        DialogScript::instance().cancel();
+        app.doc(0)->SaveDocumentAs();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).value(0).fileName, offered);
+    }
+
+    void savedStoryKeepsItsName()
+    {
+        AppFixture app;
+        app.start();
+        const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once upon a time}");
+        app.doc(0)->LoadDocument(story);
+        DialogScript::instance().cancel();
+        app.doc(0)->SaveDocumentAs();
+        const ShownDialog save = DialogScript::instance().shownOf(ShownDialog::Save).value(0);
+        QCOMPARE(save.fileName, QString());
+        QCOMPARE(save.initDir, story); // it starts at the story's own file
+    }
+
     void exportLeavesTheDocumentAlone()
     {
         AppFixture app;

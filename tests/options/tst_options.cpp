@@ -75,6 +75,8 @@ private slots:
         for (int i = 0; i < font(options, 0)->count(); ++i)
             fonts << font(options, 0)->itemText(i);
         QVERIFY(fonts.contains(QStringLiteral("Liberation Sans")) || fonts.contains(QStringLiteral("DejaVu Sans")));
+        // The school letterforms, installed with the program, for the teacher to choose.
+        QVERIFY(fonts.contains(QStringLiteral("Andika")));
         QStringList sorted = fonts;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -99,7 +101,7 @@ private slots:
         QVERIFY(modify->isEnabled());
     }
 
-    void okWritesTheTenValues()
+    void okWritesEveryValue()
     {
         AppFixture app; // the real frame: a new document must take the new font
         app.start();
@@ -121,7 +123,8 @@ private slots:
         QTRY_VERIFY(!OpenOptionsDialog());
 
         QList<RegValue> expected = {
-            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"}};
+            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
+            {"Big Buttons", "no"}};
         for (int row = 0; row < 6; ++row)
             expected.append({FileLocations[row].caption, row == OpenWordBankRow ? app.path("banks")
                                                                                  : FileLocations[row].path});

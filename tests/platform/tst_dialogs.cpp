@@ -5,6 +5,11 @@
 #include "platform/dialogs/dialogscript.h"
 #include "platform/runtimeerror.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 class TestDialogs : public QObject
@@ -54,6 +59,35 @@ private slots:
         DialogScript::instance().chooseFile(chosen);
         QVERIFY(cd.ShowSave());
         QCOMPARE(cd.FileName, saved);
+    }
+
+    // The real Save dialog shows an offered name with its words selected, so
+    // that what the child types replaces them and the extension stays.
+    void offeredNameIsSelected()
+    {
+        DialogScript::instance().disable();
+        QTemporaryDir dir;
+        CommonDialog cd;
+        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+                       dir.path(), QStringLiteral("RTF"));
+        cd.FileName = QStringLiteral("My dragon story.rtf");
+        QString shown, selected;
+        QTimer::singleShot(0, [&] {
+            // Waits for the dialog's own turn to select the name, then types.
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            shown = name->text();
+            QTRY_COMPARE(name->selectedText(), QStringLiteral("My dragon story"));
+            selected = name->selectedText();
+            QTest::keyClicks(name, QStringLiteral("Dragons"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QVERIFY(cd.ShowSave());
+        QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
+        QCOMPARE(selected, QStringLiteral("My dragon story"));
+        QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
     }
 
     void cancelReportsAsTheControlDoes()

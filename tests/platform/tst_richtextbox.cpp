@@ -3,6 +3,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QAbstractTextDocumentLayout>
@@ -163,6 +164,66 @@ private slots:
         ed.Undo();
         QCOMPARE(ed.SelIndent(), std::optional<int>(0));
         QVERIFY(!ed.CanUndo());
+    }
+
+    // A word from the word bank, a prediction or the date lands with its
+    // spaces. In the stories "|" is the caret and "[...]" a selection.
+    void insertWordLandsWithItsSpaces_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<QString>("trailing");
+        QTest::addColumn<QString>("expected");
+        const QString space = QStringLiteral(" ");
+        QTest::newRow("empty story") << "|" << space << "tiger |";
+        QTest::newRow("after a full stop") << "nice.|" << space << "nice. tiger |";
+        QTest::newRow("after a word, no trailing space") << "one|" << QString() << "one tiger|";
+        QTest::newRow("after a digit") << "42|" << space << "42 tiger |";
+        QTest::newRow("after a comma") << "yes,|" << space << "yes, tiger |";
+        QTest::newRow("after a closing bracket") << "(yes)|" << space << "(yes) tiger |";
+        QTest::newRow("after a closing quote") << "\"Hi\"|" << space << "\"Hi\" tiger |";
+        QTest::newRow("after a curly closing quote") << "\u201cHi\u201d|" << space << "\u201cHi\u201d tiger |";
+        QTest::newRow("after a space") << "one |" << space << "one tiger |";
+        QTest::newRow("after a tab") << "one\t|" << space << "one\ttiger |";
+        QTest::newRow("after an opening bracket") << "(|" << space << "(tiger |";
+        QTest::newRow("after an opening quote") << "said \"|" << space << "said \"tiger |";
+        QTest::newRow("after a curly opening quote") << "\u201c|" << space << "\u201ctiger |";
+        QTest::newRow("after a hyphen") << "well-|" << space << "well-tiger |";
+        QTest::newRow("start of a paragraph") << "first\n|" << space << "first\ntiger |";
+        QTest::newRow("before a space: not doubled") << "the| cat" << space << "the tiger |cat";
+        QTest::newRow("selection replaced") << "a [cow] here" << space << "a tiger |here";
+        QTest::newRow("selection after a word") << "big[cow]" << space << "big tiger |";
+    }
+    void insertWordLandsWithItsSpaces()
+    {
+        QFETCH(QString, story);
+        QFETCH(QString, trailing);
+        QFETCH(QString, expected);
+        RichTextBox ed;
+        const int start = int(story.indexOf(QRegularExpression(QStringLiteral("[|\\[]"))));
+        const int end = story.contains(QLatin1Char(']')) ? int(story.indexOf(QLatin1Char(']'))) - 1 : start;
+        ed.setPlainText(story.remove(QRegularExpression(QStringLiteral("[|\\[\\]]"))));
+        ed.setSelStart(start);
+        ed.setSelLength(end - start);
+        ed.document()->clearUndoRedoStacks();
+        ed.insertWord(QStringLiteral("tiger"), trailing);
+        QCOMPARE(ed.text(), QString(expected).remove(QLatin1Char('|')));
+        QCOMPARE(ed.SelStart(), int(expected.indexOf(QLatin1Char('|'))));
+        QCOMPARE(ed.SelLength(), 0);
+        ed.Undo(); // all of it in one step
+        QCOMPARE(ed.text(), story);
+        QVERIFY(!ed.CanUndo());
+    }
+
+    void insertedWordIsItsOwnUndoStepAfterTyping()
+    {
+        RichTextBox ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QTest::keyClicks(&ed, QStringLiteral("nice."));
+        ed.insertWord(QStringLiteral("tiger"), QStringLiteral(" "));
+        QCOMPARE(ed.text(), QStringLiteral("nice. tiger "));
+        ed.Undo();
+        QCOMPARE(ed.text(), QStringLiteral("nice."));
     }
 
     void selectionAndFind()

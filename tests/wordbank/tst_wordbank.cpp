@@ -125,23 +125,29 @@ private slots:
         QVERIFY(!action(QStringLiteral("mnuSubEdit(1)"))->isEnabled());
     }
 
+    // The entry lands with its spaces: one in front where it would run on
+    // from the word or sentence before, and one after it.
     void insertsEntryAndSpaceAtTheCaret_data()
     {
         QTest::addColumn<bool>("withEnter");
-        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<int>("selectionLength"); // from the caret at 3
         QTest::addColumn<QString>("expected");
-        QTest::newRow("double-click at caret") << false << 0 << "an elephant ";
-        QTest::newRow("Enter at caret") << true << 0 << "an elephant ";
-        QTest::newRow("double-click over selection") << false << 3 << "an elephant ";
-        QTest::newRow("Enter over selection") << true << 3 << "an elephant ";
+        QTest::newRow("double-click at caret") << false << "an " << 0 << "an elephant ";
+        QTest::newRow("Enter at caret") << true << "an " << 0 << "an elephant ";
+        QTest::newRow("double-click over selection") << false << "an cow" << 3 << "an elephant ";
+        QTest::newRow("Enter over selection") << true << "an cow" << 3 << "an elephant ";
+        QTest::newRow("after a full stop") << false << "ok." << 0 << "ok. elephant ";
+        QTest::newRow("after a word") << true << "big" << 0 << "big elephant ";
     }
     void insertsEntryAndSpaceAtTheCaret()
     {
         QFETCH(bool, withEnter);
+        QFETCH(QString, story);
         QFETCH(int, selectionLength);
         QFETCH(QString, expected);
         write(QStringLiteral("Word Banks/Default.txt"), "ant\r\nelephant\r\n");
-        m_editor->setPlainText(selectionLength ? QStringLiteral("an cow") : QStringLiteral("an "));
+        m_editor->setPlainText(story);
         m_editor->setSelStart(3);
         m_editor->setSelLength(selectionLength);
         m_bank->ShowWordBank();
@@ -164,7 +170,7 @@ private slots:
         QTRY_VERIFY(m_editor->hasFocus());
         // One step undoes the insertion.
         m_editor->Undo();
-        QCOMPARE(m_editor->text(), selectionLength ? QStringLiteral("an cow") : QStringLiteral("an "));
+        QCOMPARE(m_editor->text(), story);
     }
 
     void typeAheadSelectsByFirstLetters()

@@ -1,0 +1,151 @@
+// Big buttons for the youngest, on a small laptop's screen (1024 x 600):
+// preset by the teacher in the default-user profile or switched on in the
+// options, they give big toolbar pictures with captions, larger menus and a
+// larger word bank, and every button, the word bank and the clip-art gallery
+// stay on the screen.
+#include "../support/appfixture.h"
+#include "aids/wordbank/frmwordbank.h"
+#include "document/toolbar.h"
+#include "options/frmoptions.h"
+#include "options/frmpassword.h"
+#include "options/showoptions.h"
+#include "platform/clipart/frmclipart.h"
+#include "services/appearance.h"
+#include "services/settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QRect onScreen(const QWidget *w) { return QRect(w->mapToGlobal(QPoint()), w->size()); }
+
+int buttonCount(const DocumentToolbar *toolbar)
+{
+    int n = 0;
+    for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position)
+        n += toolbar->kindAt(position) != DocumentToolbar::Separator;
+    return n;
+}
+
+// Every button of the toolbar, on whichever row it is.
+QList<QToolButton *> buttons(frmDocument *doc)
+{
+    QList<QToolButton *> out;
+    for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position)
+        if (QToolButton *b = doc->toolbarButtons()->widgetFor(doc->toolbarButtons()->buttonAt(position)))
+            out << b;
+    return out;
+}
+
+} // namespace
+
+class TestBigButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void offByDefault()
+    {
+        AppFixture app;
+        app.start();
+        QVERIFY(!Settings::BigButtons);
+        frmDocument *doc = app.doc(0);
+        QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::IconSize, DocumentToolbar::IconSize));
+        QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QVERIFY(doc->toolbarButtons()->secondRow()->isHidden());
+        QCOMPARE(QApplication::font(), Appearance::interfaceFont(false));
+    }
+
+    // Preset in the default-user profile, a new user starts with them, and
+    // on this small screen everything is in sight.
+    void presetInTheProfileAndAllOnScreen()
+    {
+        AppFixture app;
+        RegWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_USERS,
+                       Registry::DefaultUserPrefix + PenwhirlKey);
+        app.start();
+        QVERIFY(Settings::BigButtons);
+        app.frame->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(app.frame.get()));
+        const QRect available = app.frame->screen()->availableGeometry();
+        QCOMPARE(available.size(), QSize(1024, 600));
+
+        frmDocument *doc = app.doc(0);
+        QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::BigIconSize, DocumentToolbar::BigIconSize));
+        QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);
+        // Every button whole on the screen, its caption under it: none goes
+        // behind an arrow. (The rows settle as the window takes its size.)
+        const auto allInSight = [&] {
+            const QList<QToolButton *> all = buttons(doc);
+            if (all.size() != buttonCount(doc->toolbarButtons()))
+                return false;
+            for (QToolButton *b : all)
+                if (!b->isVisible() || !available.contains(onScreen(b)) || b->defaultAction()->iconText().isEmpty())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(allInSight());
+        QCOMPARE(doc->toolbarButtons()->button(QStringLiteral("spellcheck"))->iconText(), QStringLiteral("Spelling"));
+        QVERIFY(available.contains(onScreen(doc->statusBar())));
+
+        // The word bank: a larger list, and on the screen.
+        app.frame->ShowWordBank();
+        frmWordBank *bank = app.frame->wordBank();
+        QVERIFY(QTest::qWaitForWindowExposed(bank));
+        QVERIFY(bank->findChild<QListWidget *>()->font().pointSize() >= 18);
+        QTRY_VERIFY(available.contains(bank->frameGeometry()));
+
+        // The clip-art gallery the document opens, with its larger text.
+        frmClipArt gallery(QStringLiteral("/usr/share/openclipart"), doc, {.bigText = true});
+        gallery.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        QTRY_VERIFY(available.contains(gallery.frameGeometry()));
+        for (const char *name : {"cmdInsert", "cmdCancel"})
+            QVERIFY(available.contains(onScreen(gallery.findChild<QPushButton *>(QString::fromLatin1(name)))));
+    }
+
+    // Ticked on the options' Appearance page, they change the open story at
+    // once; unticked, it is as before.
+    void switchedInTheOptions()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        const auto setBig = [&](bool on) {
+            ShowOptions(app.frame.get(), app.frame->commonDialog(), [&] { app.frame->ReadSettings(); });
+            QTest::keyClicks(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+                             DefaultPassword);
+            OpenPasswordGate()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            QTRY_VERIFY(OpenOptionsDialog());
+            auto *box = OpenOptionsDialog()->findChild<QCheckBox *>(QStringLiteral("chkBigButtons"));
+            QCOMPARE(box->isChecked(), !on);
+            box->setChecked(on);
+            OpenOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            QTRY_VERIFY(!OpenOptionsDialog());
+        };
+        setBig(true);
+        QCOMPARE(RegReadString(QStringLiteral("Big Buttons"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
+                 QStringLiteral("yes"));
+        QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);
+        setBig(false);
+        QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QVERIFY(doc->toolbarButtons()->secondRow()->isHidden());
+        QCOMPARE(buttons(doc).size(), buttonCount(doc->toolbarButtons()));
+        for (QToolButton *b : buttons(doc))
+            QCOMPARE(b->parentWidget(), doc->toolbar());
+        QCOMPARE(QApplication::font(), Appearance::interfaceFont(false));
+    }
+};
+
+QTEST_MAIN(TestBigButtons)
+#include "tst_bigbuttons.moc"
