@@ -5,7 +5,12 @@
 #include "document/formatting.h"
 #include "platform/commondialog/fontdialog.h"
 
+#include "platform/units.h"
+
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextList>
 #include <QButtonGroup>
 #include <QApplication>
 #include <QMenu>
@@ -51,6 +56,63 @@ private slots:
         ed->Undo();
         select(ed, 0, 13); // undo moves the caret
         QVERIFY(!ed->SelBullet());
+    }
+
+    // A list made with the Bullet Points button, saved and opened again, is
+    // the same list: the same indents, its text and bullets on the page, the
+    // button pressed. Also with the ruler's indents moved.
+    void bulletListComesBackAsItWas_data()
+    {
+        QTest::addColumn<int>("firstLine"); // ruler: twips
+        QTest::addColumn<int>("hanging");
+        QTest::newRow("as made") << 0 << 0;
+        QTest::newRow("moved in") << 567 << 0;
+        QTest::newRow("first line further in") << 1134 << -283;
+        QTest::newRow("hanging") << 283 << 567;
+    }
+    void bulletListComesBackAsItWas()
+    {
+        QFETCH(int, firstLine);
+        QFETCH(int, hanging);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        typeThreeParagraphs(ed);
+        select(ed, 0, 7); // "one" and "two"
+        button(doc, "bullet")->trigger();
+        ed->setSelIndent(firstLine);
+        ed->setSelHangingIndent(hanging);
+        struct Paragraph
+        {
+            bool bulleted;
+            int indent, left, first; // list indent; twips
+            double textX;            // where the first line's text starts, pixels
+            bool operator==(const Paragraph &) const = default;
+        };
+        auto paragraphs = [](RichTextBox *editor) {
+            QList<Paragraph> out;
+            editor->document()->documentLayout()->documentSize(); // laid out to the end
+            for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next()) {
+                const QTextBlockFormat f = b.blockFormat();
+                out.append({b.textList() != nullptr, b.textList() ? b.textList()->format().indent() : 0,
+                            Units::pixelsToTwips(f.leftMargin()), Units::pixelsToTwips(f.textIndent()),
+                            b.layout()->lineAt(0).x()});
+            }
+            return out;
+        };
+        const QList<Paragraph> made = paragraphs(ed);
+        QVERIFY(made[0].bulleted && made[1].bulleted && !made[2].bulleted);
+        // The bullet stands left of the text, on the page.
+        QVERIFY(made[0].textX >= Units::twipsToPixels(ed->BulletIndent()) - 1);
+
+        const QString file = app.path(QStringLiteral("List.rtf"));
+        ed->SaveFile(file, 0);
+        const int slot = NewDocument(RichTextDoc, file);
+        QVERIFY(slot > 0);
+        frmDocument *again = app.doc(slot);
+        QCOMPARE(paragraphs(again->editor()), made);
+        QVERIFY(button(again, "bullet")->isChecked());
     }
 
     void boldAndItalicToggle_data()
