@@ -189,13 +189,7 @@ void frmDocument::FocusToolbar()
         m_editor->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    for (QAction *action : m_toolbarWidget->actions()) {
-        QWidget *button = m_toolbarWidget->widgetForAction(action);
-        if (!action->isSeparator() && action->isEnabled() && button && button->isVisible()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            return;
-        }
-    }
+    m_toolbar->takeKeyboard();
 }
 
 void frmDocument::FocusRuler() { m_ruler->FocusMarkers(); }

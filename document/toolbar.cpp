@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -102,7 +103,7 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
             if (auto *w = qobject_cast<QToolButton *>(bar->widgetForAction(action))) {
                 w->setObjectName(QString::fromLatin1(key));
                 w->setStyle(style);
-                w->setFocusPolicy(Qt::TabFocus);
+                w->setFocusPolicy(Qt::NoFocus);
                 w->installEventFilter(this);
                 if (action->isCheckable())
                     runCommandOnToggle(w, action);
@@ -114,10 +115,38 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
     // lists them in a menu; the arrow takes the focus too, so the keyboard
     // reaches them (Tab after the last button in sight, then Space).
     if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setFocusPolicy(Qt::TabFocus);
+        more->setFocusPolicy(Qt::NoFocus);
         more->setAccessibleName(tr("More Buttons"));
         more->installEventFilter(this);
         m_more = more;
+    }
+    // The keyboard left the bar (for anything but the arrow's menu).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_tabStops && now && !m_bar->isAncestorOf(now) && now->window()->windowType() != Qt::Popup)
+            setTabStops(false);
+    });
+}
+
+void DocumentToolbar::setTabStops(bool on)
+{
+    m_tabStops = on;
+    const Qt::FocusPolicy policy = on ? Qt::TabFocus : Qt::NoFocus;
+    for (QAction *action : std::as_const(m_positions))
+        if (QToolButton *w = widgetFor(action))
+            w->setFocusPolicy(policy);
+    if (m_more)
+        m_more->setFocusPolicy(policy);
+}
+
+void DocumentToolbar::takeKeyboard()
+{
+    for (QAction *action : std::as_const(m_positions)) {
+        QToolButton *w = widgetFor(action);
+        if (!action->isSeparator() && action->isEnabled() && w && w->isVisible()) {
+            setTabStops(true);
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
     }
 }
 

@@ -40,6 +40,13 @@ public:
     // and its tooltip, string 550 + k, k counting the buttons in order.
     void Setup(const QList<QIcon> &images);
 
+    // The buttons are tab stops only while the child is in the bar: F6 puts
+    // the keyboard on the first button that can be pressed, and once the
+    // keyboard leaves the bar they are none again. So no focus that moves by
+    // itself (a story coming to the front, another one closing, a window
+    // laid out again) lands on a button, where a typed Space would press it.
+    void takeKeyboard();
+
     // The mixed look. It leaves the pressed state alone; tests read it
     // through the action's "mixed" property.
     void setMixed(QAction *button, bool mixed);
@@ -51,11 +58,13 @@ protected:
 
 private:
     static void runCommandOnToggle(QToolButton *button, QAction *action);
+    void setTabStops(bool on);
 
     QToolBar *m_bar;
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;
     QActionGroup *m_group = nullptr;
     QToolButton *m_more = nullptr; // the bar's arrow to the buttons that don't fit
+    bool m_tabStops = false;
     const DocumentActions &m_actions;
 };

@@ -61,7 +61,14 @@ frmMDI::frmMDI()
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
+        frmDocument *document = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+        showMenusFor(document);
+        // A story that comes to the front, however it came (keys, the Window
+        // menu, another closing, the frame again after a dialog), takes the
+        // keyboard in its text. Left to itself the sub-window would give it
+        // to the first control that takes focus, the toolbar's New button.
+        if (document)
+            document->editor()->setFocus(Qt::ActiveWindowFocusReason);
     });
     placeOnScreen();
 }
