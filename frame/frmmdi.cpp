@@ -308,9 +308,16 @@ bool frmMDI::MDIForm_QueryUnload()
 {
     // Every document is asked first; one Cancel keeps them all open. Then the
     // word bank's unsaved list.
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document && !slot.Document->Form_QueryUnload())
+    for (DocumentSlot &slot : DocSlots) {
+        if (slot.Vacant || !slot.Document)
+            continue;
+        // A story that will be asked about comes to the front first, so the
+        // child sees which one the question means.
+        if (slot.Document->IsModified() && slot.Document->subWindow())
+            m_mdiArea->setActiveSubWindow(slot.Document->subWindow());
+        if (!slot.Document->Form_QueryUnload())
             return false;
+    }
     return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
 }
 

@@ -1,6 +1,7 @@
 // The story in front: whichever way a child moves between stories (keys, the
 // Window menu, closing one, a message or a file dialog in between), the
-// keyboard is in the text of the story in front, so typing goes there.
+// keyboard is in the text of the story in front, so typing goes there. A
+// question about a story is asked with that story in front.
 #include "../support/appfixture.h"
 #include "../support/modaldriver.h"
 #include "frame/windowmenu.h"
@@ -117,6 +118,37 @@ private slots:
         }
         QVERIFY(frameActiveAgain(app));
         QCOMPARE(inFront(app), front);
+        QVERIFY(typingReachesStoryInFront(app));
+    }
+
+    void exitAsksWithTheStoryInFront()
+    {
+        AppFixture app;
+        QVERIFY(app.startActive());
+        app.frame->NewDocumentCommand();
+        app.frame->NewDocumentCommand();
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("first"));
+        QTest::keyClicks(app.doc(1)->editor(), QStringLiteral("second"));
+        QCOMPARE(inFront(app), app.doc(2));
+        DialogScript::instance().disable();
+        QStringList asked;
+        auto note = [&](QMessageBox::StandardButton answer) -> ModalDriver::Step {
+            return [&app, &asked, answer](QDialog *dialog) {
+                asked << static_cast<QMessageBox *>(dialog)->text().section(QLatin1Char('\''), 1, 1)
+                             + QStringLiteral(" / ") + inFront(app)->Caption();
+                ModalDriver::click(answer)(dialog);
+            };
+        };
+        {
+            ModalDriver driver({note(QMessageBox::No), note(QMessageBox::Cancel)});
+            QVERIFY(!app.frame->close());
+            QCOMPARE(driver.extra(), 0);
+        }
+        QCOMPARE(asked, (QStringList{"Untitled:1 / Untitled:1", "Untitled:2 / Untitled:2"}));
+        // The shut-down stopped: the child is back at the story she was asked about.
+        QVERIFY(frameActiveAgain(app));
+        QCOMPARE(DocumentsInUse(), 3);
+        QCOMPARE(inFront(app), app.doc(1));
         QVERIFY(typingReachesStoryInFront(app));
     }
 };
