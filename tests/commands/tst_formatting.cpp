@@ -1,6 +1,7 @@
 // Formatting commands on the selection: bullets, bold and italic, the font
 // style dialog, and the font dialog itself.
 #include "../support/appfixture.h"
+#include "../support/modaldriver.h"
 #include "commandhelpers.h"
 #include "document/formatting.h"
 #include "platform/commondialog/fontdialog.h"
@@ -12,6 +13,10 @@
 #include <QTextBlock>
 #include <QTextList>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -186,7 +191,7 @@ private slots:
 
         const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Font);
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().fileName, QStringLiteral("Left From Last Time")); // mixed name kept
+        QVERIFY(shown.first().fileName.isEmpty()); // two names: none is shown
         QCOMPARE(shown.first().flags, Formatting::FontFlags);
         QCOMPARE(ed->SelFontName(), std::optional<QString>(choice.name));
         QCOMPARE(ed->SelFontSize(), std::optional<double>(18));
@@ -280,6 +285,128 @@ private slots:
         QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
         QVERIFY(!cd.ShowFont());
         QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+    }
+
+    // The real Font Style dialog over a selection: it shows the selection's
+    // own family, style and size, family names without foundry tags, once
+    // each, and no writing-system box; Enter is OK, and OK keeps whatever
+    // the child did not change (a part the selection mixes stays mixed).
+    void fontDialogShowsTheSelectionAndKeepsIt_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("mixedBold");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << false << false << false << "Regular";
+        QTest::newRow("bold") << true << false << false << "Bold";
+        QTest::newRow("italic") << false << true << false << "Italic";
+        QTest::newRow("bold italic") << true << true << false << "Bold Italic";
+        QTest::newRow("partly bold") << false << false << true << "";
+    }
+    void fontDialogShowsTheSelectionAndKeepsIt()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, mixedBold);
+        QFETCH(QString, style);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("big small"));
+        select(ed, 0, 9);
+        ed->setSelFontName(QStringLiteral("Arial")); // found through another font where Arial is missing
+        ed->setSelFontSize(14);
+        ed->setSelBold(bold);
+        ed->setSelItalic(italic);
+        if (mixedBold) {
+            select(ed, 0, 3);
+            ed->setSelBold(true);
+            select(ed, 0, 9);
+        }
+        ed->SetModify(false);
+        const QString before = ed->document()->toHtml();
+
+        DialogScript::instance().disable();
+        QString shownFamily, shownStyle, shownSize;
+        QStringList families;
+        int writingSystemBoxes = -1;
+        ModalDriver driver({[&](QDialog *dialog) {
+            auto *family = dialog->findChild<QLineEdit *>(QStringLiteral("txtFont"));
+            auto *styles = dialog->findChild<QListWidget *>(QStringLiteral("lstFontStyle"));
+            auto *size = dialog->findChild<QLineEdit *>(QStringLiteral("txtSize"));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstFont"));
+            if (!family || !styles || !size || !list) {
+                dialog->reject();
+                return;
+            }
+            shownFamily = family->text();
+            QListWidgetItem *current = styles->currentItem();
+            shownStyle = current && current->isSelected() ? current->text() : QString();
+            shownSize = size->text();
+            for (int i = 0; i < list->count(); ++i)
+                families << list->item(i)->text();
+            writingSystemBoxes = int(dialog->findChildren<QComboBox *>().size());
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                writingSystemBoxes += label->text().contains(QStringLiteral("Writing"), Qt::CaseInsensitive);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+        }});
+        menuItem(doc, "mnuSubFormat", 0)->trigger();
+        QCOMPARE(driver.done(), 1);
+        QCOMPARE(driver.extra(), 0);
+        QCOMPARE(shownFamily, QStringLiteral("Arial"));
+        QCOMPARE(shownStyle, style);
+        QCOMPARE(shownSize, QStringLiteral("14"));
+        QCOMPARE(writingSystemBoxes, 0);
+        QVERIFY(families.contains(QStringLiteral("Arial")));
+        QStringList folded;
+        for (const QString &family : std::as_const(families)) {
+            QVERIFY2(!family.contains(QLatin1Char('[')), qPrintable(family));
+            folded << family.toCaseFolded();
+        }
+        folded.removeDuplicates();
+        QCOMPARE(folded.size(), families.size());
+
+        // Enter was OK, and OK changed nothing.
+        QCOMPARE(ed->document()->toHtml(), before);
+        QVERIFY(!ed->GetModify());
+    }
+
+    // One part changed: only that part is written. A family typed with a
+    // foundry tag is kept by its name alone.
+    void fontDialogWritesOnlyWhatChanged()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("red blue"));
+        select(ed, 0, 3);
+        ed->setSelColor(QColor(200, 0, 0));
+        select(ed, 0, 8);
+        ed->setSelBold(true);
+        DialogScript::instance().disable();
+        ModalDriver driver({[](QDialog *dialog) {
+            auto *sizes = dialog->findChild<QListWidget *>(QStringLiteral("lstSize"));
+            auto *family = dialog->findChild<QLineEdit *>(QStringLiteral("txtFont"));
+            if (!sizes || !family) {
+                dialog->reject();
+                return;
+            }
+            sizes->setCurrentItem(sizes->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+            family->selectAll();
+            QTest::keyClicks(family, QStringLiteral("Liberation Sans [1ASC]"));
+            QTest::keyClick(family, Qt::Key_Return);
+        }});
+        button(doc, "textstyle")->trigger();
+        QCOMPARE(driver.done(), 1);
+        QCOMPARE(ed->SelFontSize(), std::optional<double>(20));
+        QCOMPARE(ed->SelFontName(), std::optional<QString>(QStringLiteral("Liberation Sans")));
+        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
+        QVERIFY(!ed->SelColor()); // still red and black
+        select(ed, 0, 3);
+        QCOMPARE(ed->SelColor(), std::optional<QColor>(QColor(200, 0, 0)));
+        QCOMPARE(app.frame->commonDialog().FontName, QStringLiteral("Liberation Sans"));
     }
 
     void fontDialogColour()
