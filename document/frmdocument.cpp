@@ -16,7 +16,6 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
@@ -225,10 +224,12 @@ void frmDocument::showReading(bool reading)
 
 void frmDocument::tellNoSound()
 {
-    MsgBox(QStringLiteral("Penwhirl cannot find a loudspeaker, so it will light up the words without saying "
-                          "them.\n\nCheck that the sound is switched on and that the speakers or headphones "
-                          "are plugged in."),
-           Msg::Information);
+    // Told beside the page, not in a message box: the words go on lighting
+    // up, and Stop, F5 and Esc must stay within reach.
+    m_status->setMessage(QStringLiteral("No loudspeaker: the words light up without sound."),
+                         QStringLiteral("Penwhirl cannot find a loudspeaker, so it lights up the words without "
+                                        "saying them. Check that the sound is switched on and that the speakers "
+                                        "or headphones are plugged in."));
 }
 
 // ---- files ------------------------------------------------------------------------------
