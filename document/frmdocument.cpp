@@ -216,7 +216,7 @@ void frmDocument::showReading(bool reading)
 {
     QAction *action = m_actions->action(QStringLiteral("readaloud"));
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
-    action->setText(reading ? QStringLiteral("St&op Reading") : QStringLiteral("Read &Aloud"));
+    action->setText(reading ? QStringLiteral("Sto&p Reading") : QStringLiteral("Read &Aloud"));
     action->setToolTip(tip);
     if (QWidget *button = m_toolbar->widgetFor(action))
         button->setAccessibleName(tip);

@@ -166,6 +166,7 @@ void frmMDI::showDocument(frmDocument *document)
             [document] { CheckSpelling(document, *document->editor()); });
     connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
     connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
+    connect(document, &frmDocument::optionsRequested, this, &frmMDI::ShowOptions);
     connect(document, &frmDocument::recoverRequested, this, &frmMDI::RecoverUnsavedWork);
     if (m_recovery)
         m_recovery->watch(document);
