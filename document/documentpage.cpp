@@ -2,7 +2,10 @@
 
 #include "platform/units.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -19,13 +22,15 @@ constexpr int LineSlack = 300;
 double MinOf(double a, double b) { return a >= b ? b : a; }
 double MaxOf(double a, double b) { return a <= b ? b : a; }
 
-DocumentPage::DocumentPage(QWidget *editor, QWidget *parent)
+DocumentPage::DocumentPage(QTextEdit *editor, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
 {
     editor->setParent(this);
     setObjectName(QStringLiteral("picPage"));
     setMinimumSize(1, 1);
+    // The whole sheet is for writing on.
+    setCursor(Qt::IBeamCursor);
 }
 
 int DocumentPage::twipsToPx(double twips) const { return int(std::lround(Units::twipsToPixels(twips))); }
@@ -65,3 +70,33 @@ void DocumentPage::paintEvent(QPaintEvent *)
     p.setPen(palette().color(QPalette::Light));
     p.drawRect(QRect(1, 1, w - 2, h - 2));
 }
+
+// ---- the mouse on the paper -------------------------------------------------------
+
+void DocumentPage::forwardToText(QMouseEvent *event)
+{
+    QWidget *text = m_editor->viewport();
+    const QPoint at = text->mapFrom(this, event->position().toPoint());
+    const QRect area = text->rect();
+    const QPoint nearest(qBound(area.left(), at.x(), area.right()), qBound(area.top(), at.y(), area.bottom()));
+    QMouseEvent forwarded(event->type(), QPointF(nearest), text->mapToGlobal(QPointF(nearest)), event->button(),
+                          event->buttons(), event->modifiers(), event->pointingDevice());
+    QApplication::sendEvent(text, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
+}
+
+void DocumentPage::mousePressEvent(QMouseEvent *event)
+{
+    m_editor->setFocus(Qt::MouseFocusReason);
+    forwardToText(event);
+}
+
+void DocumentPage::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton)
+        forwardToText(event);
+}
+
+void DocumentPage::mouseReleaseEvent(QMouseEvent *event) { forwardToText(event); }
+
+void DocumentPage::mouseDoubleClickEvent(QMouseEvent *event) { forwardToText(event); }

@@ -19,36 +19,55 @@ UndoStep::~UndoStep() { m_cursor.endEditBlock(); }
 bool ShowFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
 {
     try {
-        if (const auto name = editor.SelFontName())
-            dialog.FontName = *name;
-        if (const auto size = editor.SelFontSize())
-            dialog.FontSize = *size;
-        if (const auto bold = editor.SelBold())
-            dialog.FontBold = *bold;
-        if (const auto italic = editor.SelItalic())
-            dialog.FontItalic = *italic;
-        if (const auto underline = editor.SelUnderline())
-            dialog.FontUnderline = *underline;
-        if (const auto strike = editor.SelStrikeThru())
-            dialog.FontStrikethru = *strike;
-        if (const auto color = editor.SelColor())
-            dialog.Color = *color;
+        // What the selection holds; a part it holds several of is shown blank.
+        const std::optional<QString> name = editor.SelFontName();
+        const std::optional<double> size = editor.SelFontSize();
+        const std::optional<bool> bold = editor.SelBold();
+        const std::optional<bool> italic = editor.SelItalic();
+        const std::optional<bool> underline = editor.SelUnderline();
+        const std::optional<bool> strike = editor.SelStrikeThru();
+        const std::optional<QColor> color = editor.SelColor();
+        int mixed = 0;
+        auto show = [&mixed](const auto &value, auto &into, int part) {
+            if (value)
+                into = *value;
+            else
+                mixed |= part;
+        };
+        show(name, dialog.FontName, CommonDialog::FontPartName);
+        show(size, dialog.FontSize, CommonDialog::FontPartSize);
+        show(bold, dialog.FontBold, CommonDialog::FontPartBold);
+        show(italic, dialog.FontItalic, CommonDialog::FontPartItalic);
+        show(underline, dialog.FontUnderline, CommonDialog::FontPartUnderline);
+        show(strike, dialog.FontStrikethru, CommonDialog::FontPartStrikethru);
+        show(color, dialog.Color, CommonDialog::FontPartColor);
+        dialog.FontMixed = mixed;
         dialog.Flags = FontFlags;
         dialog.Owner = owner;
-        // Cancel leaves the text as it was (writing back the values just read
-        // would give a mixed selection the dialog's old font).
+        // Cancel leaves the text as it was.
         if (!dialog.ShowFont())
             return false;
 
+        // Only what the child changed is written: a part left as it was
+        // shown, or left blank, keeps the text's own.
+        const int unset = dialog.FontMixed;
+        auto changed = [unset](int part, const auto &before, const auto &after) {
+            return !(unset & part) && before != std::optional(after);
+        };
         UndoStep step(editor);
-        if (!dialog.FontName.isEmpty())
+        if (changed(CommonDialog::FontPartName, name, dialog.FontName) && !dialog.FontName.isEmpty())
             editor.setSelFontName(dialog.FontName);
-        editor.setSelFontSize(dialog.FontSize);
-        editor.setSelBold(dialog.FontBold);
-        editor.setSelItalic(dialog.FontItalic);
-        editor.setSelUnderline(dialog.FontUnderline);
-        editor.setSelStrikeThru(dialog.FontStrikethru);
-        if (dialog.Color.isValid())
+        if (changed(CommonDialog::FontPartSize, size, dialog.FontSize))
+            editor.setSelFontSize(dialog.FontSize);
+        if (changed(CommonDialog::FontPartBold, bold, dialog.FontBold))
+            editor.setSelBold(dialog.FontBold);
+        if (changed(CommonDialog::FontPartItalic, italic, dialog.FontItalic))
+            editor.setSelItalic(dialog.FontItalic);
+        if (changed(CommonDialog::FontPartUnderline, underline, dialog.FontUnderline))
+            editor.setSelUnderline(dialog.FontUnderline);
+        if (changed(CommonDialog::FontPartStrikethru, strike, dialog.FontStrikethru))
+            editor.setSelStrikeThru(dialog.FontStrikethru);
+        if (changed(CommonDialog::FontPartColor, color, dialog.Color) && dialog.Color.isValid())
             editor.setSelColor(dialog.Color);
         return true;
     } catch (const RuntimeError &) {

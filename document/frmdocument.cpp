@@ -16,7 +16,6 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
@@ -192,13 +191,7 @@ void frmDocument::FocusToolbar()
         m_editor->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    for (QAction *action : m_toolbarWidget->actions()) {
-        QWidget *button = m_toolbarWidget->widgetForAction(action);
-        if (!action->isSeparator() && action->isEnabled() && button && button->isVisible()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            return;
-        }
-    }
+    m_toolbar->takeKeyboard();
 }
 
 void frmDocument::FocusRuler() { m_ruler->FocusMarkers(); }
@@ -226,7 +219,7 @@ void frmDocument::showReading(bool reading)
 {
     QAction *action = m_actions->action(QStringLiteral("readaloud"));
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
-    action->setText(reading ? QStringLiteral("St&op Reading") : QStringLiteral("Read &Aloud"));
+    action->setText(reading ? QStringLiteral("Sto&p Reading") : QStringLiteral("Read &Aloud"));
     action->setToolTip(tip);
     action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
     if (QWidget *button = m_toolbar->widgetFor(action))
@@ -235,10 +228,12 @@ void frmDocument::showReading(bool reading)
 
 void frmDocument::tellNoSound()
 {
-    MsgBox(QStringLiteral("Penwhirl cannot find a loudspeaker, so it will light up the words without saying "
-                          "them.\n\nCheck that the sound is switched on and that the speakers or headphones "
-                          "are plugged in."),
-           Msg::Information);
+    // Told beside the page, not in a message box: the words go on lighting
+    // up, and Stop, F5 and Esc must stay within reach.
+    m_status->setMessage(QStringLiteral("No loudspeaker: the words light up without sound."),
+                         QStringLiteral("Penwhirl cannot find a loudspeaker, so it lights up the words without "
+                                        "saying them. Check that the sound is switched on and that the speakers "
+                                        "or headphones are plugged in."));
 }
 
 // ---- files ------------------------------------------------------------------------------

@@ -122,6 +122,7 @@ signals:
     void wordCountRequested();
     void wordBankRequested();
     void aboutRequested();
+    void optionsRequested();
     void recoverRequested();
     // The window is going: its slot is free.
     void unloaded(frmDocument *document);

@@ -18,9 +18,7 @@ namespace PageSetup {
 namespace {
 
 constexpr double MmPerInch = 25.4;
-// A new page's first paragraph stops a little short of the line's end, and
-// bullets stand a centimetre in.
-constexpr int FirstRightIndent = 283;
+// Bullets stand a centimetre in.
 constexpr int BulletIndent = 567;
 
 // Nearest whole twip, ties to even; nothing when it is no sane length.
@@ -106,9 +104,11 @@ PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, bool *printable)
     if (printable)
         *printable = usable;
 
+    // No indent the child did not set: the first paragraph runs the whole
+    // line, as every paragraph after it does.
     ed.setSelIndent(0);
     ed.setSelHangingIndent(0);
-    ed.setSelRightIndent(FirstRightIndent);
+    ed.setSelRightIndent(0);
     ed.setBulletIndent(BulletIndent);
     ed.setFontName(Settings::DefaultFont);
     ed.setFontSize(Settings::DefaultFontSize);

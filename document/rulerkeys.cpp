@@ -95,8 +95,10 @@ RulerKeys::RulerKeys(Ruler &ruler)
 
 void RulerKeys::watch(RulerMarker *marker)
 {
-    // Tab only: a click on a marker drags it and leaves the focus in the text.
-    marker->setFocusPolicy(Qt::TabFocus);
+    // Reached only by the keys (Shift+F6, then Tab among the markers, all
+    // handled here): a click on a marker drags it and leaves the focus in
+    // the text, and no focus that moves by itself lands on a marker.
+    marker->setFocusPolicy(Qt::NoFocus);
     marker->installEventFilter(this);
 }
 

@@ -94,6 +94,14 @@ void DocumentStatusBar::setOverwrite(bool overwrite)
                                 : QStringLiteral("Typing adds letters (press Insert to change)"));
 }
 
+void DocumentStatusBar::setMessage(const QString &text, const QString &details)
+{
+    QLabel *label = panelText(1);
+    label->setText(text);
+    label->setToolTip(details);
+    panel(1)->setAccessibleDescription(text.isEmpty() ? QString() : text + QLatin1Char(' ') + details);
+}
+
 void DocumentStatusBar::refresh()
 {
     showKey(panelText(2), QStringLiteral("CAPS"), LockKeys::capsLock());

@@ -28,6 +28,8 @@ public:
 
     // Typing mode shown in panel 4.
     void setOverwrite(bool overwrite);
+    // A note in panel 1 that stops nothing (details: its tooltip); empty clears it.
+    void setMessage(const QString &text, const QString &details = QString());
     // Rereads the lock keys, the date and the time.
     void refresh();
 

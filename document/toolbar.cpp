@@ -133,13 +133,18 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
     // lists them in a menu; the arrow takes the focus too, so the keyboard
     // reaches them (Tab after the last button in sight, then Space).
     if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setFocusPolicy(Qt::TabFocus);
+        more->setFocusPolicy(Qt::NoFocus);
         more->setAccessibleName(tr("More Buttons"));
         more->installEventFilter(this);
         m_more = more;
     }
     if (bar->parentWidget())
         bar->parentWidget()->installEventFilter(this); // big buttons take a second row as it narrows
+    // The keyboard left the bar (for anything but the arrow's menu).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_tabStops && now && !holds(now) && now->window()->windowType() != Qt::Popup)
+            setTabStops(false);
+    });
 }
 
 void DocumentToolbar::setUpButton(QAction *action, QToolBar *bar)
@@ -149,11 +154,34 @@ void DocumentToolbar::setUpButton(QAction *action, QToolBar *bar)
         return;
     w->setObjectName(action->property(KeyProperty).toString());
     w->setStyle(m_style);
-    w->setFocusPolicy(Qt::TabFocus);
+    w->setFocusPolicy(m_tabStops ? Qt::TabFocus : Qt::NoFocus);
     w->setAccessibleName(action->toolTip());
     w->installEventFilter(this);
     if (action->isCheckable())
         runCommandOnToggle(w, action);
+}
+
+void DocumentToolbar::setTabStops(bool on)
+{
+    m_tabStops = on;
+    const Qt::FocusPolicy policy = on ? Qt::TabFocus : Qt::NoFocus;
+    for (QAction *action : std::as_const(m_positions))
+        if (QToolButton *w = widgetFor(action))
+            w->setFocusPolicy(policy);
+    if (m_more)
+        m_more->setFocusPolicy(policy);
+}
+
+void DocumentToolbar::takeKeyboard()
+{
+    for (QAction *action : std::as_const(m_positions)) {
+        QToolButton *w = widgetFor(action);
+        if (!action->isSeparator() && action->isEnabled() && w && w->isVisible()) {
+            setTabStops(true);
+            w->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 void DocumentToolbar::runCommandOnToggle(QToolButton *button, QAction *action)

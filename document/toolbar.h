@@ -54,6 +54,13 @@ public:
     // and its tooltip, string 550 + k, k counting the buttons in order.
     void Setup(const QList<QIcon> &images);
 
+    // The buttons are tab stops only while the child is in the bar: F6 puts
+    // the keyboard on the first button that can be pressed, and once the
+    // keyboard leaves the bar they are none again. So no focus that moves by
+    // itself (a story coming to the front, another one closing, a window
+    // laid out again) lands on a button, where a typed Space would press it.
+    void takeKeyboard();
+
     // The mixed look. It leaves the pressed state alone; tests read it
     // through the action's "mixed" property.
     void setMixed(QAction *button, bool mixed);
@@ -70,6 +77,7 @@ private:
     // Puts the buttons on one row, or on two when big ones need it.
     void arrangeRows();
     int widthOf(int position) const;
+    void setTabStops(bool on);
 
     QToolBar *m_bar;
     QToolBar *m_row2 = nullptr;
@@ -80,5 +88,6 @@ private:
     QList<Kind> m_kinds;
     QActionGroup *m_group = nullptr;
     QToolButton *m_more = nullptr; // the bar's arrow to the buttons that don't fit
+    bool m_tabStops = false;
     const DocumentActions &m_actions;
 };

@@ -8,6 +8,9 @@
 #include "services/stringids.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 QList<DocumentSlot> DocSlots;
 
@@ -44,6 +47,7 @@ int NewDocument(int DocType, const QString &FileName)
                            QStringLiteral("Can't show non-modal form when modal form is displayed"));
     }
 
+    const QPointer<frmDocument> before = frame->activeDocument();
     auto *window = new frmDocument(frame->services(), index);
     slot.Document = window;
     window->setCaption(ResString(StringId::UntitledPrefix) + QString::number(index + 1));
@@ -52,8 +56,11 @@ int NewDocument(int DocType, const QString &FileName)
         try {
             window->LoadDocument(FileName);
         } catch (const RuntimeError &) {
-            // A file that can't be read leaves no empty window behind.
+            // A file that can't be read leaves no empty window behind, and
+            // the story that was in front is in front again.
             window->UnloadWithoutPrompt();
+            if (before && before->subWindow())
+                frame->mdiArea()->setActiveSubWindow(before->subWindow());
             throw;
         }
     }

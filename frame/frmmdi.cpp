@@ -64,7 +64,14 @@ frmMDI::frmMDI()
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
+        frmDocument *document = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+        showMenusFor(document);
+        // A story that comes to the front, however it came (keys, the Window
+        // menu, another closing, the frame again after a dialog), takes the
+        // keyboard in its text. Left to itself the sub-window would give it
+        // to the first control that takes focus, the toolbar's New button.
+        if (document)
+            document->editor()->setFocus(Qt::ActiveWindowFocusReason);
     });
     placeOnScreen();
 }
@@ -162,6 +169,7 @@ void frmMDI::showDocument(frmDocument *document)
             [document] { CheckSpelling(document, *document->editor()); });
     connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
     connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
+    connect(document, &frmDocument::optionsRequested, this, &frmMDI::ShowOptions);
     connect(document, &frmDocument::recoverRequested, this, &frmMDI::RecoverUnsavedWork);
     if (m_recovery)
         m_recovery->watch(document);
@@ -314,9 +322,16 @@ bool frmMDI::MDIForm_QueryUnload()
 {
     // Every document is asked first; one Cancel keeps them all open. Then the
     // word bank's unsaved list.
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document && !slot.Document->Form_QueryUnload())
+    for (DocumentSlot &slot : DocSlots) {
+        if (slot.Vacant || !slot.Document)
+            continue;
+        // A story that will be asked about comes to the front first, so the
+        // child sees which one the question means.
+        if (slot.Document->IsModified() && slot.Document->subWindow())
+            m_mdiArea->setActiveSubWindow(slot.Document->subWindow());
+        if (!slot.Document->Form_QueryUnload())
             return false;
+    }
     return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/commondialog/filefilter.h"
 #include "platform/commondialog/fontdialog.h"
+#include "platform/fontnames.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/runtimeerror.h"
 
@@ -148,44 +149,58 @@ bool CommonDialog::ShowFont()
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         ShownDialog d = describe(*this, ShownDialog::Font);
-        d.fileName = FontName;
+        d.fileName = FontMixed & FontPartName ? QString() : FontName;
         const auto answer = script.respond(d, DialogScript::Answer::FontOk);
         if (!answer)
             return finish(false);
         const FontChoice &f = answer->font;
-        FontName = f.name;
+        FontName = FontNames::withoutFoundry(f.name);
         FontSize = f.size;
         FontBold = f.bold;
         FontItalic = f.italic;
         FontUnderline = f.underline;
         FontStrikethru = f.strikethrough;
         Color = f.color;
+        FontMixed = 0; // a scripted choice sets every part
         return finish(true);
     }
 
-    QFont initial(FontName);
-    if (FontSize > 0)
-        initial.setPointSizeF(FontSize);
-    initial.setBold(FontBold);
-    initial.setItalic(FontItalic);
-    initial.setUnderline(FontUnderline);
-    initial.setStrikeOut(FontStrikethru);
+    FontDialog::Choice shown;
+    auto part = [this](int bit, auto value) { return FontMixed & bit ? std::nullopt : std::optional(value); };
+    shown.family = part(FontPartName, FontName);
+    if (shown.family && shown.family->isEmpty())
+        shown.family.reset();
+    shown.size = FontSize > 0 ? part(FontPartSize, FontSize) : std::nullopt;
+    shown.bold = part(FontPartBold, FontBold);
+    shown.italic = part(FontPartItalic, FontItalic);
+    shown.underline = part(FontPartUnderline, FontUnderline);
+    shown.strikeOut = part(FontPartStrikethru, FontStrikethru);
+    shown.color = part(FontPartColor, Color);
     FontDialog dialog(ownerOf(*this));
-    dialog.setCurrentFont(initial);
-    dialog.setColor(Color);
-    dialog.setEffectsVisible(Flags & CF_EFFECTS);
     dialog.setScalableOnly(Flags & (CF_SCALABLEONLY | CF_TTONLY));
+    dialog.setEffectsVisible(Flags & CF_EFFECTS);
+    dialog.setChoice(shown);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok) {
-        const QFont font = dialog.currentFont();
-        FontName = font.family();
-        FontSize = font.pointSizeF();
-        FontBold = font.bold();
-        FontItalic = font.italic();
-        FontUnderline = font.underline();
-        FontStrikethru = font.strikeOut();
+        const FontDialog::Choice c = dialog.choice();
+        int unset = 0;
+        auto take = [&unset](int bit, const auto &value, auto &into) {
+            if (value)
+                into = *value;
+            else
+                unset |= bit;
+        };
+        take(FontPartName, c.family, FontName);
+        take(FontPartSize, c.size, FontSize);
+        take(FontPartBold, c.bold, FontBold);
+        take(FontPartItalic, c.italic, FontItalic);
+        take(FontPartUnderline, c.underline, FontUnderline);
+        take(FontPartStrikethru, c.strikeOut, FontStrikethru);
         if (Flags & CF_EFFECTS)
-            Color = dialog.color();
+            take(FontPartColor, c.color, Color);
+        else if (FontMixed & FontPartColor)
+            unset |= FontPartColor;
+        FontMixed = unset;
     }
     return finish(ok);
 }

@@ -40,6 +40,14 @@ public:
     bool FontUnderline = false;
     bool FontStrikethru = false;
     QColor Color = Qt::black;
+    // The font values to show blank, as FontPart bits: a selection that holds
+    // several of them. After OK: the parts the user left blank, whose values
+    // above are then the old ones and mean nothing.
+    enum FontPart {
+        FontPartName = 0x1, FontPartSize = 0x2, FontPartBold = 0x4, FontPartItalic = 0x8,
+        FontPartUnderline = 0x10, FontPartStrikethru = 0x20, FontPartColor = 0x40,
+    };
+    int FontMixed = 0;
 
     // Print dialog: copies chosen by the user.
     int Copies = 1;

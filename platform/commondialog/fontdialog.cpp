@@ -1,21 +1,31 @@
 #include "platform/commondialog/fontdialog.h"
 
+#include "platform/fontnames.h"
+
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QAbstractItemView>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int SwatchSize = 28;
+// The sizes a font may be given, in points.
+constexpr double SmallestSize = 1;
+constexpr double LargestSize = 1638;
 
 QIcon swatchIcon(const QColor &color)
 {
@@ -29,6 +39,42 @@ QIcon swatchIcon(const QColor &color)
     return QIcon(pixmap);
 }
 
+std::optional<double> sizeFrom(const QString &text)
+{
+    bool ok = false;
+    double size = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        size = text.trimmed().toDouble(&ok);
+    if (!ok || size < SmallestSize || size > LargestSize)
+        return std::nullopt;
+    return size;
+}
+
+QString sizeText(double size) { return QLocale().toString(size, 'g', 5); }
+
+std::optional<bool> checked(const QCheckBox *box)
+{
+    if (box->checkState() == Qt::PartiallyChecked)
+        return std::nullopt;
+    return box->checkState() == Qt::Checked;
+}
+
+void showChecked(QCheckBox *box, std::optional<bool> on)
+{
+    // Unset shows as the third state until the user clicks; then it is a
+    // plain box again.
+    box->setTristate(!on.has_value());
+    box->setCheckState(!on ? Qt::PartiallyChecked : *on ? Qt::Checked : Qt::Unchecked);
+}
+
+QListWidget *list(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *l = new QListWidget(parent);
+    l->setObjectName(name);
+    l->setAccessibleName(accessibleName);
+    return l;
+}
+
 } // namespace
 
 QList<QColor> FontDialog::swatchColors()
@@ -38,23 +84,73 @@ QList<QColor> FontDialog::swatchColors()
             QColor(230, 80, 160),  QColor(130, 80, 30)};
 }
 
+QStringList FontDialog::styleNames()
+{
+    return {tr("Regular"), tr("Italic"), tr("Bold"), tr("Bold Italic")};
+}
+
+QList<int> FontDialog::listedSizes() { return {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}; }
+
 FontDialog::FontDialog(QWidget *parent)
     : QDialog(parent)
-    , m_fonts(new QFontDialog(this))
+    , m_familyEdit(new QLineEdit(this))
+    , m_families(list(QStringLiteral("lstFont"), tr("Fonts"), this))
+    , m_styles(list(QStringLiteral("lstFontStyle"), tr("Font styles"), this))
+    , m_sizeEdit(new QLineEdit(this))
+    , m_sizes(list(QStringLiteral("lstSize"), tr("Sizes"), this))
+    , m_effects(new QGroupBox(tr("Effects"), this))
+    , m_underline(new QCheckBox(tr("&Underline"), m_effects))
+    , m_strikeOut(new QCheckBox(tr("Stri&kethrough"), m_effects))
     , m_colorBox(new QGroupBox(tr("Colour"), this))
     , m_swatches(new QButtonGroup(this))
     , m_other(new QPushButton(tr("More colours..."), this))
+    , m_sample(new QLabel(tr("AaBbYyZz"), this))
 {
     // The window is always "Font", whatever the shared dialog's last title was.
     setWindowTitle(tr("Font"));
-    m_fonts->setWindowFlags(Qt::Widget);
-    m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    // The shared dialog names its boxes by their labels but not the lists
-    // under them (font, style, size, in that order): screen readers need both.
-    const QList<QAbstractItemView *> lists = m_fonts->findChildren<QAbstractItemView *>();
-    const QStringList listNames{tr("Fonts"), tr("Font styles"), tr("Sizes")};
-    for (int i = 0; i < lists.size() && i < listNames.size(); ++i)
-        lists.at(i)->setAccessibleName(listNames.at(i));
+    m_familyEdit->setObjectName(QStringLiteral("txtFont"));
+    m_familyEdit->setAccessibleName(tr("Font"));
+    m_sizeEdit->setObjectName(QStringLiteral("txtSize"));
+    m_sizeEdit->setAccessibleName(tr("Size"));
+    m_underline->setObjectName(QStringLiteral("chkUnderline"));
+    m_strikeOut->setObjectName(QStringLiteral("chkStrikethrough"));
+    m_other->setObjectName(QStringLiteral("cmdOtherColour"));
+    m_sample->setObjectName(QStringLiteral("lblSample"));
+    m_styles->addItems(styleNames());
+    for (int size : listedSizes())
+        m_sizes->addItem(QString::number(size));
+    fillFamilies(QString());
+
+    auto *labelFamily = new QLabel(tr("&Font:"), this);
+    labelFamily->setBuddy(m_familyEdit);
+    auto *labelStyle = new QLabel(tr("Font st&yle:"), this);
+    labelStyle->setBuddy(m_styles);
+    auto *labelSize = new QLabel(tr("&Size:"), this);
+    labelSize->setBuddy(m_sizeEdit);
+    auto *fontGrid = new QGridLayout;
+    fontGrid->addWidget(labelFamily, 0, 0);
+    fontGrid->addWidget(m_familyEdit, 1, 0);
+    fontGrid->addWidget(m_families, 2, 0);
+    fontGrid->addWidget(labelStyle, 0, 1);
+    fontGrid->addWidget(m_styles, 2, 1);
+    fontGrid->addWidget(labelSize, 0, 2);
+    fontGrid->addWidget(m_sizeEdit, 1, 2);
+    fontGrid->addWidget(m_sizes, 2, 2);
+    fontGrid->setColumnStretch(0, 3);
+    fontGrid->setColumnStretch(1, 2);
+    fontGrid->setColumnStretch(2, 1);
+
+    auto *effects = new QVBoxLayout(m_effects);
+    effects->addWidget(m_underline);
+    effects->addWidget(m_strikeOut);
+    auto *sampleBox = new QGroupBox(tr("Sample"), this);
+    auto *sampleLayout = new QVBoxLayout(sampleBox);
+    m_sample->setAlignment(Qt::AlignCenter);
+    m_sample->setMinimumHeight(m_sample->fontMetrics().height() * 3);
+    sampleLayout->addWidget(m_sample);
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(m_effects);
+    middle->addWidget(sampleBox, 1);
 
     auto *grid = new QGridLayout(m_colorBox);
     const QList<QColor> colors = swatchColors();
@@ -71,54 +167,224 @@ FontDialog::FontDialog(QWidget *parent)
     grid->addWidget(m_other, 0, int(colors.size()));
     grid->setColumnStretch(int(colors.size()) + 1, 1);
     m_swatches->setExclusive(true);
-    connect(m_swatches, &QButtonGroup::idClicked, this, [this](int id) { m_color = swatchColors().value(id); });
-    connect(m_other, &QAbstractButton::clicked, this, &FontDialog::chooseOtherColor);
+    // Enter is OK, wherever the focus is: never the colour chooser.
+    m_other->setAutoDefault(false);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_fonts);
+    layout->addLayout(fontGrid, 1);
+    layout->addLayout(middle);
     layout->addWidget(m_colorBox);
     layout->addWidget(buttons);
+
+    connect(m_familyEdit, &QLineEdit::textEdited, this, &FontDialog::familyEdited);
+    connect(m_families, &QListWidget::currentTextChanged, this, [this](const QString &family) {
+        m_familyEdit->setText(family);
+        updateSample();
+    });
+    connect(m_styles, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        m_bold = row >= 2;
+        m_italic = row % 2 == 1;
+        updateSample();
+    });
+    connect(m_sizeEdit, &QLineEdit::textEdited, this, &FontDialog::sizeEdited);
+    connect(m_sizes, &QListWidget::currentTextChanged, this, [this](const QString &size) {
+        m_sizeEdit->setText(size);
+        m_size = sizeFrom(size);
+        updateSample();
+    });
+    for (QCheckBox *box : {m_underline, m_strikeOut}) {
+        connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+        connect(box, &QCheckBox::stateChanged, this, &FontDialog::updateSample);
+    }
+    connect(m_swatches, &QButtonGroup::idClicked, this, [this](int id) {
+        m_color = swatchColors().value(id);
+        showColor();
+    });
+    connect(m_other, &QAbstractButton::clicked, this, &FontDialog::chooseOtherColor);
+
+    m_familyEdit->setFocus();
+    setChoice(Choice());
+}
+
+void FontDialog::fillFamilies(const QString &keep)
+{
+    const QSignalBlocker blocker(m_families);
+    m_families->clear();
+    QStringList names = FontNames::families(m_scalableOnly);
+    // A family the text asks for that is not installed by that name ("Arial",
+    // found through another font) is still offered as itself.
+    if (!keep.isEmpty() && !names.contains(keep, Qt::CaseInsensitive))
+        names.prepend(keep);
+    m_families->addItems(names);
+    const QList<QListWidgetItem *> found = m_families->findItems(keep, Qt::MatchFixedString);
+    if (!keep.isEmpty() && !found.isEmpty())
+        m_families->setCurrentItem(found.first());
+}
+
+void FontDialog::familyEdited(const QString &text)
+{
+    // The list follows the typing to the first family that starts so; the
+    // text stays as typed.
+    const QSignalBlocker blocker(m_families);
+    const QString name = FontNames::withoutFoundry(text);
+    const QList<QListWidgetItem *> found = m_families->findItems(name, Qt::MatchStartsWith);
+    if (!name.isEmpty() && !found.isEmpty()) {
+        m_families->setCurrentItem(found.first());
+        m_families->scrollToItem(found.first());
+    } else {
+        m_families->setCurrentRow(-1);
+    }
+    updateSample();
+}
+
+void FontDialog::sizeEdited(const QString &text)
+{
+    m_size = sizeFrom(text);
+    const QSignalBlocker blocker(m_sizes);
+    const QList<QListWidgetItem *> found = m_size ? m_sizes->findItems(sizeText(*m_size), Qt::MatchExactly)
+                                                  : QList<QListWidgetItem *>();
+    if (!found.isEmpty())
+        m_sizes->setCurrentItem(found.first());
+    else
+        m_sizes->setCurrentRow(-1);
+    updateSample();
+}
+
+void FontDialog::setChoice(const Choice &choice)
+{
+    const QString family = choice.family ? FontNames::withoutFoundry(*choice.family) : QString();
+    fillFamilies(family);
+    m_familyEdit->setText(family);
+    m_familyEdit->selectAll();
+    m_bold = choice.bold;
+    m_italic = choice.italic;
+    showStyle();
+    m_size = choice.size && *choice.size > 0 ? choice.size : std::nullopt;
+    showSize();
+    showChecked(m_underline, choice.underline);
+    showChecked(m_strikeOut, choice.strikeOut);
+    m_color = choice.color && choice.color->isValid() ? choice.color : std::nullopt;
+    showColor();
+    updateSample();
+}
+
+FontDialog::Choice FontDialog::choice() const
+{
+    Choice c;
+    const QString family = FontNames::withoutFoundry(m_familyEdit->text());
+    if (!family.isEmpty())
+        c.family = family;
+    c.size = m_size;
+    c.bold = m_bold;
+    c.italic = m_italic;
+    c.underline = checked(m_underline);
+    c.strikeOut = checked(m_strikeOut);
+    c.color = m_color;
+    return c;
+}
+
+void FontDialog::showStyle()
+{
+    const QSignalBlocker blocker(m_styles);
+    if (m_bold && m_italic) {
+        m_styles->setCurrentRow(int(*m_bold) * 2 + int(*m_italic));
+    } else {
+        // Bold or italic differ within the selection: no style is picked.
+        m_styles->setCurrentRow(-1);
+        m_styles->clearSelection();
+    }
+}
+
+void FontDialog::showSize()
+{
+    m_sizeEdit->setText(m_size ? sizeText(*m_size) : QString());
+    sizeEdited(m_sizeEdit->text());
+}
+
+void FontDialog::showColor()
+{
+    const int id = m_color ? int(swatchColors().indexOf(*m_color)) : -1;
+    if (id >= 0) {
+        m_swatches->button(id)->setChecked(true);
+    } else if (QAbstractButton *pressed = m_swatches->checkedButton()) {
+        // A colour of its own, or none: no swatch stays pressed.
+        m_swatches->setExclusive(false);
+        pressed->setChecked(false);
+        m_swatches->setExclusive(true);
+    }
+    m_other->setIcon(m_color && id < 0 ? swatchIcon(*m_color) : QIcon());
+    updateSample();
+}
+
+void FontDialog::updateSample()
+{
+    m_sample->setFont(currentFont());
+    QPalette palette = m_sample->palette();
+    palette.setColor(QPalette::WindowText, color());
+    m_sample->setPalette(palette);
 }
 
 void FontDialog::setCurrentFont(const QFont &font)
 {
-    // The style is picked from weight and slant; a leftover style name
-    // ("Regular") would override a bold or italic font.
-    QFont plain = font;
-    plain.setStyleName(QString());
-    m_fonts->setCurrentFont(plain);
+    Choice c;
+    c.family = font.family();
+    if (font.pointSizeF() > 0)
+        c.size = font.pointSizeF();
+    c.bold = font.bold();
+    c.italic = font.italic();
+    c.underline = font.underline();
+    c.strikeOut = font.strikeOut();
+    c.color = m_color;
+    setChoice(c);
 }
-QFont FontDialog::currentFont() const { return m_fonts->currentFont(); }
+
+QFont FontDialog::currentFont() const
+{
+    const Choice c = choice();
+    QFont font = this->font();
+    if (c.family)
+        font.setFamilies({*c.family});
+    if (c.size)
+        font.setPointSizeF(*c.size);
+    font.setBold(c.bold.value_or(false));
+    font.setItalic(c.italic.value_or(false));
+    font.setUnderline(c.underline.value_or(false));
+    font.setStrikeOut(c.strikeOut.value_or(false));
+    return font;
+}
 
 void FontDialog::setColor(const QColor &color)
 {
     m_color = color.isValid() ? color : QColor(Qt::black);
-    const int id = int(swatchColors().indexOf(m_color));
-    if (id >= 0) {
-        m_swatches->button(id)->setChecked(true);
-    } else if (QAbstractButton *checked = m_swatches->checkedButton()) {
-        // A colour of its own: no swatch stays pressed.
-        m_swatches->setExclusive(false);
-        checked->setChecked(false);
-        m_swatches->setExclusive(true);
-    }
-    m_other->setIcon(id >= 0 ? QIcon() : swatchIcon(m_color));
+    showColor();
 }
 
-void FontDialog::setEffectsVisible(bool visible) { m_colorBox->setVisible(visible); }
+void FontDialog::setEffectsVisible(bool visible)
+{
+    m_effects->setVisible(visible);
+    m_colorBox->setVisible(visible);
+}
 
 void FontDialog::setScalableOnly(bool scalableOnly)
 {
-    m_fonts->setOption(QFontDialog::ScalableFonts, scalableOnly);
+    m_scalableOnly = scalableOnly;
+    fillFamilies(FontNames::withoutFoundry(m_familyEdit->text()));
 }
 
 void FontDialog::chooseOtherColor()
 {
-    const QColor chosen = QColorDialog::getColor(m_color, this, tr("Colour"));
+    const QColor chosen = QColorDialog::getColor(color(), this, tr("Colour"));
     if (chosen.isValid())
         setColor(chosen);
 }

@@ -686,8 +686,42 @@ void RichTextBox::InsertPicture(const QImage &image, QSizeF displaySize, const Q
     setTextCursor(c);
 }
 
+void RichTextBox::newParagraph()
+{
+    // QTextEdit takes an Enter in an empty paragraph that has any paragraph
+    // format at all (an alignment, an indent, even one of zero) as "drop the
+    // format", and makes no paragraph: the key would be lost. A word
+    // processor makes the new paragraph, looking like the one the Enter was
+    // pressed in; only on an empty bullet does Enter end the list.
+    QTextCursor c = textCursor();
+    const bool replacing = c.hasSelection();
+    if (replacing) {
+        c.beginEditBlock();
+        c.removeSelectedText();
+    }
+    QTextBlock block = c.block();
+    if (QTextList *list = block.textList(); list && block.length() == 1 && !replacing) {
+        list->remove(block);
+        QTextBlockFormat f = block.blockFormat();
+        f.setIndent(0);
+        c.setBlockFormat(f);
+    } else {
+        c.insertBlock(c.blockFormat(), c.charFormat());
+    }
+    if (replacing)
+        c.endEditBlock();
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !isReadOnly() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        newParagraph();
+        event->accept();
+        return;
+    }
     // QTextDocument merges characters typed one after another into a single
     // undo step, so one Undo would take back a whole paragraph. The first
     // letter of a word (or whatever replaces a selection) is typed inside an

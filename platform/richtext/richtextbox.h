@@ -140,6 +140,8 @@ private:
     static QByteArray rtfFrom(const QMimeData *source);
     template <typename Apply>
     void changeBlocks(Apply apply);
+    // Enter: a new paragraph like the caret's, or the end of an empty bullet's list.
+    void newParagraph();
     void applyWrapWidth();
     void keepWrapWidth();
     void setLayoutAside();

@@ -3,6 +3,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/units.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -260,7 +262,20 @@ private slots:
         for (int i = 0; i < 6000; ++i)
             story += QStringLiteral("The cat sat on the mat number %1.\n").arg(i);
         open(story);
-        editor().setRightMargin(1440 * 3); // narrow: the new words wrap differently
+        // A line between the last paragraph's width before and after the
+        // replacement, measured in the editor's own font: it fits on one line
+        // and then wraps onto two, whatever fonts the machine has.
+        auto widthOf = [this](const QString &paragraph) {
+            QTextDocument scratch;
+            scratch.setDefaultFont(editor().document()->defaultFont());
+            scratch.setDocumentMargin(0);
+            scratch.setPlainText(paragraph);
+            return scratch.idealWidth();
+        };
+        const double before = widthOf(QStringLiteral("The cat sat on the mat number 5999."));
+        const double after = widthOf(QStringLiteral("The hippopotamus sat on the mat number 5999."));
+        QVERIFY(after > before + 4);
+        editor().setRightMargin(Units::pixelsToTwips((before + after) / 2));
         const QSizeF page = editor().document()->pageSize();
         editor().resize(400, 300);
         editor().moveCursor(QTextCursor::End); // the child is at the end of her story

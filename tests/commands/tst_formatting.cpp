@@ -1,12 +1,22 @@
 // Formatting commands on the selection: bullets, bold and italic, the font
 // style dialog, and the font dialog itself.
 #include "../support/appfixture.h"
+#include "../support/modaldriver.h"
 #include "commandhelpers.h"
 #include "document/formatting.h"
 #include "platform/commondialog/fontdialog.h"
 
+#include "platform/units.h"
+
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextList>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -51,6 +61,63 @@ private slots:
         ed->Undo();
         select(ed, 0, 13); // undo moves the caret
         QVERIFY(!ed->SelBullet());
+    }
+
+    // A list made with the Bullet Points button, saved and opened again, is
+    // the same list: the same indents, its text and bullets on the page, the
+    // button pressed. Also with the ruler's indents moved.
+    void bulletListComesBackAsItWas_data()
+    {
+        QTest::addColumn<int>("firstLine"); // ruler: twips
+        QTest::addColumn<int>("hanging");
+        QTest::newRow("as made") << 0 << 0;
+        QTest::newRow("moved in") << 567 << 0;
+        QTest::newRow("first line further in") << 1134 << -283;
+        QTest::newRow("hanging") << 283 << 567;
+    }
+    void bulletListComesBackAsItWas()
+    {
+        QFETCH(int, firstLine);
+        QFETCH(int, hanging);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        typeThreeParagraphs(ed);
+        select(ed, 0, 7); // "one" and "two"
+        button(doc, "bullet")->trigger();
+        ed->setSelIndent(firstLine);
+        ed->setSelHangingIndent(hanging);
+        struct Paragraph
+        {
+            bool bulleted;
+            int indent, left, first; // list indent; twips
+            double textX;            // where the first line's text starts, pixels
+            bool operator==(const Paragraph &) const = default;
+        };
+        auto paragraphs = [](RichTextBox *editor) {
+            QList<Paragraph> out;
+            editor->document()->documentLayout()->documentSize(); // laid out to the end
+            for (QTextBlock b = editor->document()->begin(); b.isValid(); b = b.next()) {
+                const QTextBlockFormat f = b.blockFormat();
+                out.append({b.textList() != nullptr, b.textList() ? b.textList()->format().indent() : 0,
+                            Units::pixelsToTwips(f.leftMargin()), Units::pixelsToTwips(f.textIndent()),
+                            b.layout()->lineAt(0).x()});
+            }
+            return out;
+        };
+        const QList<Paragraph> made = paragraphs(ed);
+        QVERIFY(made[0].bulleted && made[1].bulleted && !made[2].bulleted);
+        // The bullet stands left of the text, on the page.
+        QVERIFY(made[0].textX >= Units::twipsToPixels(ed->BulletIndent()) - 1);
+
+        const QString file = app.path(QStringLiteral("List.rtf"));
+        ed->SaveFile(file, 0);
+        const int slot = NewDocument(RichTextDoc, file);
+        QVERIFY(slot > 0);
+        frmDocument *again = app.doc(slot);
+        QCOMPARE(paragraphs(again->editor()), made);
+        QVERIFY(button(again, "bullet")->isChecked());
     }
 
     void boldAndItalicToggle_data()
@@ -124,7 +191,7 @@ private slots:
 
         const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Font);
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().fileName, QStringLiteral("Left From Last Time")); // mixed name kept
+        QVERIFY(shown.first().fileName.isEmpty()); // two names: none is shown
         QCOMPARE(shown.first().flags, Formatting::FontFlags);
         QCOMPARE(ed->SelFontName(), std::optional<QString>(choice.name));
         QCOMPARE(ed->SelFontSize(), std::optional<double>(18));
@@ -218,6 +285,128 @@ private slots:
         QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
         QVERIFY(!cd.ShowFont());
         QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+    }
+
+    // The real Font Style dialog over a selection: it shows the selection's
+    // own family, style and size, family names without foundry tags, once
+    // each, and no writing-system box; Enter is OK, and OK keeps whatever
+    // the child did not change (a part the selection mixes stays mixed).
+    void fontDialogShowsTheSelectionAndKeepsIt_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("mixedBold");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << false << false << false << "Regular";
+        QTest::newRow("bold") << true << false << false << "Bold";
+        QTest::newRow("italic") << false << true << false << "Italic";
+        QTest::newRow("bold italic") << true << true << false << "Bold Italic";
+        QTest::newRow("partly bold") << false << false << true << "";
+    }
+    void fontDialogShowsTheSelectionAndKeepsIt()
+    {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, mixedBold);
+        QFETCH(QString, style);
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("big small"));
+        select(ed, 0, 9);
+        ed->setSelFontName(QStringLiteral("Arial")); // found through another font where Arial is missing
+        ed->setSelFontSize(14);
+        ed->setSelBold(bold);
+        ed->setSelItalic(italic);
+        if (mixedBold) {
+            select(ed, 0, 3);
+            ed->setSelBold(true);
+            select(ed, 0, 9);
+        }
+        ed->SetModify(false);
+        const QString before = ed->document()->toHtml();
+
+        DialogScript::instance().disable();
+        QString shownFamily, shownStyle, shownSize;
+        QStringList families;
+        int writingSystemBoxes = -1;
+        ModalDriver driver({[&](QDialog *dialog) {
+            auto *family = dialog->findChild<QLineEdit *>(QStringLiteral("txtFont"));
+            auto *styles = dialog->findChild<QListWidget *>(QStringLiteral("lstFontStyle"));
+            auto *size = dialog->findChild<QLineEdit *>(QStringLiteral("txtSize"));
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstFont"));
+            if (!family || !styles || !size || !list) {
+                dialog->reject();
+                return;
+            }
+            shownFamily = family->text();
+            QListWidgetItem *current = styles->currentItem();
+            shownStyle = current && current->isSelected() ? current->text() : QString();
+            shownSize = size->text();
+            for (int i = 0; i < list->count(); ++i)
+                families << list->item(i)->text();
+            writingSystemBoxes = int(dialog->findChildren<QComboBox *>().size());
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                writingSystemBoxes += label->text().contains(QStringLiteral("Writing"), Qt::CaseInsensitive);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+        }});
+        menuItem(doc, "mnuSubFormat", 0)->trigger();
+        QCOMPARE(driver.done(), 1);
+        QCOMPARE(driver.extra(), 0);
+        QCOMPARE(shownFamily, QStringLiteral("Arial"));
+        QCOMPARE(shownStyle, style);
+        QCOMPARE(shownSize, QStringLiteral("14"));
+        QCOMPARE(writingSystemBoxes, 0);
+        QVERIFY(families.contains(QStringLiteral("Arial")));
+        QStringList folded;
+        for (const QString &family : std::as_const(families)) {
+            QVERIFY2(!family.contains(QLatin1Char('[')), qPrintable(family));
+            folded << family.toCaseFolded();
+        }
+        folded.removeDuplicates();
+        QCOMPARE(folded.size(), families.size());
+
+        // Enter was OK, and OK changed nothing.
+        QCOMPARE(ed->document()->toHtml(), before);
+        QVERIFY(!ed->GetModify());
+    }
+
+    // One part changed: only that part is written. A family typed with a
+    // foundry tag is kept by its name alone.
+    void fontDialogWritesOnlyWhatChanged()
+    {
+        AppFixture app;
+        app.start();
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("red blue"));
+        select(ed, 0, 3);
+        ed->setSelColor(QColor(200, 0, 0));
+        select(ed, 0, 8);
+        ed->setSelBold(true);
+        DialogScript::instance().disable();
+        ModalDriver driver({[](QDialog *dialog) {
+            auto *sizes = dialog->findChild<QListWidget *>(QStringLiteral("lstSize"));
+            auto *family = dialog->findChild<QLineEdit *>(QStringLiteral("txtFont"));
+            if (!sizes || !family) {
+                dialog->reject();
+                return;
+            }
+            sizes->setCurrentItem(sizes->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+            family->selectAll();
+            QTest::keyClicks(family, QStringLiteral("Liberation Sans [1ASC]"));
+            QTest::keyClick(family, Qt::Key_Return);
+        }});
+        button(doc, "textstyle")->trigger();
+        QCOMPARE(driver.done(), 1);
+        QCOMPARE(ed->SelFontSize(), std::optional<double>(20));
+        QCOMPARE(ed->SelFontName(), std::optional<QString>(QStringLiteral("Liberation Sans")));
+        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
+        QVERIFY(!ed->SelColor()); // still red and black
+        select(ed, 0, 3);
+        QCOMPARE(ed->SelColor(), std::optional<QColor>(QColor(200, 0, 0)));
+        QCOMPARE(app.frame->commonDialog().FontName, QStringLiteral("Liberation Sans"));
     }
 
     void fontDialogColour()

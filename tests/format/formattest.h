@@ -6,9 +6,13 @@
 #include <QTextDocument>
 #include <memory>
 
+// The editor's bullet indent, a centimetre: a list's text stands that far in.
+constexpr double BulletIndentPx = 567 / 15.0;
+
 inline std::unique_ptr<QTextDocument> readRtf(const QByteArray &rtf)
 {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setIndentWidth(BulletIndentPx);
     QTextCursor cursor(doc.get());
     DocumentCodec::insert(rtf, cursor);
     return doc;

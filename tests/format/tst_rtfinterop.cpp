@@ -99,13 +99,14 @@ std::unique_ptr<QTextDocument> sampleDocument()
     centred.setAlignment(Qt::AlignHCenter);
     c.insertBlock(centred);
     run(QStringLiteral("CENTRED"), [](QTextCharFormat &) {});
+    // A list as the Bullet Points button makes it: the text one bullet
+    // indent (a centimetre) in, the bullet at the margin.
+    doc->setIndentWidth(BulletIndentPx);
     QTextBlockFormat bullet;
-    bullet.setLeftMargin(567 / 15.0);
-    bullet.setTextIndent(-283 / 15.0);
     c.insertBlock(bullet);
     QTextListFormat discs;
     discs.setStyle(QTextListFormat::ListDisc);
-    discs.setIndent(0);
+    discs.setIndent(1);
     QTextList *list = c.createList(discs);
     run(QStringLiteral("BULLET ONE"), [](QTextCharFormat &) {});
     c.insertBlock(bullet);
@@ -244,8 +245,10 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
     QCOMPARE(one.textList()->format().style(), QTextListFormat::ListDisc);
     QCOMPARE(blockOf(*back, QStringLiteral("BULLET TWO")).textList(), one.textList());
     QVERIFY(!blockOf(*back, QStringLiteral("RIGHT")).textList());
-    QCOMPARE(qRound(one.blockFormat().leftMargin() * 15), 567);
-    QCOMPARE(qRound(one.blockFormat().textIndent() * 15), -283);
+    // Bullet and text where they were: not moved off the page, not lost.
+    QCOMPARE(one.textList()->format().indent(), 1);
+    QCOMPARE(qRound(one.blockFormat().leftMargin() * 15), 0);
+    QCOMPARE(qRound(one.blockFormat().textIndent() * 15), 0);
 }
 
 // Text boxes of both kinds (old drawing objects with and without a border,

@@ -193,9 +193,13 @@ void TestRtfReader::bullets_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<int>("style");
+    // Twips from the page's left margin: the bullet's column (the first-line
+    // indent), and the text of the lines after the first.
+    QTest::addColumn<int>("bulletColumn");
+    QTest::addColumn<int>("wrappedText");
     const QByteArray pn = "{\\pntext\\f4\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf4\\pnindent0{\\pntxtb\\'b7}}\\fi-360\\li720 ";
     QTest::newRow("pn bullets") << rtfBody("plain\\par " + pn + "one\\par " + pn + "two\\par\\pard after\\par")
-                                << int(QTextListFormat::ListDisc);
+                                << int(QTextListFormat::ListDisc) << 360 << 720;
     const QByteArray tables = "{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}}"
                               "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid77}"
                               "{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}\\listid78}}"
@@ -203,16 +207,23 @@ void TestRtfReader::bullets_data()
                               "{\\listoverride\\listid78\\listoverridecount0\\ls2}}";
     const QByteArray item = "{\\listtext\\f4\\'b7\\tab}\\pard\\fi-360\\li720\\ls1 ";
     QTest::newRow("list table bullets") << rtfBody("plain\\par " + item + "one\\par " + item + "two\\par\\pard after\\par", tables)
-                                        << int(QTextListFormat::ListDisc);
+                                        << int(QTextListFormat::ListDisc) << 360 << 720;
     const QByteArray num = "{\\listtext 1.\\tab}\\pard\\fi-360\\li720\\ls2 ";
     QTest::newRow("list table numbers") << rtfBody("plain\\par " + num + "one\\par " + num + "two\\par\\pard after\\par", tables)
-                                        << int(QTextListFormat::ListDecimal);
+                                        << int(QTextListFormat::ListDecimal) << 360 << 720;
+    // Our earlier files wrote a list's indents without its bullet indent: the
+    // bullet at the margin and the text one bullet indent further in.
+    const QByteArray earlier = "\\pard\\li0\\fi0\\ls1\\ilvl0{\\listtext \\'95\\tab}";
+    QTest::newRow("our earlier files") << rtfBody("plain\\par " + earlier + "one\\par " + earlier + "two\\par\\pard after\\par", tables)
+                                       << int(QTextListFormat::ListDisc) << 0 << 567;
 }
 
 void TestRtfReader::bullets()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(int, style);
+    QFETCH(int, bulletColumn);
+    QFETCH(int, wrappedText);
     const auto doc = readRtf(rtf);
     QCOMPARE(doc->toPlainText(), QStringLiteral("plain\none\ntwo\nafter"));
     const QTextBlock plain = doc->begin(), one = plain.next(), two = one.next(), after = two.next();
@@ -221,9 +232,12 @@ void TestRtfReader::bullets()
     QCOMPARE(one.textList(), two.textList());
     QVERIFY(!after.textList());
     QCOMPARE(int(one.textList()->format().style()), style);
-    QCOMPARE(one.textList()->format().indent(), 0);
-    QCOMPARE(one.blockFormat().leftMargin(), 48.0);
-    QCOMPARE(one.blockFormat().textIndent(), -24.0);
+    // Drawn one bullet indent in from the paragraph's indents, the bullet just before the text.
+    QCOMPARE(one.textList()->format().indent(), 1);
+    const QTextBlockFormat f = one.blockFormat();
+    QCOMPARE(qRound((f.leftMargin() + f.textIndent()) * 15), bulletColumn);
+    QCOMPARE(qRound((f.leftMargin() + doc->indentWidth()) * 15), wrappedText);
+    QCOMPARE(two.blockFormat(), f);
     QCOMPARE(after.blockFormat().leftMargin(), 0.0);
 }
 

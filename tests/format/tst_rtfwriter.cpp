@@ -12,6 +12,7 @@
 static std::unique_ptr<QTextDocument> richDocument()
 {
     auto doc = std::make_unique<QTextDocument>();
+    doc->setIndentWidth(BulletIndentPx);
     doc->setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     QTextCursor c(doc.get());
     auto chars = [](auto change) {
@@ -56,7 +57,7 @@ static std::unique_ptr<QTextDocument> richDocument()
     c.insertBlock(bullet, chars([](QTextCharFormat &) {}));
     QTextListFormat discs;
     discs.setStyle(QTextListFormat::ListDisc);
-    discs.setIndent(0);
+    discs.setIndent(1); // as the editor makes a list: text a bullet indent in
     QTextList *list = c.createList(discs);
     c.insertText(QStringLiteral("First bullet"));
     c.insertBlock(bullet);
@@ -65,7 +66,7 @@ static std::unique_ptr<QTextDocument> richDocument()
     c.insertBlock(QTextBlockFormat(), chars([](QTextCharFormat &) {}));
     QTextListFormat numbers;
     numbers.setStyle(QTextListFormat::ListDecimal);
-    numbers.setIndent(0);
+    numbers.setIndent(1);
     c.createList(numbers);
     c.insertText(QStringLiteral("Numbered"));
     c.insertBlock(QTextBlockFormat(), chars([](QTextCharFormat &) {}));
@@ -129,8 +130,10 @@ void TestRtfWriter::roundTripKeepsTextAndFormats()
         }
         QCOMPARE(fb.tabPositions(), fa.tabPositions()); // and Qt's shifted copy alike
         QCOMPARE(bool(b.textList()), bool(a.textList()));
-        if (a.textList())
+        if (a.textList()) {
             QCOMPARE(b.textList()->format().style(), a.textList()->format().style());
+            QCOMPARE(b.textList()->format().indent(), a.textList()->format().indent());
+        }
         QCOMPARE(b.charFormat().fontPointSize(), a.charFormat().hasProperty(QTextFormat::FontPointSize) ? a.charFormat().fontPointSize() : 12.0);
         // Every run: same text with the same look.
         auto ia = a.begin(), ib = b.begin();

@@ -4,6 +4,8 @@
 #include "services/filelocations.h"
 
 #include <QProcess>
+#include <QTextBlock>
+#include <QToolBar>
 #include <QSignalSpy>
 #include <unistd.h>
 
@@ -281,6 +283,55 @@ private slots:
         doc->subWindow()->resize(60, 60);
         QTRY_VERIFY(doc->editor()->width() >= 120 / 15);
         QVERIFY(doc->editor()->height() >= 120 / 15);
+    }
+
+    // A click on the paper around the text puts the caret at the nearest
+    // place in the text, and the keyboard there.
+    void clicksInTheMarginsReachTheText_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("left margin") << "left";
+        QTest::newRow("right margin") << "right";
+        QTest::newRow("top margin") << "top";
+    }
+    void clicksInTheMarginsReachTheText()
+    {
+        QFETCH(QString, where);
+        AppFixture app;
+        QVERIFY(app.startActive());
+        frmDocument *doc = app.doc(0);
+        RichTextBox *ed = doc->editor();
+        ed->setSelText(QStringLiteral("First line\nSecond line here\nThird"));
+        ed->setSelStart(0);
+        doc->toolbar()->setFocus();
+        auto *page = doc->findChild<QWidget *>(QStringLiteral("picPage"));
+        QVERIFY(page);
+        const QTextBlock second = ed->document()->findBlockByNumber(1);
+        const QRect line = ed->cursorRect(QTextCursor(second)); // in the viewport
+        const QPoint lineOnPage = ed->viewport()->mapTo(page, line.center());
+        const QPoint textLeft = ed->viewport()->mapTo(page, QPoint(0, 0));
+        QPoint click;
+        int expected = 0;
+        if (where == QLatin1String("left")) {
+            click = QPoint(textLeft.x() / 2, lineOnPage.y());
+            expected = second.position();
+        } else if (where == QLatin1String("right")) {
+            const int pageRight = qRound(doc->page().PageWidth / 15.0);
+            click = QPoint(qMin(pageRight - 4, ed->mapTo(page, QPoint(ed->width(), 0)).x() + 10), lineOnPage.y());
+            expected = second.position() + second.length() - 1;
+        } else {
+            // Above the first line, over the "r" of "First".
+            QTextCursor r(ed->document());
+            r.setPosition(2);
+            click = QPoint(ed->viewport()->mapTo(page, ed->cursorRect(r).center()).x(), textLeft.y() / 2);
+            expected = 2;
+        }
+        QVERIFY2(!ed->geometry().contains(click), "the click must be on the paper, not in the editor");
+        QTest::mouseClick(page, Qt::LeftButton, {}, click);
+        QTRY_COMPARE(QApplication::focusWidget(), ed);
+        QVERIFY2(qAbs(ed->SelStart() - expected) <= (where == QLatin1String("top") ? 1 : 0),
+                 qPrintable(QString::number(ed->SelStart())));
+        QCOMPARE(ed->SelLength(), 0);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
 #include "document/toolbar.h"
+#include "options/frmpassword.h"
+#include "options/showoptions.h"
 #include "platform/shellopen/shellopen.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
@@ -213,6 +215,25 @@ private slots:
         // The refused window did not use up a slot.
         QCOMPARE(DocumentsInUse(), 1);
         QCOMPARE(NewDocument(RichTextDoc), 1);
+    }
+
+    // A teacher reaches the options from any story's Tools menu too, through
+    // the same password gate as the frame's own menu.
+    void optionsFromAStory()
+    {
+        AppFixture app;
+        app.start();
+        QAction *item = app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 10);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Options..."));
+        QVERIFY(app.doc(0)->menus()->menu(QStringLiteral("mnuTools"))->actions().contains(item));
+        QVERIFY(item->isEnabled() && item->isVisible());
+        item->trigger();
+        QTRY_VERIFY(OpenPasswordGate() && OpenPasswordGate()->isVisible());
+        QCOMPARE(OpenPasswordGate()->parentWidget(), app.frame.get());
+        QVERIFY(!OpenOptionsDialog());
+        OpenPasswordGate()->reject();
+        QTRY_VERIFY(!OpenPasswordGate());
     }
 
     void exitWithOneCancelKeepsEverything()

@@ -13,7 +13,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -147,6 +149,47 @@ private slots:
         // The Edit menu's Undo does the same.
         menuItem(doc, "mnuSubEdit", 0)->trigger();
         QCOMPARE(ed->text(), QStringLiteral("The cat sat down. Then "));
+    }
+
+    // Every Enter makes a new paragraph, whatever the paragraph it is pressed
+    // in looks like, and the new one looks the same; on an empty bullet it
+    // ends the list instead, as in every word processor.
+    void everyEnterCounts_data()
+    {
+        QTest::addColumn<QString>("paragraph");
+        QTest::newRow("a new story's first paragraph") << "new";
+        QTest::newRow("centred") << "centred";
+        QTest::newRow("indented") << "indented";
+        QTest::newRow("bulleted") << "bulleted";
+    }
+    void everyEnterCounts()
+    {
+        QFETCH(QString, paragraph);
+        KeyFixture app;
+        frmDocument *doc = app.ready();
+        QVERIFY(doc);
+        RichTextBox *ed = doc->editor();
+        if (paragraph == QLatin1String("centred"))
+            QTest::keyClick(ed, Qt::Key_E, Qt::ControlModifier);
+        else if (paragraph == QLatin1String("indented"))
+            ed->setSelIndent(567);
+        else if (paragraph == QLatin1String("bulleted"))
+            doc->ToggleBullet();
+        const QTextBlockFormat look = ed->textCursor().blockFormat();
+        QTest::keyClicks(ed, QStringLiteral("word"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(ed, Qt::Key_Return);
+        QTest::keyClicks(ed, QStringLiteral("next"));
+        QTest::keyClick(ed, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(ed, Qt::Key_Enter, Qt::KeypadModifier);
+        const bool bulleted = paragraph == QLatin1String("bulleted");
+        // On the empty bullet after "word", the second Enter ended the list there.
+        QCOMPARE(ed->text(), bulleted ? QStringLiteral("word\n\nnext\n\n") : QStringLiteral("word\n\n\nnext\n\n"));
+        for (QTextBlock b = ed->document()->begin(); b.isValid(); b = b.next()) {
+            if (!bulleted)
+                QCOMPARE(b.blockFormat(), look);
+            QCOMPARE(b.textList() != nullptr, bulleted && b.blockNumber() == 0);
+        }
     }
 
     void redo_data()

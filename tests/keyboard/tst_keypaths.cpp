@@ -8,6 +8,7 @@
 #include "../commands/commandhelpers.h"
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
+#include "document/speech/readaloud.h"
 #include "document/toolbar.h"
 #include "frame/windowmenu.h"
 
@@ -356,6 +357,15 @@ private slots:
         frmDocument *doc = app.ready();
         QVERIFY(doc);
         QList<QList<QAction *>> bars;
+        // While the story is read aloud its Tools menu says Stop Reading: its
+        // key too is its own.
+        doc->ToggleReadAloud();
+        QVERIFY(doc->readAloud()->isReading());
+        QList<QAction *> readingTools = doc->menus()->menu(QStringLiteral("mnuTools"))->actions();
+        QStringList readingCaptions;
+        for (QAction *a : readingTools)
+            readingCaptions << a->text();
+        doc->readAloud()->stop();
         bars << app.frame->menuBar()->actions();
         QList<QMenu *> menus;
         for (QAction *top : app.frame->menuBar()->actions())
@@ -384,6 +394,12 @@ private slots:
                 keys.insert(key, a->text());
             }
         };
+        QVERIFY(readingCaptions.contains(QStringLiteral("Sto&p Reading")));
+        QStringList keys;
+        for (const QString &caption : std::as_const(readingCaptions))
+            if (caption != QLatin1String("-") && !accessKey(caption).isNull())
+                keys << accessKey(caption);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         for (const QList<QAction *> &bar : std::as_const(bars))
             check(bar, QStringLiteral("menu bar"));
         for (QMenu *menu : std::as_const(menus)) {

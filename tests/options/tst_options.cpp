@@ -255,9 +255,13 @@ private slots:
         selectRow(options, OpenDocumentRow);
         options->setDefaultPath(deep);
         const QString shown = locations(options)->item(OpenDocumentRow)->text().section(QLatin1Char('\t'), 1);
-        QVERIFY(shown.contains(QChar(0x2026)));
+        // Cut in the middle: the path's start and its end stay in sight,
+        // however wide the machine's font draws them.
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        QVERIFY2(cut > 0 && cut < shown.size() - 1, qPrintable(shown));
         QVERIFY(shown.size() < deep.size());
-        QVERIFY(shown.endsWith(QStringLiteral("very-long-folder-name")));
+        QVERIFY(deep.startsWith(shown.left(cut)));
+        QVERIFY(deep.endsWith(shown.mid(cut + 1)));
         QCOMPARE(options->LocationPaths().at(OpenDocumentRow), deep); // only the display is shortened
     }
 

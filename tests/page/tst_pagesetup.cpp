@@ -3,9 +3,11 @@
 
 #include "document/menus.h"
 #include "document/pagesetup.h"
+#include "platform/richtext/format/documentcodec.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTextFrame>
 #include <QToolBar>
 #include <QtTest>
@@ -152,9 +154,21 @@ private slots:
                 QVERIFY(!action->isEnabled());
         QCOMPARE(doc->editor()->RightMargin(), 10206);
         QVERIFY(!doc->editor()->document()->useDesignMetrics());
-        // The first paragraph has its 283-twip right indent.
-        QVERIFY2(qAbs(lineWidthOf(*doc->editor()) - (10206 - 283)) < 0.5,
-                 qPrintable(QString::number(lineWidthOf(*doc->editor()))));
+        // A new story has no indent the child did not set: its first
+        // paragraph, and those typed after it, run the whole line, and the
+        // saved story carries no indent either.
+        RichTextBox &editor = *doc->editor();
+        QVERIFY2(qAbs(lineWidthOf(editor) - 10206) < 0.5, qPrintable(QString::number(lineWidthOf(editor))));
+        QTest::keyClicks(&editor, QStringLiteral("One"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QTest::keyClicks(&editor, QStringLiteral("Two"));
+        editor.selectAll();
+        QCOMPARE(editor.SelIndent(), std::optional<int>(0));
+        QCOMPARE(editor.SelHangingIndent(), std::optional<int>(0));
+        QCOMPARE(editor.SelRightIndent(), std::optional<int>(0));
+        const QByteArray saved = DocumentCodec::encode(*editor.document(), DocumentCodec::Format::Rtf);
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\\\(ri|li|fi)-?[1-9]")).match(QString::fromLatin1(saved)).hasMatch(),
+                 saved.constData());
     }
 
     // A printer whose paper cannot take the margins is no printer to lay out for.
@@ -201,7 +215,7 @@ private slots:
         // Lines are exactly LineWidth long, to the fraction of a pixel, and stay so
         // when a file replaces the text.
         RichTextBox &editor = *doc->editor();
-        const double expected = lineWidth - 283;
+        const double expected = lineWidth;
         QVERIFY2(qAbs(lineWidthOf(editor) - expected) < 0.5,
                  qPrintable(QString::number(lineWidthOf(editor))));
         QFile text(frame.path("notes.txt"));

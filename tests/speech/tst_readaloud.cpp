@@ -6,11 +6,13 @@
 #include "document/documentactions.h"
 #include "document/speech/readaloud.h"
 #include "document/speech/typingspeech.h"
+#include "document/statusbar.h"
 #include "document/toolbar.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTextCursor>
 #include <QToolButton>
@@ -177,7 +179,7 @@ private slots:
         QVERIFY(doc->readAloud()->isReading());
         QCOMPARE(read->toolTip(), QStringLiteral("Stop Reading"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
-        QCOMPARE(read->text(), QStringLiteral("St&op Reading"));
+        QCOMPARE(read->text(), QStringLiteral("Sto&p Reading"));
 
         if (how == QLatin1String("Esc"))
             QTest::keyClick(ed, Qt::Key_Escape);
@@ -297,8 +299,18 @@ private slots:
         QCOMPARE(doc->speech()->rate(), rate);
     }
 
-    void noSoundDeviceTellsOnce()
+    // With no loudspeaker the words still light up; the child is told in the
+    // status bar, nothing blocks, and every way of stopping works at once.
+    void noSoundDeviceTellsWithoutBlocking_data()
     {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("Stop Reading button") << "button";
+        QTest::newRow("F5") << "F5";
+    }
+    void noSoundDeviceTellsWithoutBlocking()
+    {
+        QFETCH(QString, stop);
         // A device that does not exist: the real path of a machine without sound.
         qunsetenv("PENWHIRL_SPEECH_SILENT");
         qputenv("PENWHIRL_SPEECH_DEVICE", "penwhirl-no-such-device");
@@ -306,23 +318,35 @@ private slots:
         SpeechFixture app;
         frmDocument *doc = app.ready();
         QVERIFY(doc);
-        QTest::keyClicks(doc->editor(), QStringLiteral("Hello there."));
-        DialogScript::instance().answer(Msg::OK);
+        QString story;
+        for (int i = 0; i < 40; ++i)
+            story += QStringLiteral("The cat sat on the mat and then it slept by the fire. ");
+        doc->editor()->setSelText(story);
+        select(doc->editor(), 0, 0);
+        QSignalSpy told(doc->speech(), &SpeechEngine::soundUnavailable);
+        QSignalSpy lit(doc->speech(), &SpeechEngine::wordStarted);
+        press(doc, QStringLiteral("F5"));
+        QTRY_VERIFY(told.count() == 1 && lit.count() > 0);
+        QVERIFY(doc->readAloud()->isReading());
+        QLabel *note = doc->statusPanels()->panelText(1);
+        QVERIFY2(note->text().contains(QStringLiteral("loudspeaker")), qPrintable(note->text()));
+        QVERIFY(DialogScript::instance().shown().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        if (stop == QLatin1String("Esc"))
+            QTest::keyClick(doc->editor(), Qt::Key_Escape);
+        else
+            press(doc, stop);
+        QVERIFY(!doc->readAloud()->isReading());
+        QCOMPARE(readAloudAction(doc)->toolTip(), QStringLiteral("Read Aloud"));
+
+        // Told once: a second reading says nothing more, and still lights its words.
         QSignalSpy finished(doc->speech(), &SpeechEngine::finished);
-        QStringList lit;
-        connect(doc->speech(), &SpeechEngine::wordStarted, doc, [&] { lit << litWord(doc->editor()); });
-        for (int time = 1; time <= 2; ++time) {
-            select(doc->editor(), 0, 0);
-            press(doc, QStringLiteral("F5"));
-            QTRY_COMPARE(finished.count(), time);
-        }
-        // The words still came, lit in turn, both times.
-        QCOMPARE(lit, (QStringList{"Hello", "there", "Hello", "there"}));
-        const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Message);
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().text.startsWith(QStringLiteral("Penwhirl cannot find a loudspeaker")));
-        QCOMPARE(shown.first().style, int(Msg::Information));
-        QVERIFY(!DialogScript::instance().hadUnscripted());
+        select(doc->editor(), 0, 7);
+        press(doc, QStringLiteral("F5"));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(DialogScript::instance().shown().isEmpty());
         SpeechEngine::forgetSoundDevice();
     }
 };

@@ -911,8 +911,22 @@ QTextBlockFormat RtfReader::blockFormat() const
 {
     const ParaProps &p = m_state.para;
     QTextBlockFormat bf;
-    bf.setLeftMargin(Units::twipsToPixels(p.left));
-    bf.setTextIndent(Units::twipsToPixels(p.firstLine));
+    int left = p.left;
+    int firstLine = p.firstLine;
+    if (listKindOf(p) != NoList && firstLine < 0) {
+        // A list's text is drawn one bullet indent in from the paragraph's
+        // indents (the list is made with that indent, below), the bullet
+        // just before it. The file puts the bullet at \li + \fi and the
+        // wrapped lines at \li: so the bullet's column becomes the first-line
+        // indent, and the wrapped lines stay where the file has them. A list
+        // without a hanging indent (as older files of ours wrote them) keeps
+        // its indents as they are, its text a bullet indent further in.
+        const int bulletIndent = Units::pixelsToTwips(m_cursor.document()->indentWidth());
+        left -= bulletIndent;
+        firstLine += bulletIndent;
+    }
+    bf.setLeftMargin(Units::twipsToPixels(left));
+    bf.setTextIndent(Units::twipsToPixels(firstLine));
     bf.setRightMargin(Units::twipsToPixels(p.right));
     bf.setTopMargin(Units::twipsToPixels(p.before));
     bf.setBottomMargin(Units::twipsToPixels(p.after));
@@ -934,25 +948,9 @@ void RtfReader::applyParagraph()
         m_cursor.setBlockCharFormat(charFormat());
 
     // Which list, if any, the paragraph belongs to.
-    quint8 kind = NoList;
-    QString key;
-    if (p.listOverride > 0) {
-        kind = BulletList;
-        const auto ov = m_overrides.find(p.listOverride);
-        if (ov != m_overrides.end()) {
-            for (const ListDef &def : m_lists) {
-                if (def.id == ov->second) {
-                    if (size_t(p.listLevel) < def.levelFormats.size())
-                        kind = kindForNfc(def.levelFormats[size_t(p.listLevel)]);
-                    break;
-                }
-            }
-        }
-        key = QStringLiteral("ls%1.%2").arg(p.listOverride).arg(p.listLevel);
-    } else if (p.pnKind != NoList) {
-        kind = p.pnKind;
-        key = QStringLiteral("pn%1").arg(kind);
-    }
+    const quint8 kind = listKindOf(p);
+    const QString key = p.listOverride > 0 ? QStringLiteral("ls%1.%2").arg(p.listOverride).arg(p.listLevel)
+                                           : QStringLiteral("pn%1").arg(kind);
     if (kind == NoList) {
         m_currentList = nullptr;
         m_currentListKey.clear();
@@ -964,9 +962,26 @@ void RtfReader::applyParagraph()
     }
     QTextListFormat lf;
     lf.setStyle(styleForKind(kind));
-    lf.setIndent(0);
+    lf.setIndent(1);
     m_currentList = m_cursor.createList(lf);
     m_currentListKey = key;
+}
+
+quint8 RtfReader::listKindOf(const ParaProps &p) const
+{
+    if (p.listOverride <= 0)
+        return p.pnKind;
+    const auto ov = m_overrides.find(p.listOverride);
+    if (ov != m_overrides.end()) {
+        for (const ListDef &def : m_lists) {
+            if (def.id == ov->second) {
+                if (size_t(p.listLevel) < def.levelFormats.size())
+                    return kindForNfc(def.levelFormats[size_t(p.listLevel)]);
+                break;
+            }
+        }
+    }
+    return BulletList;
 }
 
 // ---- font and colour tables -----------------------------------------------

@@ -84,6 +84,8 @@ private:
     void endParagraph();
     void applyParagraph();
     QTextBlockFormat blockFormat() const;
+    // The kind of list (a ListKind) the paragraph belongs to; NoList for none.
+    quint8 listKindOf(const ParaProps &p) const;
     QTextCharFormat charFormat();
     int codePageFor(int font) const;
 

@@ -83,6 +83,9 @@ RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resourc
     m_defaultBold = f.bold();
     m_defaultItalic = f.italic();
     m_defaultStrike = f.strikeOut();
+    // A copied piece lies in a document of its own: its lists are measured
+    // by the document it came from.
+    m_bulletIndent = Units::pixelsToTwips(m_resources.indentWidth());
 }
 
 RtfWriter::CharProps RtfWriter::propsAt(int formatIndex)
@@ -232,8 +235,17 @@ void RtfWriter::writeParagraphProps(const QTextBlock &block)
     m_out.append("\\pard");
     if (f.layoutDirection() == Qt::RightToLeft)
         m_out.append("\\rtlpar");
-    const int left = Units::pixelsToTwips(f.leftMargin());
-    const int first = Units::pixelsToTwips(f.textIndent());
+    int left = Units::pixelsToTwips(f.leftMargin());
+    int first = Units::pixelsToTwips(f.textIndent());
+    if (list) {
+        // On screen a list's text stands its indent's worth of bullet indents
+        // further in, and the bullet just before it. In the file the
+        // paragraph's own indents say all that: the wrapped lines at \li,
+        // the bullet a bullet indent before the first line's text (\fi), and
+        // the text at the tab after it, as every word processor reads them.
+        left += list->format().indent() * m_bulletIndent;
+        first -= m_bulletIndent;
+    }
     if (left || list)
         appendNumber(m_out, "\\li", left);
     if (first || list)

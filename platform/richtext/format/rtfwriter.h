@@ -59,6 +59,7 @@ private:
     QString m_defaultFamily;
     double m_defaultSize = 12;
     bool m_defaultBold = false, m_defaultItalic = false, m_defaultStrike = false;
+    int m_bulletIndent = 0; // twips from a bullet to its text
     QList<QTextFormat> m_formats;              // the document's, by format index
     QList<std::optional<CharProps>> m_props;   // the same index
 };
