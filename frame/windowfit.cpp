@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +18,10 @@
 namespace {
 // Set on a window while its frame is still to be checked, after it shows.
 constexpr char PendingProperty[] = "penwhirlFitPending";
+// How often a shown window that is not yet framed has been looked at again.
+constexpr char TriesProperty[] = "penwhirlFitTries";
+constexpr int MaximumTries = 20;
+constexpr int RetryMs = 100;
 // Set once a window's contents scroll.
 constexpr char ScrollsProperty[] = "penwhirlScrolls";
 
@@ -66,7 +71,9 @@ QMargins WindowFit::frameOf(const QWidget *window, bool *own) const
 {
     const QWindow *handle = window->windowHandle();
     QMargins frame = handle ? handle->frameMargins() : QMargins();
-    *own = !frame.isNull();
+    // Before the window manager has framed a window, the toolkit may report
+    // nothing, or sizes worked out from where the window is (even negative ones).
+    *own = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
     if (!*own)
         frame = m_lastFrame;
     // At a fractional scale the frame and the screen are rounded to whole
@@ -133,14 +140,24 @@ void WindowFit::fit(QWidget *window, bool framed)
         return;
     bool own = false;
     const QMargins frame = frameOf(window, &own);
-    if (framed && !own)
-        return; // not framed yet: asked again at its next move or activation
-    if (own) {
-        bool unused = false;
-        const QWindow *handle = window->windowHandle();
-        m_lastFrame = handle ? handle->frameMargins() : frameOf(window, &unused);
-        window->setProperty(PendingProperty, false);
+    if (framed && !own) {
+        // Not framed yet: asked again at its next move or activation, or
+        // shortly, for a while (a window manager may frame it without either).
+        // After that, the frame seen last stands for its own.
+        const int tries = window->property(TriesProperty).toInt();
+        if (tries < MaximumTries) {
+            window->setProperty(TriesProperty, tries + 1);
+            QTimer::singleShot(RetryMs, window, [this, window] {
+                if (window->isVisible() && window->property(PendingProperty).toBool())
+                    fit(window, true);
+            });
+            return;
+        }
     }
+    if (framed)
+        window->setProperty(PendingProperty, false);
+    if (own)
+        m_lastFrame = window->windowHandle()->frameMargins();
     const QRect available = screen->availableGeometry();
     const QSize room = available.marginsRemoved(frame).size();
     QRect now = window->geometry();
@@ -174,6 +191,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show) {
         // Before the window manager maps it: fitted with the frame seen last.
         window->setProperty(PendingProperty, true);
+        window->setProperty(TriesProperty, 0);
         fit(window, false);
     } else if (window->isVisible() && window->property(PendingProperty).toBool()) {
         fit(window, true);

@@ -69,6 +69,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -82,6 +83,12 @@ private:
     bool keepChanges(bool canCancel);
     bool writeTo(const QString &path);
     QString listTitle() const;
+    // The width that shows the whole caption in a window manager's title bar.
+    int widthForTitle() const;
+    // The first time it opens: beside the active document's text.
+    void placeBesideText();
+    // Wider when a longer caption needs it, still inside the screen.
+    void fitTitle();
 
     CommonDialog &m_dialog;
     std::function<RichTextBox *()> m_activeEditor;
@@ -95,4 +102,5 @@ private:
     QString m_currentFile;
     bool m_modified = false;
     bool m_loaded = false;
+    bool m_placed = false;
 };

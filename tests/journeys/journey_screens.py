@@ -123,6 +123,33 @@ class Screens(JourneyCase):
             self.visit(program, label, lambda: program.menu(*path, within=bank), title or a11y.name(bank),
                        keep=(bank_window,))
 
+    def test_word_bank_opens_beside_the_text(self):
+        program = self.start()
+        program.click_text()
+        program.type("Once upon a time\nthere was a dragon.")
+        editor = program.editor()
+        typed = a11y.text_extents(editor, 0, len(a11y.text(editor)))
+        program.menu("Tools", "Word Bank")
+        x_bank, bank = self.check(program, "Word Bank", starts=True)
+        outline = x_bank.frame_rect()
+        covered = {
+            "the menus": a11y.extents(a11y.find(program.frame(), role_is="menu bar")),
+            "the toolbar": a11y.extents(program.control("Toolbar", "tool bar")),
+            "the text being written": typed,
+        }
+        for label, rect in covered.items():
+            with self.step("not over", what=label):
+                self.assertFalse(x11.overlaps(outline, rect), f"the word bank {outline} covers {label} {rect}")
+        with self.step("whole title"):
+            text = self.desktop.title_width(x_bank.name())
+            if text is None:
+                self.skipTest("no font tools to measure the title")
+            # The title bar holds the window's icon and three buttons, each as
+            # wide as the bar is high, beside the title.
+            _, _, top, _ = x_bank.frame_extents()
+            self.assertGreaterEqual(outline[2], text + 4 * top + 8,
+                                    f"{x_bank.name()!r} is {text} pixels wide, in a window {outline[2]} wide")
+
     def test_teacher_options_fit(self):
         program = self.start()
         program.click_text()

@@ -112,6 +112,13 @@ def text(node):
     return t.getText(0, -1)
 
 
+def text_extents(node, start, end):
+    """(x, y, width, height) round the characters start to end, on the screen."""
+    e = node.queryText().getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)
+    left, top = round(e[0] * scale), round(e[1] * scale)
+    return (left, top, round((e[0] + e[2]) * scale) - left, round((e[1] + e[3]) * scale) - top)
+
+
 def text_attributes(node, offset):
     """The character attributes at offset, as a dictionary, with the run's end."""
     t = node.queryText()

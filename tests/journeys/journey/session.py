@@ -17,12 +17,23 @@ from . import x11
 # than the screen and lies where a real one does.
 OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme>
+    <name>Clearlooks</name>
+    <titleLayout>NLIMC</titleLayout>
+    <font place="ActiveWindow"><name>{title_font}</name><size>{title_points}</size><weight>bold</weight></font>
+    <font place="InactiveWindow"><name>{title_font}</name><size>{title_points}</size><weight>bold</weight></font>
+  </theme>
   <margins><top>{top}</top><bottom>{bottom}</bottom><left>0</left><right>0</right></margins>
   <focus><followMouse>no</followMouse><focusNew>yes</focusNew></focus>
   <placement><policy>Smart</policy><center>yes</center></placement>
   <desktops><number>1</number></desktops>
 </openbox_config>
 """
+
+
+# The title bars' font, as a desktop set up for young readers might have it.
+TITLE_FONT = "sans"
+TITLE_POINTS = 9
 
 
 class SetupError(RuntimeError):
@@ -121,7 +132,8 @@ class Desktop:
     def _start_window_manager(self):
         rc = os.path.join(self.root, "openbox-rc.xml")
         with open(rc, "w") as f:
-            f.write(OPENBOX_RC.format(top=self.panel_top, bottom=self.panel_bottom))
+            f.write(OPENBOX_RC.format(top=self.panel_top, bottom=self.panel_bottom, title_font=TITLE_FONT,
+                                      title_points=TITLE_POINTS))
         self.openbox = self._spawn(["openbox", "--config-file", rc, "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         x11.wait_for(lambda: x11.root_property(self.display, "_NET_SUPPORTING_WM_CHECK"), 20, "openbox")
@@ -141,6 +153,20 @@ class Desktop:
             return None
         numbers = [int(v) for v in values.replace(",", " ").split()]
         return tuple(numbers[:4]) if len(numbers) >= 4 else None
+
+    def title_width(self, title):
+        """How wide the window manager draws title in pixels (its font, measured
+        here), or None when it cannot be measured."""
+        if not shutil.which("fc-match") or not shutil.which("convert"):
+            return None
+        font = subprocess.run(["fc-match", "-f", "%{file}", f"{TITLE_FONT}:bold"], capture_output=True,
+                              text=True, timeout=30).stdout.strip()
+        if not font:
+            return None
+        out = subprocess.run(["convert", "-density", "96", "-font", font, "-pointsize", str(TITLE_POINTS),
+                              f"label:{title}", "-format", "%w", "info:"], capture_output=True, text=True,
+                             timeout=30).stdout.strip()
+        return int(out) if out.isdigit() else None
 
     # ---- artefacts -----------------------------------------------------------------
 

@@ -158,6 +158,11 @@ def active_window(display):
     return Window(display, int(match.group(0), 16))
 
 
+def overlaps(a, b):
+    """Whether rects (x, y, w, h) a and b share any pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 def inside(rect, area):
     """Whether rect (x, y, w, h) lies wholly inside area."""
     x, y, w, h = rect
