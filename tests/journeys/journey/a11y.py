@@ -49,8 +49,11 @@ def visible_area(node, top):
     inside, up to top (a scrolled page shows only through its viewport)."""
     area = None
     parent = node.parent
-    while parent is not None:
-        x, y, w, h = extents(parent)
+    while parent is not None and role(parent) not in ("application", "desktop frame"):
+        try:
+            x, y, w, h = extents(parent)
+        except Exception:
+            break
         if w > 0 and h > 0:
             if area is None:
                 area = (x, y, w, h)
@@ -64,8 +67,21 @@ def visible_area(node, top):
     return area
 
 
-def centre(node):
+def shown_extents(node):
+    """The part of node's rect that shows: clipped by everything it is inside."""
     x, y, w, h = extents(node)
+    area = visible_area(node, None)
+    if not area:
+        return (x, y, w, h)
+    left, top = max(x, area[0]), max(y, area[1])
+    right, bottom = min(x + w, area[0] + area[2]), min(y + h, area[1] + area[3])
+    if right <= left or bottom <= top:
+        return (x, y, w, h)
+    return (left, top, right - left, bottom - top)
+
+
+def centre(node):
+    x, y, w, h = shown_extents(node)
     return (x + w // 2, y + h // 2)
 
 

@@ -136,7 +136,7 @@ class Penwhirl:
     # ---- the child's hands ---------------------------------------------------------
 
     def click(self, node, dx=None, dy=None):
-        x, y, w, h = a11y.extents(node)
+        x, y, w, h = a11y.shown_extents(node)
         if w <= 0 or h <= 0:
             raise AssertionError(f"{a11y.role(node)} {a11y.name(node)!r} is not on the screen")
         self.input.click(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy))
