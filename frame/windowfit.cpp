@@ -167,9 +167,17 @@ void WindowFit::fit(QWidget *window, bool framed)
         if (const QSize whole = scrollContents(window); whole.isValid())
             now.setSize(whole.expandedTo(now.size()).boundedTo(room));
     }
-    const QRect wanted = FrameGeometry::keepInside(now, available, frame, window->minimumSize());
-    if (wanted != window->geometry())
-        window->setGeometry(wanted);
+    if (framed || window->testAttribute(Qt::WA_Moved)) {
+        const QRect wanted = FrameGeometry::keepInside(now, available, frame, window->minimumSize());
+        if (wanted != window->geometry())
+            window->setGeometry(wanted);
+        return;
+    }
+    // Not yet shown and not placed by the program: the toolkit or the window
+    // manager places it (centred on its owner, say); only its size is seen to.
+    const QSize size = now.size().boundedTo(room).expandedTo(window->minimumSize());
+    if (size != window->size())
+        window->resize(size);
 }
 
 bool WindowFit::eventFilter(QObject *watched, QEvent *event)

@@ -12,18 +12,25 @@ from journey.x11 import wait_for
 
 class Screens(JourneyCase):
 
-    def check(self, program, title, starts=False):
-        """The window titled title: framed, fitting, its buttons in reach."""
+    def check(self, program, title, starts=False, over_frame=True):
+        """The window titled title: framed, fitting, its buttons in reach; a
+        dialog stands over the main window."""
         def look():
             # The topmost of that name: an input box may share its owner's title.
             shown = [w for w in program.x_windows() if w.is_viewable()
                      and (w.name().startswith(title) if starts else w.name() == title)]
             return shown[-1] if shown else None
         x_window = fit.settled(wait_for(look, 15, f"the window {title!r}"))
-        node = program.app.window(name_starts=title) if starts else program.dialog(title)
+        if starts:
+            node = program.app.window(name_starts=title)
+        elif title == "Penwhirl":
+            node = program.message()
+        else:
+            node = program.dialog(title)
         # A window moved into the screen after it shows is given a moment to get there.
         time.sleep(0.3)
-        found = fit.problems(self.desktop, x_window, node)
+        owner = program.frame_window().frame_rect() if over_frame and not starts else None
+        found = fit.problems(self.desktop, x_window, node, owner)
         self.assertEqual(found, [], "\n".join(found))
         return x_window, node
 
@@ -84,6 +91,7 @@ class Screens(JourneyCase):
             ("Word count", lambda: program.menu("Tools", "Word Count..."), "Word Count"),
             ("About", lambda: program.menu("Help", "About..."), "About Penwhirl"),
         ]
+        rows.append(("Save question", lambda: program.menu("File", "Close"), "Penwhirl"))
         if "enabled" in a11y.states(program.control("Print Document")):
             rows.append(("Print", lambda: program.menu("File", "Print..."), "Print"))
         for label, open_it, title in rows:
@@ -99,12 +107,12 @@ class Screens(JourneyCase):
             program.press("Options...", "push button", within=program.dialog("Check Spelling"))
         self.visit(program, "Spelling options", spelling_options, "Options")
 
-    def visit(self, program, label, open_it, title, keep=()):
+    def visit(self, program, label, open_it, title, keep=(), over_frame=True):
         """Opens a window, checks it (a failure is photographed with it open), closes it."""
         try:
             with self.step(label):
                 open_it()
-                return self.check(program, title)
+                return self.check(program, title, over_frame=over_frame)
         finally:
             self.close_dialogs(program, keep)
 
@@ -120,8 +128,9 @@ class Screens(JourneyCase):
         ]
         bank_window = program.x_window(a11y.name(bank)).id
         for label, path, title in rows:
+            # The word bank's own dialogs stand over the word bank.
             self.visit(program, label, lambda: program.menu(*path, within=bank), title or a11y.name(bank),
-                       keep=(bank_window,))
+                       keep=(bank_window,), over_frame=False)
 
     def test_word_bank_opens_beside_the_text(self):
         program = self.start()

@@ -12,6 +12,7 @@ import argparse
 import importlib
 import os
 import shutil
+import signal
 import sys
 import unittest
 
@@ -41,7 +42,11 @@ def main():
         return SKIP
 
     sys.path.insert(0, HERE)
-    from journey import case
+    from journey import case, session
+    session.adopt_orphans()
+    # A timeout's or a user's stop still tears the desktop down.
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, stop)
     width, height = (int(v) for v in args.screen.lower().split("x"))
     label = f"{args.journey}-{width}x{height}-{args.scale:g}"
     case.settings.update({
@@ -59,8 +64,15 @@ def main():
         suite = unittest.TestSuite(loader.loadTestsFromName(t, module) for t in args.tests)
     else:
         suite = loader.loadTestsFromModule(module)
-    result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    try:
+        result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    finally:
+        session.stop_all()
     return 0 if result.wasSuccessful() else 1
+
+
+def stop(number, _frame):
+    raise KeyboardInterrupt(f"stopped by signal {number}")
 
 
 if __name__ == "__main__":

@@ -119,7 +119,7 @@ def find_all(root, showing_only=True, **criteria):
 
 def find(root, timeout=10, showing_only=True, **criteria):
     """The first node under root that matches, waited for."""
-    return wait_for(lambda: next(iter(find_all(root, showing_only, **criteria)), None), timeout,
+    return wait_for(lambda: next((n for n in walk(root, showing_only) if matches(n, **criteria)), None), timeout,
                     f"{criteria} in {name(root)!r}")
 
 

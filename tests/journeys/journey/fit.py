@@ -5,13 +5,18 @@ of the window inside both the work area and the window."""
 from . import a11y, x11
 
 
-def problems(desktop, x_window, node=None):
-    """What does not fit, as sentences (empty when everything fits)."""
+def problems(desktop, x_window, node=None, owner=None):
+    """What does not fit, as sentences (empty when everything fits). With
+    owner (the main window's frame rect), a dialog must also stand over it."""
     found = []
     area = desktop.work_area()
     frame = x_window.frame_rect()
     if not x11.inside(frame, area):
         found.append(f"{x_window.name()!r}: frame {frame} is not inside the work area {area}")
+    if owner is not None:
+        centre = (frame[0] + frame[2] // 2, frame[1] + frame[3] // 2)
+        if not x11.inside(centre + (0, 0), owner):
+            found.append(f"{x_window.name()!r}: frame {frame} does not stand over the main window {owner}")
     if node is not None:
         client = x_window.client_rect()
         for button in a11y.find_all(node, role_is="push button"):

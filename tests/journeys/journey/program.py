@@ -37,6 +37,7 @@ class Penwhirl:
         self.arguments = list(arguments)
         self.process = None
         self.app = None
+        self._editors = {}
 
     # ---- life ----------------------------------------------------------------------
 
@@ -99,7 +100,13 @@ class Penwhirl:
     def active_document(self):
         """The document window in front (its frame inside the main window)."""
         def look():
-            area = a11y.find(self.frame(), name_is="Documents", role_is="layered pane")
+            # While stories fill the main window, its title names the one in front.
+            title = self.frame_window().name()
+            if title.endswith("]") and "[" in title:
+                found = self.documents().get(title[title.find("[") + 1:-1])
+                if found is not None:
+                    return found
+            area = self.documents_area()
             for doc in a11y.children(area):
                 if a11y.role(doc) == "frame" and "showing" in a11y.states(doc) and (
                         "active" in a11y.states(doc) or "focused" in a11y.states(doc)):
@@ -108,12 +115,26 @@ class Penwhirl:
             return shown[-1] if len(shown) == 1 else None
         return wait_for(look, 15, "the document in front")
 
-    def document(self, caption):
-        area = a11y.find(self.frame(), name_is="Documents", role_is="layered pane")
-        return a11y.find(area, name_is=caption, role_is="frame", showing_only=False)
+    def documents_area(self):
+        return a11y.find(self.frame(), name_is="Documents", role_is="layered pane")
+
+    def documents(self):
+        """The open stories' windows, by caption."""
+        return {a11y.name(d): d for d in a11y.children(self.documents_area()) if a11y.role(d) == "frame"}
+
+    def document(self, caption, timeout=10):
+        return wait_for(lambda: self.documents().get(caption), timeout, f"the story {caption!r}")
 
     def editor(self, document=None):
-        return a11y.find(document or self.active_document(), name_is="Document text", role_is="text")
+        # Its text is the only text box in the story's own area, under the ruler.
+        document = document or self.active_document()
+        key = a11y.name(document), getattr(document, "path", None)
+        cached = self._editors.get(key)
+        if cached is not None and a11y.role(cached) == "text":
+            return cached
+        found = a11y.find(document, name_is="Document text", role_is="text", showing_only=False)
+        self._editors[key] = found
+        return found
 
     def text(self, document=None):
         return a11y.text(self.editor(document))
@@ -155,14 +176,16 @@ class Penwhirl:
         return node
 
     def reveal(self, node, window):
-        """Scrolls the window with the mouse wheel, as a child would, until node is in sight."""
-        for _ in range(40):
-            area = a11y.visible_area(node, window)
-            if area and x11.inside(a11y.extents(node), area):
+        """Scrolls the window with the mouse wheel, as a child would, until node's middle is in sight."""
+        last = None
+        for _ in range(30):
+            rect = a11y.extents(node)
+            middle = (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2, 0, 0)
+            area = a11y.visible_area(node, window) or a11y.extents(window)
+            if x11.inside(middle, area) or rect == last:
                 return
-            area = area or a11y.extents(window)
-            x, y, _, _ = a11y.extents(node)
-            down = y > area[1] + area[3] // 2
+            last = rect
+            down = middle[1] > area[1] + area[3] // 2
             self.input.move(area[0] + area[2] // 2, area[1] + area[3] // 2)
             self.input.xdo("click", 5 if down else 4)
             time.sleep(0.05)
@@ -205,6 +228,17 @@ class Penwhirl:
 
     def dialog(self, title, timeout=15):
         return self.app.window(name_is=title, timeout=timeout)
+
+    def message(self, timeout=15):
+        """The message box in front (a question, a warning): an alert in the tree."""
+        return self.app.window(role_is="alert", timeout=timeout)
+
+    def answer_message(self, button):
+        """Clicks a button of the message box in front and waits for it to go."""
+        box = self.message()
+        self.press(button, "push button", within=box)
+        self.app.no_window(role_is="alert")
+        return box
 
     def answer_file_dialog(self, title, path):
         """Types a full path into the file dialog titled title and presses Enter."""

@@ -3,6 +3,7 @@ chosen by the server), the openbox window manager, a private session D-Bus
 with the accessibility bus on it, and a private home. The program runs there
 as a child would meet it, and only real X input reaches it."""
 
+import ctypes
 import os
 import shutil
 import signal
@@ -34,6 +35,15 @@ OPENBOX_RC = """<?xml version="1.0" encoding="UTF-8"?>
 # The title bars' font, as a desktop set up for young readers might have it.
 TITLE_FONT = "sans"
 TITLE_POINTS = 9
+
+
+# Every desktop not yet stopped, so that an interrupted run still stops them.
+_live = []
+
+
+def stop_all():
+    for desktop in list(_live):
+        desktop.stop()
 
 
 class SetupError(RuntimeError):
@@ -71,6 +81,7 @@ class Desktop:
         self.root = tempfile.mkdtemp(prefix="penwhirl-journey-")
         self.display = None
         self._profiles = 0
+        _live.append(self)
         self._children = []
         self.env = {}
 
@@ -98,7 +109,7 @@ class Desktop:
         return self
 
     def _spawn(self, argv, env=None, **kw):
-        proc = subprocess.Popen(argv, env=env, start_new_session=True, **kw)
+        proc = subprocess.Popen(argv, env=env, start_new_session=True, preexec_fn=die_with_parent, **kw)
         self._children.append(proc)
         return proc
 
@@ -184,6 +195,14 @@ class Desktop:
     # ---- the end -------------------------------------------------------------------
 
     def stop(self):
+        # What the children started (the accessibility bus's own daemon) came
+        # to this process when they went: the harness is their subreaper.
+        for pid in descendants(os.getpid()):
+            if not any(proc.pid == pid for proc in self._children):
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
         for proc in reversed(self._children):
             if proc.poll() is None:
                 try:
@@ -203,6 +222,8 @@ class Desktop:
                 proc.wait(timeout=10)
         self._children.clear()
         shutil.rmtree(self.root, ignore_errors=True)
+        if self in _live:
+            _live.remove(self)
 
 
 class Profile:
@@ -230,8 +251,51 @@ class Profile:
             "PENWHIRL_REGISTRY_DIR": self.registry,
         }
 
+    def set_user_setting(self, name, value):
+        """Puts a value in the user's settings before the program starts, as a teacher's profile would."""
+        path = os.path.join(self.registry, "user.ini")
+        with open(path, "a", encoding="utf-8") as f:
+            f.write(f"[Software\\Barvosk Soft\\Penwhirl]\n{name}={value}\n")
+
     def recovery_folder(self):
         return os.path.join(self.home, ".local/state/penwhirl/recovery")
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+PR_SET_PDEATHSIG = 1
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def die_with_parent():
+    """In a child, before it runs: it is killed when the harness ends, however it ends."""
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def adopt_orphans():
+    """Makes this process the parent of its descendants whose parents end, so that
+    nothing a journey starts is left running."""
+    _libc.prctl(PR_SET_CHILD_SUBREAPER, 1)
+
+
+def descendants(root):
+    """The ids of every process under root."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                parents[int(entry)] = int(fields[1])
+            except (OSError, IndexError, ValueError):
+                continue
+    found, frontier = [], [root]
+    while frontier:
+        parent = frontier.pop()
+        for pid, ppid in parents.items():
+            if ppid == parent:
+                found.append(pid)
+                frontier.append(pid)
+    return found
 
 
 def _has_locale(name):

@@ -56,7 +56,9 @@ class Input:
         return _run(self.display, ["xdotool", *[str(a) for a in args]], timeout=timeout)
 
     def move(self, x, y):
-        self.xdo("mousemove", "--sync", int(x), int(y))
+        # Not --sync: it waits for a motion that never comes when the pointer is already there.
+        self.xdo("mousemove", int(x), int(y))
+        time.sleep(0.03)
 
     def click(self, x, y, button=1, repeat=1):
         self.move(x, y)
