@@ -234,11 +234,12 @@ void frmWordBank::SetWordBankFile(const QString &path)
 int frmWordBank::widthForTitle() const
 {
     // Window managers draw titles in a bold font of their own, often a little
-    // larger than the program's, beside an icon and three buttons.
+    // larger than the program's, beside an icon and three buttons, with room
+    // round each: about six times the title bar's height.
     QFont font = QApplication::font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(windowTitle()) * 6 / 5 + 5 * metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(windowTitle()) * 11 / 10 + 6 * metrics.height() * 3 / 2;
 }
 
 void frmWordBank::fitTitle()

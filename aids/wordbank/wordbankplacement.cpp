@@ -30,14 +30,16 @@ QRect place(const QRect &text, const QRect &caret, const QRect &available, const
         return {left, top, width, std::max(height, std::min(MinimumHeight, room.height()))};
 
     // No room beside it: at the right end of the column, on the side of the
-    // caret's line that has more room, never over that line.
+    // caret's line that has more room, never over that line, and above the
+    // status bar below the text.
     const int x = std::max(room.left(), std::min(room.right(), text.right()) - width + 1);
+    const int bottom = std::min(room.bottom(), text.bottom() - frame.bottom());
     const int roomAbove = caret.top() - Gap - frame.bottom() - top;
     const int belowTop = caret.bottom() + 1 + Gap + frame.top();
-    const int roomBelow = room.bottom() - belowTop + 1;
+    const int roomBelow = bottom - belowTop + 1;
     if (roomBelow >= roomAbove) {
         const int h = std::max(std::min(wanted.height(), roomBelow), std::min(MinimumHeight, room.height()));
-        return {x, room.bottom() - h + 1, width, h};
+        return {x, std::max(room.top(), bottom - h + 1), width, h};
     }
     const int h = std::max(std::min(wanted.height(), roomAbove), std::min(MinimumHeight, room.height()));
     return {x, top, width, h};

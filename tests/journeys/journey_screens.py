@@ -3,6 +3,7 @@ a child or teacher opens, with the window manager's frame inside the screen's
 work area and every button where the mouse can reach it. CTest runs this on
 1366x768 and 1024x600 screens, at 100% and at 150%."""
 
+import os
 import time
 
 from journey import a11y, fit, x11
@@ -30,6 +31,8 @@ class Screens(JourneyCase):
         # A window moved into the screen after it shows is given a moment to get there.
         time.sleep(0.3)
         owner = program.frame_window().frame_rect() if over_frame and not starts else None
+        if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
+            self.screenshot(title)
         found = fit.problems(self.desktop, x_window, node, owner)
         self.assertEqual(found, [], "\n".join(found))
         return x_window, node
@@ -107,6 +110,11 @@ class Screens(JourneyCase):
             program.press("Options...", "push button", within=program.dialog("Check Spelling"))
         self.visit(program, "Spelling options", spelling_options, "Options")
 
+        def dictionaries():
+            program.menu("Tools", "Check Spelling...")
+            program.press("Dictionaries...", "push button", within=program.dialog("Check Spelling"))
+        self.visit(program, "Dictionaries", dictionaries, "Dictionaries")
+
     def visit(self, program, label, open_it, title, keep=(), over_frame=True):
         """Opens a window, checks it (a failure is photographed with it open), closes it."""
         try:
@@ -153,10 +161,11 @@ class Screens(JourneyCase):
             text = self.desktop.title_width(x_bank.name())
             if text is None:
                 self.skipTest("no font tools to measure the title")
-            # The title bar holds the window's icon and three buttons, each as
-            # wide as the bar is high, beside the title.
+            # The title bar holds the window's icon and three buttons beside the
+            # title, with room round each: openbox shows a title whole in a
+            # window about six times the bar's height wider than the title.
             _, _, top, _ = x_bank.frame_extents()
-            self.assertGreaterEqual(outline[2], text + 4 * top + 8,
+            self.assertGreaterEqual(outline[2], text + 6 * top,
                                     f"{x_bank.name()!r} is {text} pixels wide, in a window {outline[2]} wide")
 
     def test_teacher_options_fit(self):

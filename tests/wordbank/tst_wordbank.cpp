@@ -437,7 +437,7 @@ private slots:
         QTest::newRow("room on the left only") << QRect(1000, 149, 300, 546) << QRect(1000, 149, 2, 20) << laptop
                                                << QRect(741, 167, 250, 300);
         QTest::newRow("no room, caret high: below it") << QRect(56, 120, 600, 260) << QRect(56, 130, 2, 20)
-                                                      << QRect(0, 19, 683, 381) << QRect(406, 176, 250, 219);
+                                                      << QRect(0, 19, 683, 381) << QRect(406, 176, 250, 199);
         QTest::newRow("no room, caret low: above it") << QRect(56, 40, 600, 340) << QRect(56, 350, 2, 20)
                                                      << QRect(0, 19, 683, 381) << QRect(406, 58, 250, 279);
     }

@@ -53,6 +53,8 @@ class JourneyCase(unittest.TestCase):
         return os.path.join(self.profile.documents, *parts)
 
     def screenshot(self, label):
+        """The screen now, kept as an artefact; set PENWHIRL_JOURNEY_SCREENSHOTS=1 for
+        one of every window a journey checks, not only of failures."""
         path = self.desktop.screenshot(f"{self._testMethodName}-{label}")
         if path:
             print(f"\nscreenshot: {path}", file=sys.stderr)
