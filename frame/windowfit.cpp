@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,12 +17,20 @@
 #include <cmath>
 
 namespace {
+Q_LOGGING_CATEGORY(lcFit, "penwhirl.windowfit", QtWarningMsg)
+
 // Set on a window while its frame is still to be checked, after it shows.
 constexpr char PendingProperty[] = "penwhirlFitPending";
 // How often a shown window that is not yet framed has been looked at again.
 constexpr char TriesProperty[] = "penwhirlFitTries";
 constexpr int MaximumTries = 20;
 constexpr int RetryMs = 100;
+// The widest border or title bar a window manager is believed to draw.
+constexpr int MaximumFrameSide = 64;
+// After it is framed, a window is kept in while it settles: the toolkit or
+// the window manager may still move it.
+constexpr char SettleUntilProperty[] = "penwhirlFitSettleUntil";
+constexpr qint64 SettleMs = 1500;
 // Set once a window's contents scroll.
 constexpr char ScrollsProperty[] = "penwhirlScrolls";
 
@@ -50,6 +59,7 @@ bool isButtonRow(QLayoutItem *item)
 WindowFit::WindowFit(QObject *parent)
     : QObject(parent)
 {
+    m_clock.start();
 }
 
 bool WindowFit::isFitted(const QWidget *widget)
@@ -72,8 +82,11 @@ QMargins WindowFit::frameOf(const QWidget *window, bool *own) const
     const QWindow *handle = window->windowHandle();
     QMargins frame = handle ? handle->frameMargins() : QMargins();
     // Before the window manager has framed a window, the toolkit may report
-    // nothing, or sizes worked out from where the window is (even negative ones).
-    *own = !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    // nothing, or sizes worked out from where the window is (negative ones,
+    // or hundreds of pixels): no window manager draws borders like those.
+    const auto plausible = [](int side) { return side >= 0 && side <= MaximumFrameSide; };
+    *own = !frame.isNull() && plausible(frame.left()) && plausible(frame.top()) && plausible(frame.right())
+        && plausible(frame.bottom());
     if (!*own)
         frame = m_lastFrame;
     // At a fractional scale the frame and the screen are rounded to whole
@@ -108,7 +121,8 @@ QSize WindowFit::scrollContents(QWidget *window)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(scroll, 1);
-    if (buttons) {
+    const bool hasButtons = buttons != nullptr;
+    if (hasButtons) {
         auto *row = new QVBoxLayout;
         row->setContentsMargins(margins.left(), margins.top() / 2, margins.right(), margins.bottom());
         if (QWidget *w = buttons->widget())
@@ -126,7 +140,7 @@ QSize WindowFit::scrollContents(QWidget *window)
     // The whole page in sight, with room for the scroll bar beside it.
     const int bar = scroll->verticalScrollBar()->sizeHint().width();
     QSize whole = page->sizeHint() + QSize(bar, 0);
-    if (buttons)
+    if (hasButtons)
         whole += QSize(0, outer->itemAt(1)->sizeHint().height());
     return whole.expandedTo(outer->minimumSize());
 }
@@ -154,8 +168,10 @@ void WindowFit::fit(QWidget *window, bool framed)
             return;
         }
     }
-    if (framed)
+    if (framed && window->property(PendingProperty).toBool()) {
         window->setProperty(PendingProperty, false);
+        window->setProperty(SettleUntilProperty, m_clock.elapsed() + SettleMs);
+    }
     if (own)
         m_lastFrame = window->windowHandle()->frameMargins();
     const QRect available = screen->availableGeometry();
@@ -167,6 +183,8 @@ void WindowFit::fit(QWidget *window, bool framed)
         if (const QSize whole = scrollContents(window); whole.isValid())
             now.setSize(whole.expandedTo(now.size()).boundedTo(room));
     }
+    qCDebug(lcFit) << window->windowTitle() << (framed ? "framed" : "showing") << "own frame" << own << frame
+                   << "at" << window->geometry() << "moved" << window->testAttribute(Qt::WA_Moved) << "in" << available;
     if (framed || window->testAttribute(Qt::WA_Moved)) {
         const QRect wanted = FrameGeometry::keepInside(now, available, frame, window->minimumSize());
         if (wanted != window->geometry())
@@ -200,8 +218,11 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         // Before the window manager maps it: fitted with the frame seen last.
         window->setProperty(PendingProperty, true);
         window->setProperty(TriesProperty, 0);
+        window->setProperty(SettleUntilProperty, 0);
         fit(window, false);
-    } else if (window->isVisible() && window->property(PendingProperty).toBool()) {
+    } else if (window->isVisible()
+               && (window->property(PendingProperty).toBool()
+                   || m_clock.elapsed() < window->property(SettleUntilProperty).toLongLong())) {
         fit(window, true);
     }
     return false;

@@ -7,6 +7,7 @@
 // it is checked once more. A window whose contents cannot shrink that far
 // (a large dialog on a small screen at a large scale) gets them in a
 // scrolling area, its row of buttons kept in sight below.
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QSize>
@@ -33,4 +34,5 @@ private:
     static QSize scrollContents(QWidget *window);
 
     QMargins m_lastFrame;
+    QElapsedTimer m_clock;
 };

@@ -179,8 +179,9 @@ class Screens(JourneyCase):
             self.check(program, "Enter Password")
             program.type("mirabel")
             program.key("Return")
+        options = program.dialog("Options")
         with self.step("Options"):
-            _, options = self.check(program, "Options")
+            self.check(program, "Options")
         for tab in ("File Locations", "Spelling", "Password"):
             with self.step("Options page", tab=tab):
                 program.click(program.control(tab, "page tab", within=options))

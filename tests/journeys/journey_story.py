@@ -100,6 +100,18 @@ class Story(JourneyCase):
         program.wait_text(lambda t: t.endswith(date))
         return date
 
+    def test_every_key_counts(self):
+        # Words with an empty line after each, as a child spaces out a poem:
+        # every Enter pressed makes its line.
+        program = self.start()
+        program.click_text()
+        words = ["sun", "moon", "star", "cloud", "rain"]
+        for word in words:
+            program.type(word)
+            program.key("Return", "Return")
+        with self.step("lines"):
+            program.wait_text("\n\n".join(words) + "\n\n")
+
     def test_story_comes_back_whole(self):
         picture = story.write_png(os.path.join(self.profile.root, "dragon.png"))
         saved = self.documents_folder("Dragon.rtf")

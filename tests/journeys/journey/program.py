@@ -29,6 +29,9 @@ class Penwhirl:
             # No sound card is found, as on most school machines' test runs; the program must cope.
             "PENWHIRL_SPEECH_DEVICE": "journey-no-such-device",
         })
+        # The program's logging, when asked for (QT_LOGGING_RULES="penwhirl.*.debug=true").
+        if os.environ.get("QT_LOGGING_RULES"):
+            environment["QT_LOGGING_RULES"] = os.environ["QT_LOGGING_RULES"]
         self.scale = scale or 1.0
         if self.scale != 1.0:
             environment["QT_SCALE_FACTOR"] = str(scale)
