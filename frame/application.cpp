@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/frmmdi.h"
+#include "frame/windowfit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
 
@@ -64,6 +65,9 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("penwhirl"));
+    // Every window, dialog and message keeps its frame inside the screen's work area.
+    WindowFit windowFit;
+    app.installEventFilter(&windowFit);
     // Qt has taken its own options (-platform, -style ...) out by now.
     parser.process(app);
     const bool quitWhenIdle = options.quitWhenIdle || qEnvironmentVariableIsSet(QuitWhenIdleVariable);

@@ -54,15 +54,31 @@ Placement fit(const Placement &stored, const QRect &available, const QMargins &f
     // Never larger than the room, and wholly inside it.
     p.rect.setWidth(qMin(p.rect.width(), room.width()));
     p.rect.setHeight(qMin(p.rect.height(), room.height()));
-    if (p.rect.right() > room.right())
-        p.rect.moveRight(room.right());
-    if (p.rect.bottom() > room.bottom())
-        p.rect.moveBottom(room.bottom());
-    if (p.rect.left() < room.left())
-        p.rect.moveLeft(room.left());
-    if (p.rect.top() < room.top())
-        p.rect.moveTop(room.top());
+    p.rect = keepInside(p.rect, available, frame);
     return p;
+}
+
+QRect keepInside(const QRect &rect, const QRect &available, const QMargins &frame, const QSize &minimum)
+{
+    const QRect room = available.marginsRemoved(frame);
+    QRect r = rect;
+    if (r.width() > room.width() || r.height() > room.height()) {
+        const QPoint centre = r.center();
+        r.setSize(QSize(qMax(qMin(r.width(), room.width()), minimum.width()),
+                        qMax(qMin(r.height(), room.height()), minimum.height())));
+        r.moveCenter(centre);
+    }
+    // Right and bottom first: a window larger than the room keeps its top left
+    // (title bar, menus, close button) in sight.
+    if (r.right() > room.right())
+        r.moveRight(room.right());
+    if (r.bottom() > room.bottom())
+        r.moveBottom(room.bottom());
+    if (r.left() < room.left())
+        r.moveLeft(room.left());
+    if (r.top() < room.top())
+        r.moveTop(room.top());
+    return r;
 }
 
 } // namespace FrameGeometry

@@ -28,4 +28,9 @@ QString format(const Placement &placement);
 // frame adding frame on each side.
 Placement fit(const Placement &stored, const QRect &available, const QMargins &frame);
 
+// The window's rect moved (and, when it is too large, shrunk about its centre,
+// never below minimum) so that the window and its frame lie inside available.
+// A window that already fits keeps its rect.
+QRect keepInside(const QRect &rect, const QRect &available, const QMargins &frame, const QSize &minimum = {});
+
 } // namespace FrameGeometry

@@ -4,8 +4,9 @@
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
-# it, and the checkers of the package's desktop
-# entry and AppStream metadata.
+# it, the journeys' desktop (the openbox window manager, X and D-Bus tools, the
+# accessibility bus and its Python client, ImageMagick for screenshots), and
+# the checkers of the package's desktop entry and AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -22,6 +23,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     xvfb xauth xdotool
+    openbox x11-utils dbus at-spi2-core python3-pyatspi imagemagick
     cups cups-client printer-driver-cups-pdf poppler-utils
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev

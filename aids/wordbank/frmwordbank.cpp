@@ -1,6 +1,7 @@
 #include "aids/wordbank/frmwordbank.h"
 
 #include "aids/wordbank/wordbankformat.h"
+#include "aids/wordbank/wordbankplacement.h"
 #include "platform/atomicfile.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
@@ -20,7 +21,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -219,12 +225,71 @@ void frmWordBank::fillList(const QStringList &entries)
     m_lstWords->clear();
     m_lstWords->addItems(sorted);
     m_lstWords->setUpdatesEnabled(true);
+    // A new list starts at its top, wherever the last one was scrolled to.
+    m_lstWords->scrollToTop();
+    m_lstWords->verticalScrollBar()->setValue(0);
 }
 
 void frmWordBank::SetWordBankFile(const QString &path)
 {
     m_currentFile = path;
     setWindowTitle(WindowCaption + QStringLiteral(" - ") + titleFromPath(path));
+    fitTitle();
+}
+
+int frmWordBank::widthForTitle() const
+{
+    // Window managers draw titles in a bold font of their own, often a little
+    // larger than the program's, beside an icon and three buttons, with room
+    // round each: about six times the title bar's height.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(windowTitle()) * 11 / 10 + 6 * metrics.height() * 3 / 2;
+}
+
+void frmWordBank::fitTitle()
+{
+    const int wanted = widthForTitle();
+    if (width() >= wanted)
+        return;
+    QRect r = geometry();
+    r.setWidth(wanted);
+    if (const QScreen *s = screen()) {
+        const QRect room = s->availableGeometry();
+        r.setWidth(qMin(r.width(), room.width()));
+        if (r.right() > room.right())
+            r.moveRight(room.right());
+    }
+    setGeometry(r);
+}
+
+void frmWordBank::placeBesideText()
+{
+    RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
+    QWidget *frame = parentWidget();
+    const QScreen *s = frame ? frame->screen() : screen();
+    if (!editor || !s)
+        return;
+    const QWidget *column = editor->viewport();
+    const QRect text(column->mapToGlobal(QPoint()), column->size());
+    const QRect caret(column->mapToGlobal(editor->cursorRect().topLeft()), editor->cursorRect().size());
+    // The main window has been framed by now: its frame stands for this one's.
+    QMargins margins = frame && frame->windowHandle() ? frame->windowHandle()->frameMargins() : QMargins();
+    // At a fractional scale, sizes are rounded to whole scaled pixels.
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
+        margins += QMargins(1, 1, 1, 1);
+    const QSize wanted(qMax(width(), widthForTitle()), height());
+    setGeometry(WordBankPlacement::place(text, caret, s->availableGeometry(), margins, wanted));
+}
+
+void frmWordBank::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideText();
+    }
+    QWidget::showEvent(event);
 }
 
 void frmWordBank::InsertWord()

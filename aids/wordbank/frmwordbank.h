@@ -73,6 +73,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -86,6 +87,12 @@ private:
     bool keepChanges(bool canCancel);
     bool writeTo(const QString &path);
     QString listTitle() const;
+    // The width that shows the whole caption in a window manager's title bar.
+    int widthForTitle() const;
+    // The first time it opens: beside the active document's text.
+    void placeBesideText();
+    // Wider when a longer caption needs it, still inside the screen.
+    void fitTitle();
 
     CommonDialog &m_dialog;
     std::function<RichTextBox *()> m_activeEditor;
@@ -99,4 +106,5 @@ private:
     QString m_currentFile;
     bool m_modified = false;
     bool m_loaded = false;
+    bool m_placed = false;
 };

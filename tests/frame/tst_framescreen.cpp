@@ -4,9 +4,17 @@
 // the window is kept for the next start.
 #include "../support/appfixture.h"
 #include "frame/framegeometry.h"
+#include "frame/windowfit.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 class TestFrameScreen : public QObject
 {
@@ -68,6 +76,82 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QRect, expected);
         QCOMPARE(FrameGeometry::fit(FrameGeometry::parse(stored), available, QMargins()).rect, expected);
+    }
+
+    // A window and the window manager's frame round it, kept inside the free area.
+    void keepInside_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("expected");
+        // The free area of a 1366 x 768 screen over a 40-pixel panel; a title bar of 18 pixels.
+        QTest::newRow("fits: kept") << QRect(171, 30, 1024, 600) << QSize() << QRect(171, 30, 1024, 600);
+        QTest::newRow("title bar above the screen") << QRect(171, 0, 1024, 728) << QSize()
+                                                     << QRect(171, 18, 1024, 705);
+        QTest::newRow("below the panel's edge") << QRect(300, 500, 400, 300) << QSize() << QRect(300, 423, 400, 300);
+        QTest::newRow("taller than the screen: shrunk about its middle") << QRect(400, 20, 500, 900) << QSize()
+                                                                         << QRect(400, 18, 500, 705);
+        QTest::newRow("cannot shrink: top left in sight") << QRect(100, 0, 500, 900) << QSize(500, 800)
+                                                           << QRect(100, 18, 500, 800);
+    }
+    void keepInside()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, expected);
+        QCOMPARE(FrameGeometry::keepInside(rect, QRect(0, 0, 1366, 728), QMargins(1, 18, 1, 5), minimum), expected);
+    }
+
+    // A dialog taller than the screen: it fits, its contents scroll, and its
+    // buttons stay in sight below them, whether they sit in a button box or
+    // in a row of their own.
+    void tallDialogScrollsWithButtonsInSight_data()
+    {
+        QTest::addColumn<bool>("buttonBox");
+        QTest::newRow("button box") << true;
+        QTest::newRow("row of buttons") << false;
+    }
+    void tallDialogScrollsWithButtonsInSight()
+    {
+        QFETCH(bool, buttonBox);
+        WindowFit fit;
+        qApp->installEventFilter(&fit);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        QList<QCheckBox *> boxes;
+        for (int i = 0; i < 60; ++i)
+            layout->addWidget(boxes.emplace_back(new QCheckBox(QStringLiteral("Option %1").arg(i), &dialog)));
+        QPushButton *ok = nullptr;
+        if (buttonBox) {
+            auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+            ok = buttons->button(QDialogButtonBox::Ok);
+            layout->addWidget(buttons);
+        } else {
+            auto *row = new QHBoxLayout;
+            row->addStretch();
+            row->addWidget(ok = new QPushButton(QStringLiteral("OK"), &dialog));
+            row->addWidget(new QPushButton(QStringLiteral("Cancel"), &dialog));
+            layout->addLayout(row);
+        }
+        QVERIFY(dialog.minimumSizeHint().height() > dialog.screen()->availableGeometry().height());
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY2(available.contains(dialog.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(
+            dialog.frameGeometry().width()).arg(dialog.frameGeometry().height())));
+        const QRect okOnScreen(ok->mapToGlobal(QPoint()), ok->size());
+        QVERIFY(ok->isVisible());
+        QVERIFY(available.contains(okOnScreen));
+        QVERIFY(dialog.geometry().contains(okOnScreen));
+        // Every option is still there, and scrolls into sight.
+        auto *scroll = dialog.findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(!ok->isAncestorOf(scroll) && !scroll->isAncestorOf(ok));
+        scroll->ensureWidgetVisible(boxes.last());
+        const QRect last(boxes.last()->mapTo(scroll->viewport(), QPoint()), boxes.last()->size());
+        QVERIFY(scroll->viewport()->rect().contains(last));
+        qApp->removeEventFilter(&fit);
     }
 };
 

@@ -34,5 +34,8 @@ if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
 fi
 
 lpadmin -p "$QUEUE" -v cups-pdf:/ -E -m "$PPD" -o PageSize=A4
+# The default for every user, not only for root: the journeys run the program
+# in homes of their own, as a child's account is.
+lpadmin -d "$QUEUE"
 lpoptions -d "$QUEUE" >/dev/null
 echo "start-cups: default printer $QUEUE, files in $OUT_DIR/<user>"

@@ -3,6 +3,7 @@
 // frame, unsaved changes, and files that are not word banks.
 #include "aids/wordbank/frmwordbank.h"
 #include "aids/wordbank/wordbankformat.h"
+#include "aids/wordbank/wordbankplacement.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -400,6 +402,63 @@ private slots:
         QCOMPARE(m_bank->Words(), QStringList{"red"});
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Colours"));
         QVERIFY(!m_bank->IsModified());
+    }
+
+    // A list opened after a long one, scrolled to its end, starts at its
+    // top; the window widens so a longer file name shows whole in its title.
+    void eachListOpensAtItsTopUnderItsWholeTitle()
+    {
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += "word" + QByteArray::number(1000 + i) + "\r\n";
+        write(QStringLiteral("Many.txt"), many);
+        write(QStringLiteral("Days and Months of the Year.txt"), many);
+        m_bank->ShowWordBank();
+        open(path("Many.txt"));
+        QScrollBar *bar = list()->verticalScrollBar();
+        list()->scrollToBottom();
+        QTRY_VERIFY(bar->value() > 0);
+        const int narrow = m_bank->width();
+        open(path("Days and Months of the Year.txt"));
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(list()->visualItemRect(list()->item(0)).top() >= 0);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(m_bank->width() > narrow);
+        QVERIFY(m_bank->width() > QFontMetrics(bold).horizontalAdvance(m_bank->windowTitle()));
+    }
+
+    // Beside the text where there is room, else over the column's far end
+    // on the side of the caret's line with more room; never over the menus
+    // (above the text's top) nor over the caret's line.
+    void placedBesideTheText_data()
+    {
+        QTest::addColumn<QRect>("text");
+        QTest::addColumn<QRect>("caret");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect laptop(0, 0, 1366, 728);
+        QTest::newRow("room on the right") << QRect(227, 149, 700, 546) << QRect(227, 149, 2, 20) << laptop
+                                           << QRect(936, 167, 250, 300);
+        QTest::newRow("room on the left only") << QRect(1000, 149, 300, 546) << QRect(1000, 149, 2, 20) << laptop
+                                               << QRect(741, 167, 250, 300);
+        QTest::newRow("no room, caret high: below it") << QRect(56, 120, 600, 260) << QRect(56, 130, 2, 20)
+                                                      << QRect(0, 19, 683, 381) << QRect(406, 176, 250, 199);
+        QTest::newRow("no room, caret low: above it") << QRect(56, 40, 600, 340) << QRect(56, 350, 2, 20)
+                                                     << QRect(0, 19, 683, 381) << QRect(406, 58, 250, 279);
+    }
+    void placedBesideTheText()
+    {
+        QFETCH(QRect, text);
+        QFETCH(QRect, caret);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QMargins frame(1, 18, 1, 5);
+        const QRect placed = WordBankPlacement::place(text, caret, available, frame, QSize(250, 300));
+        QCOMPARE(placed, expected);
+        QVERIFY(available.contains(placed.marginsAdded(frame)));
+        QVERIFY(placed.top() - frame.top() >= text.top());
+        QVERIFY(!placed.marginsAdded(frame).intersects(caret));
     }
 
     void badInputIsRefusedByNameOrLoadsWithinLimits_data()
