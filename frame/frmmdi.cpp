@@ -12,6 +12,7 @@
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
 #include "frame/windowmenu.h"
+#include "options/frmpassword.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -60,6 +61,9 @@ frmMDI::frmMDI()
     setCentralWidget(m_mdiArea);
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
+    // The engine's own Options... and Dictionaries... change what the
+    // options dialog guards: the same password opens them.
+    SetSpellingSettingsGate([](QWidget *parent) { return AskForTeacherPassword(parent); });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         showMenusFor(sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr);
     });
