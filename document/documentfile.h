@@ -30,6 +30,10 @@ public:
     static Kind KindOf(const QString &path);
     // What the user is told of a file that is neither RTF nor text.
     static QString NotADocumentText(const QString &path);
+    // What the user is told when path, handed over from outside (the shell,
+    // the command line), could not be opened with run-time error number:
+    // the file's name and what is wrong with it.
+    static QString OpenFailureText(const QString &path, int number);
 
     QString FilePath() const { return m_filePath; }
     bool IsModified() const;
