@@ -3,8 +3,8 @@
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
-# it, and the checkers of the package's desktop
-# entry and AppStream metadata.
+# it, and the checkers of the package (lintian), its desktop entry and its
+# AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -24,7 +24,7 @@ if [ "${1:-}" = "--test" ]; then
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
     e2fsprogs
-    appstream desktop-file-utils
+    appstream desktop-file-utils lintian
   )
 fi
 

@@ -32,8 +32,11 @@ QStringList candidates()
     if (!s.overridePath.isEmpty())
         return {s.overridePath};
     QStringList paths;
-    if (QCoreApplication::instance())
-        paths << QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(LibraryFileName));
+    if (QCoreApplication::instance()) {
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        paths << programFolder.filePath(QStringLiteral("spelling/") + QString::fromLatin1(LibraryFileName))
+              << programFolder.filePath(QString::fromLatin1(LibraryFileName));
+    }
 #ifdef PENWHIRL_SPELLENGINE_BUILD_DIR
     // Programs and tests run from the build tree find the library the build made.
     paths << QDir(QStringLiteral(PENWHIRL_SPELLENGINE_BUILD_DIR)).filePath(QString::fromLatin1(LibraryFileName));

@@ -97,7 +97,8 @@ struct Calls
 };
 
 // The engine's calls, the library loaded at the first use: from the program's
-// folder, else from where the build put it, else by the system's search.
+// folder (its "spelling" folder, where it is installed, or the folder
+// itself), else from where the build put it, else by the system's search.
 // Null when the library is missing or lacks one of the calls.
 const Calls *Load();
 
