@@ -65,7 +65,8 @@ bool displayAvailable()
 // a display is there to show one.
 int refuseToStart(int argc, char *argv[], const QString &why)
 {
-    std::fprintf(stderr, "penwhirl: %s\n", qPrintable(QString(why).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    const QString oneLine = QString(why).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "penwhirl: %s\n", qPrintable(oneLine));
     if (displayAvailable()) {
         QApplication app(argc, argv);
         MsgBox(why, Msg::Exclamation);
@@ -91,7 +92,7 @@ HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
         case ShellOpen::Delivery::NotDelivered: return HandOver::NobodyThere;
         case ShellOpen::Delivery::Refused: refused.append(QFileInfo(file).fileName()); break;
         case ShellOpen::Delivery::Accepted:
-        case ShellOpen::Delivery::NoAnswer: break; // busy with a dialog: it opens the file after
+        case ShellOpen::Delivery::NoAnswer: break; // slow to answer: it deals with the file when it can
         }
     }
     if (refused.isEmpty())
