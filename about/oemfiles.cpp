@@ -30,11 +30,16 @@ QStringList readLines(const QString &path, int maxLines, int maxLength)
     for (const QByteArray &piece : pieces) {
         if (lines.size() == maxLines)
             break;
-        // Files written on older systems are often Windows-1252, not UTF-8.
+        // Files written on older systems are often Windows-1252, not UTF-8:
+        // its curly quotes, dashes and euro sign are not Latin-1's.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString line = utf8.decode(piece);
-        if (utf8.hasError())
-            line = QString::fromLatin1(piece);
+        if (utf8.hasError()) {
+            QStringDecoder cp1252("windows-1252", QStringDecoder::Flag::Stateless);
+            line = cp1252.isValid() ? cp1252.decode(piece) : QString::fromLatin1(piece);
+        }
+        if (lines.isEmpty() && line.startsWith(QChar(0xFEFF)))
+            line.remove(0, 1); // a byte-order mark is no part of the text
         lines.append(line.left(maxLength));
     }
     return lines;

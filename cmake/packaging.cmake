@@ -24,7 +24,33 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 add_custom_target(penwhirl-icons ALL DEPENDS ${icon_pngs})
 
-install(FILES resources/penwhirl.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# AppStream metadata, named for its component id. The homepage (where the
+# screenshot is published too) is the project's to set.
+set(PENWHIRL_HOMEPAGE "https://penwhirl.example.org" CACHE STRING "Penwhirl's web site, for the package's metadata")
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/com.barvosksoft.penwhirl.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/com.barvosksoft.penwhirl.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# What Debian asks of every package: the copyright and licences, the
+# changelog and a manual page for each command, compressed as Debian does
+# (gzip -9n: no name or time stamp, so every build gives the same bytes).
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/penwhirl)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
+set(gzipped)
+foreach(source packaging/changelog docs/man/penwhirl.1 docs/man/penwhirl-spell.1)
+  get_filename_component(name ${source} NAME)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/package/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/package
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${gz}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${name}")
+  list(APPEND gzipped ${gz})
+endforeach()
+add_custom_target(penwhirl-package-docs ALL DEPENDS ${gzipped})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/changelog.gz DESTINATION ${doc_dir})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/penwhirl.1.gz ${CMAKE_CURRENT_BINARY_DIR}/package/penwhirl-spell.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_PACKAGE_NAME penwhirl)
 set(CPACK_PACKAGE_VENDOR "Barvosk Soft")
@@ -40,6 +66,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Penwhirl developers <penwhirl@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PENWHIRL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Library dependencies come from the linked libraries (dpkg-shlibdeps); these
 # are needed at run time without being linked: the British English

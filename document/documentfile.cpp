@@ -133,6 +133,36 @@ QString DocumentFile::SuggestedFileName(const QString &text)
     return name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
 }
 
+QString DocumentFile::OpenFailureText(const QString &path, int number)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName().isEmpty() ? QDir::toNativeSeparators(path) : info.fileName();
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("'%1' is a folder, not a document.\r\n"
+                              "To open a story from it, choose File > Open and pick the story there.")
+            .arg(name);
+    switch (number) {
+    case RuntimeError::FileNotFound:
+    case RuntimeError::PathNotFound:
+        return QStringLiteral("Penwhirl cannot find '%1' in %2.\r\n"
+                              "It may have been moved, renamed or deleted.")
+            .arg(name, folder);
+    case RuntimeError::PermissionDenied:
+        return QStringLiteral("Penwhirl may not read '%1' in %2.\r\n"
+                              "Ask your teacher to let you open it.")
+            .arg(name, folder);
+    case RuntimeError::InvalidFileFormat:
+        return NotADocumentText(path);
+    case RuntimeError::OutOfMemory:
+        return QStringLiteral("'%1' is too large for Penwhirl to open.").arg(name);
+    default:
+        return QStringLiteral("Penwhirl could not open '%1' in %2.\r\n%3%4")
+            .arg(name, folder, ResString(StringId::UnknownError))
+            .arg(number);
+    }
+}
+
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 {
     MsgBox(QStringLiteral("'%1' could not be saved in %2.\r\n%3\r\n"

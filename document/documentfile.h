@@ -36,6 +36,10 @@ public:
     // has no words.
     static QString SuggestedFileName(const QString &text);
     static constexpr int MaxNameWords = 5;
+    // What the user is told when path, handed over from outside (the shell,
+    // the command line), could not be opened with run-time error number:
+    // the file's name and what is wrong with it.
+    static QString OpenFailureText(const QString &path, int number);
 
     QString FilePath() const { return m_filePath; }
     bool IsModified() const;

@@ -17,6 +17,72 @@ namespace {
 // Set (to anything) by the package test: start, open the files, print the
 // open documents' captions and quit once idle, as the start-up benchmark does.
 constexpr char QuitWhenIdleVariable[] = "PENWHIRL_QUIT_WHEN_IDLE";
+
+// The command line as the program's own parser sees it once QApplication
+// has taken its options out, so that it can be checked before there is a
+// display to open.
+QStringList withoutToolkitOptions(int argc, char *argv[])
+{
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"), QStringLiteral("qwindowicon"), QStringLiteral("icon"),
+        QStringLiteral("session"), QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("visual"), QStringLiteral("ncols"),
+    };
+    static const QStringList flags = {
+        QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("nograb"), QStringLiteral("dograb"),
+        QStringLiteral("cmap"), QStringLiteral("sync"), QStringLiteral("widgetcount"),
+    };
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (i == 0 || !arg.startsWith(QLatin1Char('-'))) {
+            args.append(arg);
+            continue;
+        }
+        const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (flags.contains(name) || name == QLatin1String("qmljsdebugger"))
+            continue;
+        if (withValue.contains(name)) {
+            if (!arg.contains(QLatin1Char('=')))
+                ++i; // its value
+            continue;
+        }
+        args.append(arg);
+    }
+    return args;
+}
+
+// Whether a window can be shown at all: QApplication gives up the whole
+// process where there is no display.
+bool displayAvailable()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// Why the program cannot start: on the terminal, and in a message box where
+// a display is there to show one.
+int refuseToStart(int argc, char *argv[], const QString &why)
+{
+    const QString oneLine = QString(why).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "penwhirl: %s\n", qPrintable(oneLine));
+    if (displayAvailable()) {
+        QApplication app(argc, argv);
+        MsgBox(why, Msg::Exclamation);
+    }
+    return 1;
+}
+
+QString privateFolderText(const ShellOpen &shell, const QString &problem)
+{
+    QString text = QStringLiteral("Penwhirl cannot start. %1\r\n").arg(problem);
+    if (!shell.hasRuntimeFolder())
+        text += QStringLiteral("Penwhirl keeps private files there because this session has no runtime folder "
+                               "(XDG_RUNTIME_DIR is not set). ");
+    return text + QStringLiteral("Please ask the administrator to remove that folder, or log out and log in again.");
+}
 } // namespace
 
 HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
@@ -27,7 +93,7 @@ HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
         case ShellOpen::Delivery::NotDelivered: return HandOver::NobodyThere;
         case ShellOpen::Delivery::Refused: refused.append(QFileInfo(file).fileName()); break;
         case ShellOpen::Delivery::Accepted:
-        case ShellOpen::Delivery::NoAnswer: break; // busy with a dialog: it opens the file after
+        case ShellOpen::Delivery::NoAnswer: break; // slow to answer: it deals with the file when it can
         }
     }
     if (refused.isEmpty())
@@ -52,15 +118,23 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Documents to open (.rtf or .txt)."),
                                  QStringLiteral("[FILE...]"));
     {
-        // --help and --version answer without opening a display.
-        QStringList args;
-        for (int i = 0; i < argc; ++i)
-            args.append(QString::fromLocal8Bit(argv[i]));
-        parser.parse(args);
-        if (parser.isSet(help) || parser.isSet(version)) {
+        // --help, --version and a mistaken command line are answered
+        // without opening a display, just as they are with one.
+        const QStringList args = withoutToolkitOptions(argc, argv);
+        if (!parser.parse(args) || parser.isSet(help) || parser.isSet(version)) {
             QCoreApplication console(argc, argv);
-            parser.process(console); // prints and exits
+            parser.process(args); // prints and exits
         }
+    }
+
+    // Another user's folder where ours should be: say so, rather than
+    // take it for a running copy and end without a word.
+    ShellOpen shell;
+    const bool quitWhenIdle = options.quitWhenIdle || qEnvironmentVariableIsSet(QuitWhenIdleVariable);
+    if (!quitWhenIdle) {
+        const QString problem = shell.folderProblem();
+        if (!problem.isEmpty())
+            return refuseToStart(argc, argv, privateFolderText(shell, problem));
     }
 
     QApplication app(argc, argv);
@@ -70,13 +144,11 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
     app.installEventFilter(&windowFit);
     // Qt has taken its own options (-platform, -style ...) out by now.
     parser.process(app);
-    const bool quitWhenIdle = options.quitWhenIdle || qEnvironmentVariableIsSet(QuitWhenIdleVariable);
 
     QStringList files;
     for (const QString &arg : parser.positionalArguments())
         files.append(QFileInfo(arg).absoluteFilePath());
 
-    ShellOpen shell;
     if (!quitWhenIdle && !shell.becomePrimary()) {
         switch (HandOverFiles(shell, files)) {
         case HandOver::Done: return 0;

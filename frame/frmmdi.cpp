@@ -12,6 +12,7 @@
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
 #include "frame/windowmenu.h"
+#include "options/frmpassword.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -35,9 +36,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 QPointer<frmMDI> theFrame;
@@ -63,6 +66,9 @@ frmMDI::frmMDI()
     setCentralWidget(m_mdiArea);
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
+    // The engine's own Options... and Dictionaries... change what the
+    // options dialog guards: the same password opens them.
+    SetSpellingSettingsGate([](QWidget *parent) { return AskForTeacherPassword(parent); });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         frmDocument *document = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
         showMenusFor(document);
@@ -410,7 +416,7 @@ void frmMDI::ShowOpenDialog()
     } catch (const RuntimeError &e) {
         // Only a file that is no document at all is told: the rest end quietly.
         if (e.number() == RuntimeError::InvalidFileFormat)
-            reportOpenError(chosen, e);
+            MsgBox(DocumentFile::NotADocumentText(chosen), Msg::Exclamation);
     }
 }
 
@@ -425,12 +431,8 @@ void frmMDI::MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel)
         Cancel = true;
         return;
     }
-    try {
-        if (command->verb.toLower() == QLatin1String("open"))
-            OpenDocumentFile(command->argument);
-    } catch (const RuntimeError &e) {
-        reportOpenError(command->argument, e);
-    }
+    if (command->verb.toLower() == QLatin1String("open"))
+        openHandedOverFile(command->argument);
     // Whatever follows the command is not understood.
     if (end < CmdStr.size())
         Cancel = true;
@@ -438,19 +440,55 @@ void frmMDI::MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel)
 
 void frmMDI::OpenStartupFile(const QString &Path)
 {
+    openHandedOverFile(Path);
+}
+
+void frmMDI::openHandedOverFile(const QString &path)
+{
+    // Whatever its name, a folder or a missing file is told: the child
+    // double-clicked something and expects to hear what became of it.
+    const QFileInfo info(path);
     try {
-        OpenDocumentFile(Path);
+        if (info.isDir())
+            throw RuntimeError(RuntimeError::PermissionDenied);
+        if (!info.exists())
+            throw RuntimeError(RuntimeError::FileNotFound);
+        OpenDocumentFile(path);
     } catch (const RuntimeError &e) {
-        reportOpenError(Path, e);
+        reportOpenError(path, e.number());
     }
 }
 
-void frmMDI::reportOpenError(const QString &path, const RuntimeError &e)
+void frmMDI::reportOpenError(const QString &path, int number)
 {
-    if (e.number() == RuntimeError::ModalFormOpen)
-        MsgBox(ResString(StringId::CloseDialogsFirst), Msg::Information);
-    else if (e.number() == RuntimeError::InvalidFileFormat)
-        MsgBox(DocumentFile::NotADocumentText(path), Msg::Exclamation);
-    else
-        MsgBox(ResString(StringId::UnknownError) + QString::number(e.number()), Msg::OKOnly);
+    m_openFailures.append({path, number});
+    if (m_openFailures.size() == 1 && !m_tellingOpenFailures)
+        QTimer::singleShot(0, this, &frmMDI::tellOpenFailures);
+}
+
+void frmMDI::tellOpenFailures()
+{
+    m_tellingOpenFailures = true;
+    while (!m_openFailures.isEmpty()) {
+        // Failures that come in while a message is up are told after it.
+        const QList<OpenFailure> failures = std::exchange(m_openFailures, {});
+        QStringList blocked;
+        for (const OpenFailure &failure : failures) {
+            if (failure.number == RuntimeError::ModalFormOpen)
+                blocked.append(QStringLiteral("'%1'").arg(QFileInfo(failure.path).fileName()));
+        }
+        if (!blocked.isEmpty()) {
+            MsgBox(ResString(StringId::CloseDialogsFirst)
+                       + QStringLiteral(".\r\n%1 %2 not opened. Close the dialog box, then open %3 again.")
+                             .arg(blocked.join(QStringLiteral(", ")),
+                                  blocked.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                                  blocked.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+                   Msg::Information);
+        }
+        for (const OpenFailure &failure : failures) {
+            if (failure.number != RuntimeError::ModalFormOpen)
+                MsgBox(DocumentFile::OpenFailureText(failure.path, failure.number), Msg::Exclamation);
+        }
+    }
+    m_tellingOpenFailures = false;
 }

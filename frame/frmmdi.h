@@ -83,7 +83,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void reportOpenError(const QString &path, const RuntimeError &error);
+    // A file handed over from outside: the shell's request or the command line.
+    void openHandedOverFile(const QString &path);
+    // Told once the request has been answered, so that the launch that
+    // handed the file over never waits for a message box to be closed.
+    void reportOpenError(const QString &path, int number);
+    void tellOpenFailures();
     void buildFrameMenus();
     void showMenusFor(frmDocument *document);
     void documentUnloaded(frmDocument *document);
@@ -101,4 +106,11 @@ private:
     QPointer<frmWordBank> m_wordBank;
     QPointer<frmWordCount> m_wordCount;
     DocumentRecovery *m_recovery = nullptr;
+    struct OpenFailure
+    {
+        QString path;
+        int number = 0;
+    };
+    QList<OpenFailure> m_openFailures; // not told yet
+    bool m_tellingOpenFailures = false;
 };

@@ -5,19 +5,23 @@
 #include "services/filelocations.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-// A folder the user can write and that is not hidden: the only kind offered.
+// A visible folder the user can write.
 constexpr int PlainFolder = FolderTree::Directory;
+// A visible folder the user can only read.
+constexpr int ReadOnlyFolder = FolderTree::Directory | FolderTree::ReadOnly;
 constexpr int TreeWidth = 360;
 constexpr int TreeHeight = 300;
 } // namespace
 
-frmExplore::frmExplore(const QString &startPath, QWidget *parent)
+frmExplore::frmExplore(const QString &startPath, Use use, QWidget *parent)
     : QDialog(parent)
+    , m_use(use)
 {
     setObjectName(QStringLiteral("frmExplore"));
     setWindowTitle(QStringLiteral("Browse"));
@@ -68,7 +72,12 @@ void frmExplore::cmdOK_Click()
         return;
     }
     // Read again at this moment: the folder may have gone or changed meanwhile.
-    if (FolderTree::attributes(path) != PlainFolder)
+    const int attributes = FolderTree::attributes(path);
+    const QFileInfo folder(path);
+    const bool chosen = m_use == Use::SaveTo
+        ? attributes == PlainFolder
+        : (attributes == PlainFolder || attributes == ReadOnlyFolder) && folder.isReadable() && folder.isExecutable();
+    if (!chosen)
         return refuse();
     m_chosen = path;
     accept();

@@ -1,6 +1,8 @@
 #pragma once
 // The folder browser: picks the folder of one file-location row. Opens at the
-// row's folder; accepted only with a folder the user may choose. The user's
+// row's folder; accepted only with a folder the user may choose: one to save
+// into must be writable, one to open from readable (a school's shared,
+// read-only folder will do). Hidden folders are never chosen. The user's
 // documents folder is handed back as an empty path (the row's default).
 #include <QDialog>
 
@@ -12,7 +14,9 @@ class frmExplore : public QDialog
 {
     Q_OBJECT
 public:
-    frmExplore(const QString &startPath, QWidget *parent = nullptr);
+    enum class Use { OpenFrom, SaveTo };
+
+    frmExplore(const QString &startPath, Use use, QWidget *parent = nullptr);
 
     // The chosen folder, valid after the dialog was accepted.
     QString chosenPath() const { return m_chosen; }
@@ -29,4 +33,5 @@ private:
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdCancel = nullptr;
     QString m_chosen;
+    Use m_use;
 };

@@ -5,10 +5,12 @@
 #include "options/passwordbox.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/fontfamily.h"
 #include "platform/registry/registry.h"
 #include "platform/spellengine/engineoptions.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "services/teacherpassword.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,15 +72,6 @@ bool fitsStore(const QString &text)
 void tellOptions(const QString &text, int style = Msg::Exclamation)
 {
     MsgBox(text, style, frmOptions::Caption());
-}
-
-// Writes the stored password and reads it back: the per-machine hive is often
-// not writable for the user.
-bool storePassword(const QString &encoded)
-{
-    RegWriteString(QStringLiteral("Password"), encoded, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
-    return RegReadString(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey, QString())
-        == encoded;
 }
 
 } // namespace
@@ -222,18 +215,33 @@ QWidget *frmOptions::buildPasswordPage()
     m_lblPassword[2] = new QLabel(page);
     m_lblPassword[2]->setObjectName(QStringLiteral("lblPassword(2)"));
     m_lblPassword[2]->setWordWrap(true);
+    auto *rules = new QLabel(QStringLiteral("A password has 6 to 12 letters from A to Z: no digits, spaces or other "
+                                            "signs. Capital and small letters count the same."),
+                             page);
+    rules->setObjectName(QStringLiteral("lblPasswordRules"));
+    rules->setWordWrap(true);
+    m_lblRefused = new QLabel(page);
+    m_lblRefused->setObjectName(QStringLiteral("lblRefused"));
+    m_lblRefused->setWordWrap(true);
+    PasswordBox::showNoticesOn(m_lblRefused, {m_txtPassword[0], m_txtPassword[1]});
     m_cmdChangePassword = new QPushButton(QStringLiteral("&Change Password"), page);
     m_cmdChangePassword->setObjectName(QStringLiteral("cmdChangePassword"));
     connect(m_cmdChangePassword, &QPushButton::clicked, this, &frmOptions::cmdChangePassword_Click);
-    grid->addWidget(m_lblPassword[2], 2, 0, 1, 2);
-    grid->addWidget(m_cmdChangePassword, 3, 1, Qt::AlignRight);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(m_lblRefused, 2, 1);
+    grid->addWidget(m_lblPassword[2], 3, 0, 1, 2);
+    grid->addWidget(rules, 4, 0, 1, 2);
+    grid->addWidget(m_cmdChangePassword, 5, 1, Qt::AlignRight);
+    grid->setRowStretch(6, 1);
     return page;
 }
 
 void frmOptions::Form_Load()
 {
-    QStringList families = QFontDatabase::families();
+    // One entry a family, without the foundry tags Qt adds where several
+    // foundries make it.
+    QStringList families;
+    for (const QString &family : QFontDatabase::families())
+        families.append(PlainFontFamily(family));
     std::sort(families.begin(), families.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     families.removeDuplicates();
@@ -333,7 +341,8 @@ void frmOptions::ModifyFileLocation()
     const QString current = m_locationPaths.at(row);
 
     if (row != DefaultWordBankRow) {
-        auto *browser = new frmExplore(current, this);
+        const bool savedInto = row == SaveDocumentRow || row == SaveWordBankRow;
+        auto *browser = new frmExplore(current, savedInto ? frmExplore::Use::SaveTo : frmExplore::Use::OpenFrom, this);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         // The row is remembered: the list may be rebuilt before the answer comes.
         connect(browser, &QDialog::accepted, this, [this, browser, row] {
@@ -394,6 +403,15 @@ bool frmOptions::ValidateNewPassword()
         return true;
     const QString first = m_txtPassword[0]->text();
     const qsizetype length = first.size();
+    // Characters were left out: what is left is not what the teacher meant,
+    // least of all an empty box meaning the default password.
+    if (length < MinimumNewPassword
+        && (m_txtPassword[0]->hadRefused() || (length == 0 && m_txtPassword[1]->hadRefused()))) {
+        tellOptions(QStringLiteral("A password can have only the letters A to Z, and it needs at least six of "
+                                   "them.\r\nDigits, spaces and other signs were left out. Please type the "
+                                   "password again."));
+        return false;
+    }
     if (length > 0 && length < MinimumNewPassword) {
         tellOptions(QStringLiteral("The password must be at least six characters long."));
         return false;
@@ -403,7 +421,7 @@ bool frmOptions::ValidateNewPassword()
         return false;
     }
     // The boxes compare before lower-casing; the password itself ignores case.
-    if (!storePassword(length == 0 ? QString() : EncodePassword(first.toLower()))) {
+    if (!TeacherPassword::store(first)) {
         tellOptions(QStringLiteral("The new password could not be saved, so the old password still applies.\r\n"
                                    "The administrator can let teachers change the password: see "
                                    "\"Letting teachers change the options password\" in Penwhirl's README."));
@@ -448,7 +466,7 @@ bool frmOptions::ValuesFitStore()
 bool frmOptions::SaveValues()
 {
     QList<RegValue> values = {
-        {QStringLiteral("Default Font"), m_cmbFont[0]->currentText()},
+        {QStringLiteral("Default Font"), PlainFontFamily(m_cmbFont[0]->currentText())},
         {QStringLiteral("Font Size"), m_cmbFont[1]->currentText()},
         {QStringLiteral("View Ruler"), BoolToYesNo(m_chkRuler->isChecked())},
         {QStringLiteral("Doc Maximised"), BoolToYesNo(m_chkMaximised->isChecked())},
@@ -495,8 +513,8 @@ void frmOptions::cmdOK_Click()
     if (!ValuesFitStore())
         return;
     if (!ValidateNewPassword()) {
-        m_txtPassword[0]->clear();
-        m_txtPassword[1]->clear();
+        m_txtPassword[0]->reset();
+        m_txtPassword[1]->reset();
         m_tabOptions->setCurrentIndex(PasswordPage);
         return;
     }

@@ -78,6 +78,7 @@ private:
     QLabel *m_lblSpellingMissing = nullptr;
     QComboBox *m_cmbDicts = nullptr;
     QLabel *m_lblPassword[3] = {};
+    QLabel *m_lblRefused = nullptr; // what the password boxes left out
     PasswordBox *m_txtPassword[2] = {};
     QPushButton *m_cmdChangePassword = nullptr;
     QPushButton *m_cmdOK = nullptr;

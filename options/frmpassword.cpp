@@ -2,7 +2,7 @@
 
 #include "options/passwordbox.h"
 #include "platform/dialogs/dialogs.h"
-#include "services/settings.h"
+#include "services/teacherpassword.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -36,6 +36,11 @@ frmPassword::frmPassword(QWidget *parent)
     connect(m_cmdOK, &QPushButton::clicked, this, &frmPassword::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmPassword::cmdCancel_Click);
 
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblRefused"));
+    m_notice->setWordWrap(true);
+    PasswordBox::showNoticesOn(m_notice, {m_txtPassword});
+
     auto *row = new QHBoxLayout;
     row->addWidget(prompt);
     row->addWidget(m_txtPassword, 1);
@@ -46,6 +51,7 @@ frmPassword::frmPassword(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_message);
     layout->addLayout(row);
+    layout->addWidget(m_notice);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -58,23 +64,35 @@ void frmPassword::Form_Load()
     m_txtPassword->setFocus();
 }
 
-bool frmPassword::IsStoredPassword(const QString &text)
-{
-    return EncodePassword(text.toLower()) == Settings::StoredPassword;
-}
-
 void frmPassword::cmdOK_Click()
 {
     const QString entered = m_txtPassword->text();
     if (entered.isEmpty())
         return;
-    if (IsStoredPassword(entered)) {
+    // Read now, not at start-up: the teacher may have changed it from
+    // another session since.
+    const TeacherPassword::Stored stored = TeacherPassword::read();
+    if (stored.state == TeacherPassword::Stored::Unreadable) {
+        MsgBox(TeacherPassword::unreadableText(), Msg::Exclamation, Caption());
+    } else if (TeacherPassword::matches(entered, stored)) {
+        // A password kept in the older, reversible form is hashed now, where
+        // the hive may be written; elsewhere it stays as it is.
+        if (stored.state == TeacherPassword::Stored::Set && !TeacherPassword::isHashed(stored.form))
+            TeacherPassword::store(entered);
         accept();
         return;
+    } else {
+        MsgBox(QStringLiteral("Incorrect password"), Msg::Exclamation, Caption());
     }
-    MsgBox(QStringLiteral("Incorrect password"), Msg::Exclamation, Caption());
-    m_txtPassword->clear();
+    m_txtPassword->reset();
     m_txtPassword->setFocus();
+}
+
+bool AskForTeacherPassword(QWidget *parent)
+{
+    frmPassword gate(parent);
+    gate.setWindowModality(Qt::ApplicationModal);
+    return gate.exec() == QDialog::Accepted;
 }
 
 void frmPassword::cmdCancel_Click()

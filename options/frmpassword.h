@@ -15,9 +15,6 @@ public:
 
     static QString Caption() { return QStringLiteral("Enter Password"); }
 
-    // True when the text, lower-cased, is the stored password.
-    static bool IsStoredPassword(const QString &text);
-
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -25,7 +22,13 @@ private:
     void Form_Load();
 
     QLabel *m_message = nullptr; // lblPassword(1)
+    QLabel *m_notice = nullptr;  // what the box left out
     PasswordBox *m_txtPassword = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QPushButton *m_cmdCancel = nullptr;
 };
+
+// The gate on its own, shown modally over parent until it is answered: true
+// when the right password was given. For settings changed outside the
+// options dialog (the spelling engine's own options and word lists).
+bool AskForTeacherPassword(QWidget *parent);

@@ -1,6 +1,8 @@
 #include "options/passwordbox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QValidator>
 
 namespace {
@@ -13,29 +15,42 @@ constexpr int LastAllowed = 122;  // "z"
 
 // Pasting, dropping and middle-click insertion bypass the key filter, so every
 // change of the text passes through here: refused characters are dropped and
-// the text cut to the box's length.
+// the text cut to the box's length, and the box is told what went.
 class PasswordValidator : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    explicit PasswordValidator(PasswordBox *box) : QValidator(box), m_box(box) {}
 
     State validate(QString &input, int &pos) const override
     {
         QString kept;
+        QString notAllowed;
+        QString beyondLength;
         int keptBeforeCursor = 0;
-        for (int i = 0; i < input.size() && kept.size() < PasswordBox::MaxLength; ++i) {
-            if (!IsPasswordCharacter(input.at(i)))
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (!IsPasswordCharacter(c)) {
+                notAllowed += c;
                 continue;
-            kept += input.at(i);
+            }
+            if (kept.size() == PasswordBox::MaxLength) {
+                beyondLength += c;
+                continue;
+            }
+            kept += c;
             if (i < pos)
                 ++keptBeforeCursor;
         }
         if (kept != input) {
             input = kept;
             pos = keptBeforeCursor;
+            m_box->noteRefused(notAllowed, beyondLength);
         }
         return Acceptable;
     }
+
+private:
+    PasswordBox *m_box;
 };
 
 } // namespace
@@ -60,6 +75,51 @@ PasswordBox::PasswordBox(QWidget *parent)
     setEchoMode(QLineEdit::Password);
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // "*"
     setValidator(new PasswordValidator(this));
+    // Emptied by hand: whatever was left out before no longer matters.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text.isEmpty())
+            m_hadRefused = false;
+    });
+}
+
+void PasswordBox::reset()
+{
+    clear();
+    m_hadRefused = false;
+}
+
+QString PasswordBox::refusedText(const QString &notAllowed, const QString &beyondLength)
+{
+    if (!notAllowed.isEmpty()) {
+        // A space shows as nothing between quotes: name it.
+        const QString shown = notAllowed.trimmed().isEmpty() ? QStringLiteral("a space")
+                                                             : QStringLiteral("\"%1\"").arg(notAllowed);
+        return QStringLiteral("A password can have only the letters A to Z, so %1 was left out.").arg(shown);
+    }
+    return QStringLiteral("A password can have at most %1 letters, so \"%2\" was left out.")
+        .arg(MaxLength)
+        .arg(beyondLength);
+}
+
+void PasswordBox::noteRefused(const QString &notAllowed, const QString &beyondLength)
+{
+    if (notAllowed.isEmpty() && beyondLength.isEmpty())
+        return;
+    m_hadRefused = true;
+    QApplication::beep();
+    emit refused(refusedText(notAllowed, beyondLength));
+}
+
+void PasswordBox::showNoticesOn(QLabel *label, std::initializer_list<PasswordBox *> boxes)
+{
+    label->hide();
+    for (PasswordBox *box : boxes) {
+        connect(box, &PasswordBox::refused, label, [label](const QString &text) {
+            label->setText(text);
+            label->show();
+        });
+        connect(box, &PasswordBox::typedAllowed, label, &QLabel::hide);
+    }
 }
 
 void PasswordBox::keyPressEvent(QKeyEvent *event)
@@ -69,8 +129,11 @@ void PasswordBox::keyPressEvent(QKeyEvent *event)
     const bool typedCharacter = text.size() == 1 && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typedCharacter && txtPassword_KeyPress(text.at(0).unicode()) == 0) {
+        noteRefused(text, QString());
         event->accept();
         return;
     }
+    if (typedCharacter && this->text().size() < MaxLength)
+        emit typedAllowed();
     QLineEdit::keyPressEvent(event);
 }

@@ -9,6 +9,7 @@ class RuntimeError : public std::runtime_error
 public:
     // Numbers the program reports or tests for.
     enum : int {
+        OutOfMemory = 7,
         FileNotFound = 53,
         PermissionDenied = 70,
         PathNotFound = 76,

@@ -6,7 +6,8 @@
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
 # it, the journeys' desktop (the openbox window manager, X and D-Bus tools, the
 # accessibility bus and its Python client, ImageMagick for screenshots), and
-# the checkers of the package's desktop entry and AppStream metadata.
+# the checkers of the package (lintian), its desktop entry and its AppStream
+# metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -28,7 +29,7 @@ if [ "${1:-}" = "--test" ]; then
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
     e2fsprogs
-    appstream desktop-file-utils
+    appstream desktop-file-utils lintian
   )
 fi
 

@@ -1,6 +1,7 @@
 #include "services/settings.h"
 
 #include "services/filelocations.h"
+#include "platform/fontfamily.h"
 #include "platform/registry/registry.h"
 #include "platform/speech/speechengine.h"
 
@@ -89,9 +90,13 @@ void SaveSpeakAsYouType(bool on)
 
 void SeedUserSettings()
 {
-    const QList<RegValue> profile =
-        RegEnumValues(Registry::HKEY_USERS, Registry::DefaultUserPrefix + PenwhirlKey);
-    RegAddMissingValues(Registry::HKEY_CURRENT_USER, PenwhirlKey, profile);
+    // The speech settings sit in a key of their own; a school presets them
+    // in the profile just the same.
+    for (const QString &key : {PenwhirlKey, SpeechKey}) {
+        const QList<RegValue> profile = RegEnumValues(Registry::HKEY_USERS, Registry::DefaultUserPrefix + key);
+        if (key == PenwhirlKey || !profile.isEmpty())
+            RegAddMissingValues(Registry::HKEY_CURRENT_USER, key, profile);
+    }
 }
 
 void ReadSettings()
@@ -101,8 +106,9 @@ void ReadSettings()
                                              PenwhirlKey, QString());
     if (Settings::StoredPassword.isEmpty())
         Settings::StoredPassword = EncodePassword(DefaultPassword);
-    Settings::DefaultFont =
-        RegReadString(QStringLiteral("Default Font"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("Arial"));
+    // Older versions could store a foundry tag with the family.
+    Settings::DefaultFont = PlainFontFamily(
+        RegReadString(QStringLiteral("Default Font"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("Arial")));
     Settings::DefaultFontSize = FontSizeFromText(
         RegReadString(QStringLiteral("Font Size"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("12")));
     Settings::ViewRuler = YesNoToBool(

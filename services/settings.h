@@ -13,7 +13,9 @@ inline const QString SpeechKey = PenwhirlKey + QStringLiteral("\\Speech");
 inline const QString DefaultPassword = QStringLiteral("mirabel");
 
 namespace Settings { // process-wide values, assigned only by ReadSettings
-extern QString StoredPassword; // encoded with EncodePassword
+// As stored at the last read (a hash, or the older encoded form); the gate
+// reads the stored password afresh each time (TeacherPassword).
+extern QString StoredPassword;
 extern QString DefaultFont;
 extern int DefaultFontSize;
 extern bool ViewRuler;

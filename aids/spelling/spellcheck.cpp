@@ -46,6 +46,17 @@ int32_t hostChooseFile(int32_t save, const char *title, const char *filter, char
 
 const SpellEngine::HostCalls HostTable{hostMessage, hostChooseFile};
 
+std::function<bool(QWidget *)> &settingsGate()
+{
+    static std::function<bool(QWidget *)> gate;
+    return gate;
+}
+
+int32_t hostSettingsGate(QWidget *parent)
+{
+    return !settingsGate() || settingsGate()(parent) ? 1 : 0;
+}
+
 } // namespace
 
 bool InitSpellEngine()
@@ -59,6 +70,8 @@ bool InitSpellEngine()
 
 void SetSpellingWordBank(const QStringList &words) { wordBank() = words; }
 
+void SetSpellingSettingsGate(std::function<bool(QWidget *parent)> gate) { settingsGate() = std::move(gate); }
+
 void CheckSpelling(QWidget *parent, RichTextBox &editor)
 {
     // A silent button would look like a story with no mistakes: say so.
@@ -69,6 +82,8 @@ void CheckSpelling(QWidget *parent, RichTextBox &editor)
     const SpellEngine::Calls *engine = SpellEngine::Load();
     if (engine->PWSpell_SetHostCalls)
         engine->PWSpell_SetHostCalls(&HostTable);
+    if (engine->PWSpell_SetOptionsGate)
+        engine->PWSpell_SetOptionsGate(hostSettingsGate);
     if (engine->PWSpell_SetExtraWords)
         engine->PWSpell_SetExtraWords(wordBank().join(QLatin1Char('\n')).toUtf8().constData());
     const QByteArray root = SpellingTemplateRoot.toUtf8();

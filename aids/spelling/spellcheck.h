@@ -4,6 +4,7 @@
 // from the templates in the program's resources (":/spelling").
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 class RichTextBox;
@@ -19,6 +20,11 @@ bool InitSpellEngine();
 // The words of the word bank, which count as spelt right in every check from
 // now on (the word bank calls this whenever its words change).
 void SetSpellingWordBank(const QStringList &words);
+
+// Asked before the check dialog's Options... or Dictionaries... opens, each
+// time (the frame hands in the teacher's password gate): true lets it open.
+// Until a gate is handed in they open freely.
+void SetSpellingSettingsGate(std::function<bool(QWidget *parent)> gate);
 
 // The Check Spelling command of a document window: checks the editor's whole
 // text (also when part of it is selected), modal over parent. Tells the user

@@ -386,11 +386,14 @@ void frmWordBank::RecoverWordBank(const QString &path, const QStringList &entrie
 
 void frmWordBank::OpenWordBank()
 {
+    // Always the "Open Word Bank" folder, a school's shared lists perhaps,
+    // rather than wherever the list on show came from (the default list
+    // lives beside the program).
     m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(WordBanksFilter),
                          CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                              | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                              | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         m_currentFile.isEmpty() ? locationPath(OpenWordBankRow) : m_currentFile, QString(), this);
+                         locationPath(OpenWordBankRow), QString(), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowOpen())

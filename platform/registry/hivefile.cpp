@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace HiveFile {
 namespace {
 
@@ -17,9 +20,12 @@ constexpr int LockWaitMs = 5000;
 
 Loaded load(const QString &path)
 {
+    // Only a file that is surely not there is missing: one in a folder we may
+    // not look into could hold anything.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable, {}};
     const QFileInfo info(path);
-    if (!info.exists())
-        return {};
     // Only a regular file is opened: a FIFO or device would block or never end.
     if (!info.isFile())
         return {State::Unreadable, {}};

@@ -30,6 +30,27 @@ QString RegReadString(const QString &name, Registry::Hive hive, const QString &p
     return defaultText;
 }
 
+RegQuery RegQueryString(const QString &name, Registry::Hive hive, const QString &path)
+{
+    const HiveLocation::Target target = HiveLocation::resolve(hive, path);
+    if (target.file.isEmpty())
+        return {};
+    const HiveFile::Loaded loaded = HiveFile::load(target.file);
+    if (loaded.state == HiveFile::State::Unreadable || loaded.state == HiveFile::State::Damaged)
+        return {RegQuery::Unreadable, QString()};
+    const std::optional<QString> text = loaded.contents.value(target.key, name);
+    if (!text || text->isEmpty())
+        return {};
+    if (text->toUtf8().size() + 1 > Registry::MaxReadBytes)
+        return {RegQuery::Unreadable, QString()};
+    return {RegQuery::Found, *text};
+}
+
+QString RegHiveFile(Registry::Hive hive)
+{
+    return HiveLocation::resolve(hive, hive == Registry::HKEY_USERS ? QStringLiteral(".default") : QString()).file;
+}
+
 void RegWriteString(const QString &name, const QString &text, Registry::Hive hive, const QString &path)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);

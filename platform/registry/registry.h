@@ -43,6 +43,23 @@ struct RegValue
 QString RegReadString(const QString &name, Registry::Hive hive, const QString &path,
                       const QString &defaultText);
 
+// A value read with what became of the reading. Unreadable: the hive exists
+// but cannot be read or is damaged, or the value is too long to read, so
+// whatever it holds is unknown.
+struct RegQuery
+{
+    enum Status { Found, Missing, Unreadable };
+    Status status = Missing;
+    QString text; // Found only; never empty then
+};
+
+// The value under name in this hive alone, with no fallback or default; an
+// empty value counts as missing.
+RegQuery RegQueryString(const QString &name, Registry::Hive hive, const QString &path);
+
+// The file that holds the hive (for telling a technician what to look at).
+QString RegHiveFile(Registry::Hive hive);
+
 // Stores text under name, creating the key when needed.
 void RegWriteString(const QString &name, const QString &text, Registry::Hive hive,
                     const QString &path);

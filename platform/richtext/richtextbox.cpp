@@ -615,7 +615,7 @@ void RichTextBox::LoadFile(const QString &path)
         throw RuntimeError(number, file.errorString());
     }
     if (file.size() > MaxFileBytes)
-        throw RuntimeError(7, QStringLiteral("The file is too large to open."));
+        throw RuntimeError(RuntimeError::OutOfMemory, QStringLiteral("The file is too large to open."));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw RuntimeError(RuntimeError::DeviceIo, file.errorString());

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,8 +27,21 @@ QByteArray frame(const QByteArray &payload)
 } // namespace
 
 ShellOpen::ShellOpen(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    : QObject(parent)
 {
+    if (!folder.isEmpty()) {
+        m_folder = folder;
+        return;
+    }
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        m_folder = runtime + QStringLiteral("/penwhirl");
+    } else {
+        // No runtime folder for the session: a private one of ours in the
+        // temporary folder, which must then be ours alone as well.
+        m_privateBase = QDir::tempPath() + QStringLiteral("/penwhirl-%1").arg(getuid());
+        m_folder = m_privateBase + QStringLiteral("/penwhirl");
+    }
 }
 
 ShellOpen::~ShellOpen()
@@ -35,14 +50,6 @@ ShellOpen::~ShellOpen()
         m_server->close();
         QFile::remove(socketPath());
     }
-}
-
-QString ShellOpen::defaultFolder()
-{
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath() + QStringLiteral("/penwhirl-%1").arg(getuid());
-    return runtime + QStringLiteral("/penwhirl");
 }
 
 QString ShellOpen::socketPath() const { return m_folder + QStringLiteral("/shell.sock"); }
@@ -108,26 +115,40 @@ std::optional<ShellOpen::Command> ShellOpen::parseCommand(const QString &request
     return command;
 }
 
-bool ShellOpen::makePrivateFolder() const
+QString ShellOpen::makePrivate(const QString &folder)
 {
-    if (!QDir().mkpath(m_folder))
-        return false;
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("The folder %1 cannot be made: %2.").arg(folder, QString::fromLocal8Bit(strerror(errno)));
     // The folder must be ours and closed to everybody else: then no other
-    // user can reach the socket or plant a lock.
+    // user can reach the socket, plant a lock or swap the folder.
     struct stat st {};
-    const QByteArray native = QFile::encodeName(m_folder);
-    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
-        return false;
+    if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is not a folder.").arg(folder);
+    if (st.st_uid != getuid())
+        return QStringLiteral("The folder %1 belongs to another user.").arg(folder);
     if ((st.st_mode & 0777) != 0700 && chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
+        return QStringLiteral("The folder %1 cannot be made private.").arg(folder);
+    return QString();
+}
+
+QString ShellOpen::folderProblem() const
+{
+    if (!m_privateBase.isEmpty()) {
+        const QString problem = makePrivate(m_privateBase);
+        if (!problem.isEmpty())
+            return problem;
+    } else if (!QDir().mkpath(QFileInfo(m_folder).absolutePath())) {
+        return QStringLiteral("The folder %1 cannot be made.").arg(QFileInfo(m_folder).absolutePath());
+    }
+    return makePrivate(m_folder);
 }
 
 bool ShellOpen::becomePrimary()
 {
     if (m_server)
         return true;
-    if (!makePrivateFolder())
+    if (!folderProblem().isEmpty())
         return false;
     auto lock = std::make_unique<QLockFile>(lockPath());
     // The lock is held for the life of the instance: only a dead owner makes it stale.
@@ -192,6 +213,9 @@ void ShellOpen::onReadyRead(QLocalSocket *socket)
     socket->read(4);
     const QByteArray payload = socket->read(length);
     socket->setProperty("read", true);
+    // The request is in: however long handling it takes, the sender hears.
+    if (auto *timer = socket->findChild<QTimer *>())
+        timer->stop();
     if (m_queue.size() >= MaxQueuedRequests) {
         socket->write("R");
         socket->disconnectFromServer();

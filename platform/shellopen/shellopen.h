@@ -36,8 +36,16 @@ public:
     explicit ShellOpen(const QString &folder = QString(), QObject *parent = nullptr);
     ~ShellOpen() override;
 
+    // Makes the private folder (and, without a runtime folder, the private
+    // folder it lies in) where needed; empty when it is ready, else why it
+    // cannot be used, for the user: e.g. it belongs to another user.
+    QString folderProblem() const;
+    // False when the session has no runtime folder (XDG_RUNTIME_DIR), so
+    // that a folder of ours in the temporary folder stands in for it.
+    bool hasRuntimeFolder() const { return m_privateBase.isEmpty(); }
+
     // Takes the per-user instance lock and starts listening. False when
-    // another instance holds the lock (or the folder can't be made private).
+    // another instance holds the lock (or folderProblem() is not empty).
     bool becomePrimary();
     bool isPrimary() const { return m_server != nullptr; }
 
@@ -84,10 +92,11 @@ private:
     void onNewConnection();
     void onReadyRead(QLocalSocket *socket);
     void processQueue();
-    static QString defaultFolder();
-    bool makePrivateFolder() const;
+    // Empty when folder is a directory of ours that only we may use.
+    static QString makePrivate(const QString &folder);
 
     QString m_folder;
+    QString m_privateBase; // our own folder in the temporary folder, when there is no runtime folder
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     Handler m_handler;

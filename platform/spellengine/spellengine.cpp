@@ -32,8 +32,11 @@ QStringList candidates()
     if (!s.overridePath.isEmpty())
         return {s.overridePath};
     QStringList paths;
-    if (QCoreApplication::instance())
-        paths << QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(LibraryFileName));
+    if (QCoreApplication::instance()) {
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        paths << programFolder.filePath(QStringLiteral("spelling/") + QString::fromLatin1(LibraryFileName))
+              << programFolder.filePath(QString::fromLatin1(LibraryFileName));
+    }
 #ifdef PENWHIRL_SPELLENGINE_BUILD_DIR
     // Programs and tests run from the build tree find the library the build made.
     paths << QDir(QStringLiteral(PENWHIRL_SPELLENGINE_BUILD_DIR)).filePath(QString::fromLatin1(LibraryFileName));
@@ -81,6 +84,7 @@ const Calls *Load()
         }
         resolve(*library, "PWSpell_SetHostCalls", c.PWSpell_SetHostCalls);
         resolve(*library, "PWSpell_SetExtraWords", c.PWSpell_SetExtraWords);
+        resolve(*library, "PWSpell_SetOptionsGate", c.PWSpell_SetOptionsGate);
         s.library = std::move(library);
         s.calls = c;
         s.ok = true;

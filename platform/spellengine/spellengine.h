@@ -62,6 +62,11 @@ struct HostCalls
 // The program's own message and file dialogs for the engine's dialogs to use
 // (null: the engine's plain Qt ones). The table must outlive the engine's use.
 using SetHostCallsFn = void (*)(const HostCalls *host);
+// Asked, modal over parent, each time the check dialog's Options... or
+// Dictionaries... is pressed, since both change settings a teacher guards;
+// non-zero lets the dialog open. Without a gate both open freely.
+using OptionsGateFn = int32_t (*)(QWidget *parent);
+using SetOptionsGateFn = void (*)(OptionsGateFn gate);
 // Words that count as spelt correctly from now on (the word bank's), one a
 // line; each call replaces the words of the one before.
 using SetExtraWordsFn = void (*)(const char *words);
@@ -88,10 +93,12 @@ struct Calls
     // Optional: null when the library lacks them.
     SetHostCallsFn PWSpell_SetHostCalls = nullptr;
     SetExtraWordsFn PWSpell_SetExtraWords = nullptr;
+    SetOptionsGateFn PWSpell_SetOptionsGate = nullptr;
 };
 
 // The engine's calls, the library loaded at the first use: from the program's
-// folder, else from where the build put it, else by the system's search.
+// folder (its "spelling" folder, where it is installed, or the folder
+// itself), else from where the build put it, else by the system's search.
 // Null when the library is missing or lacks one of the calls.
 const Calls *Load();
 

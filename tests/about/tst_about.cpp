@@ -209,6 +209,11 @@ private slots:
         QTest::newRow("only an empty line") << QByteArray("\n") << QStringLiteral("\n");
         QTest::newRow("empty file") << QByteArray() << QString();
         QTest::newRow("Windows-1252") << QByteArray("Caf\xe9") << QStringLiteral("\nCaf\u00e9");
+        // Where Windows-1252 and Latin-1 differ: curly quotes, dash, euro.
+        QTest::newRow("Windows-1252 quotes and euro")
+            << QByteArray("\x93" "Best\x94 \x96 \x80" "5") << QStringLiteral("\n\u201cBest\u201d \u2013 \u20ac5");
+        QTest::newRow("UTF-8 with byte-order mark")
+            << QByteArray("\xef\xbb\xbf\xe2\x80\x9c" "Best\xe2\x80\x9d") << QStringLiteral("\n\u201cBest\u201d");
         QTest::newRow("markup stays text") << QByteArray("<b>bold</b>") << QStringLiteral("\n<b>bold</b>");
     }
     void detailLines()

@@ -92,6 +92,7 @@ private slots:
     void secondWriteIsIdentical();
     void escapesOutsideCodePage();
     void fragmentWithPicture();
+    void fontFamilyWithoutFoundry();
 };
 
 void TestRtfWriter::emptyDocumentForm()
@@ -199,4 +200,17 @@ void TestRtfWriter::fragmentWithPicture()
 }
 
 QTEST_MAIN(TestRtfWriter)
+// Qt's "Family [Foundry]" names reach the file as the family alone.
+void TestRtfWriter::fontFamilyWithoutFoundry()
+{
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+    QTextCharFormat tagged;
+    tagged.setFontFamilies({QStringLiteral("URW Gothic [UKWN]")});
+    QTextCursor(&doc).insertText(QStringLiteral("Hello"), tagged);
+    const QByteArray rtf = DocumentCodec::encode(doc, DocumentCodec::Format::Rtf);
+    QVERIFY2(rtf.contains(" URW Gothic;}"), rtf.constData());
+    QVERIFY(!rtf.contains("UKWN"));
+}
+
 #include "tst_rtfwriter.moc"

@@ -186,6 +186,7 @@ private slots:
         QCOMPARE(DialogScript::instance().shown().size(), 0);
     }
 
+    // Told after the request has been answered, naming the file.
     void shellOpenErrorsAreReported()
     {
         AppFixture app;
@@ -193,11 +194,15 @@ private slots:
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1 text}");
         bool cancel = false;
 
-        // A file that can't be read: error 53, and no empty window is left behind.
+        // A file that is not there: named, and no empty window is left behind.
         app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1/missing.rtf)]").arg(app.dir.path()), cancel);
-        QCOMPARE(DialogScript::instance().shown().size(), 1);
-        QCOMPARE(DialogScript::instance().shown()[0].text, QStringLiteral("An unknown error occured: 53"));
-        QCOMPARE(DialogScript::instance().shown()[0].style, 0);
+        QCOMPARE(DialogScript::instance().shown().size(), 0); // not yet: the request is answered first
+        QTRY_COMPARE(DialogScript::instance().shown().size(), 1);
+        QCOMPARE(DialogScript::instance().shown()[0].text,
+                 QStringLiteral("Penwhirl cannot find 'missing.rtf' in %1.\r\nIt may have been moved, renamed or deleted.")
+                     .arg(app.dir.path()));
+        QCOMPARE(DialogScript::instance().shown()[0].style, int(Msg::Exclamation));
+        QVERIFY(!cancel);
         QTRY_COMPARE(DocumentsInUse(), 1);
 
         // While a modal dialog is open no window can be shown.
@@ -206,9 +211,10 @@ private slots:
         modal.show();
         QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
         app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(story), cancel);
-        QCOMPARE(DialogScript::instance().shown().size(), 2);
+        QTRY_COMPARE(DialogScript::instance().shown().size(), 2);
         QCOMPARE(DialogScript::instance().shown()[1].text,
-                 QStringLiteral("You must close any dialog boxes before opening another file"));
+                 QStringLiteral("You must close any dialog boxes before opening another file.\r\n"
+                                "'Story.rtf' was not opened. Close the dialog box, then open it again."));
         QCOMPARE(DialogScript::instance().shown()[1].style, 64);
         QVERIFY(!cancel);
         modal.hide();
@@ -290,7 +296,7 @@ private slots:
         bool cancel = false;
         DialogScript::instance().answer(Msg::OK);
         app.frame->MDIForm_LinkExecute(ShellOpen::openRequest(file), cancel);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
+        QTRY_COMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
         QTRY_COMPARE(DocumentsInUse(), 1);
 

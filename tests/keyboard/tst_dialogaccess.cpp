@@ -118,6 +118,10 @@ private:
             if (!button)
                 return;
             done = true;
+            // The teacher's password gate on the way is answered.
+            auto *password = w->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+            if (password && password->text().isEmpty())
+                QTest::keyClicks(password, DefaultPassword);
             QPointer<QWidget> dialog = w;
             button->click(); // may run a dialog of its own until it is closed
             if (dialog && dialog->isVisible())
@@ -156,10 +160,14 @@ private slots:
         QTest::newRow("Options") << "options+password" << "frmOptions" << QStringList();
         QTest::newRow("Options: folder") << "options+folder" << "frmExplore" << QStringList();
         QTest::newRow("Check Spelling") << "spellcheck" << "CHECKSPELLINGDLG" << QStringList();
-        QTest::newRow("Spelling options") << "spellcheck" << "OPTIONSDLG" << QStringList{"CHECKSPELLINGDLG:id1031"};
-        QTest::newRow("Dictionaries") << "spellcheck" << "EDITLEXDLG" << QStringList{"CHECKSPELLINGDLG:id1014"};
+        QTest::newRow("Spelling: password") << "spellcheck" << "frmPassword" << QStringList{"CHECKSPELLINGDLG:id1031"};
+        QTest::newRow("Spelling options")
+            << "spellcheck" << "OPTIONSDLG" << QStringList{"CHECKSPELLINGDLG:id1031", "frmPassword:cmdOK"};
+        QTest::newRow("Dictionaries")
+            << "spellcheck" << "EDITLEXDLG" << QStringList{"CHECKSPELLINGDLG:id1014", "frmPassword:cmdOK"};
         QTest::newRow("New dictionary")
-            << "spellcheck" << "NEWLEXDLG" << QStringList{"CHECKSPELLINGDLG:id1014", "EDITLEXDLG:id1016"};
+            << "spellcheck" << "NEWLEXDLG"
+            << QStringList{"CHECKSPELLINGDLG:id1014", "frmPassword:cmdOK", "EDITLEXDLG:id1016"};
     }
     void dialogs()
     {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+Q_DECLARE_METATYPE(frmExplore::Use)
+
 namespace {
 const QString Refused = QStringLiteral("You cannot select this folder.");
 }
@@ -21,9 +23,10 @@ private:
     std::unique_ptr<OptionsFixture> f;
 
     // Opens a browser at start, moves to path and presses OK.
-    static std::unique_ptr<frmExplore> pressOK(const QString &start, const QString &path)
+    static std::unique_ptr<frmExplore> pressOK(const QString &start, const QString &path,
+                                               frmExplore::Use use = frmExplore::Use::SaveTo)
     {
-        auto browser = std::make_unique<frmExplore>(start);
+        auto browser = std::make_unique<frmExplore>(start, use);
         browser->show();
         if (path != start)
             browser->tree()->setPath(path);
@@ -46,7 +49,7 @@ private slots:
     void looks()
     {
         const QString start = f->mkdir(QStringLiteral("a/b"));
-        frmExplore browser(start);
+        frmExplore browser(start, frmExplore::Use::OpenFrom);
         QCOMPARE(browser.windowTitle(), QStringLiteral("Browse"));
         QCOMPARE(control<QLabel>(&browser, QStringLiteral("lblInstruct"))->text(),
                  QStringLiteral("Navigate to the required directory folder\nthen click on the OK button."));
@@ -61,17 +64,22 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("isDocuments");
-        QTest::newRow("plain folder") << "plain" << false;
-        QTest::newRow("name with spaces and a line break") << "my\nwork folder" << false;
-        QTest::newRow("documents folder") << "home/Documents" << true;
+        QTest::addColumn<frmExplore::Use>("use");
+        for (const frmExplore::Use use : {frmExplore::Use::SaveTo, frmExplore::Use::OpenFrom}) {
+            const char *suffix = use == frmExplore::Use::SaveTo ? ", to save to" : ", to open from";
+            QTest::addRow("plain folder%s", suffix) << "plain" << false << use;
+            QTest::addRow("name with spaces and a line break%s", suffix) << "my\nwork folder" << false << use;
+            QTest::addRow("documents folder%s", suffix) << "home/Documents" << true << use;
+        }
     }
     void accepted()
     {
         QFETCH(QString, folder);
         QFETCH(bool, isDocuments);
+        QFETCH(frmExplore::Use, use);
         const QString path = isDocuments ? DocumentsFolder() : f->mkdir(folder);
         QCOMPARE(path, f->path(folder));
-        auto browser = pressOK(f->path(QStringLiteral(".")), path);
+        auto browser = pressOK(f->path(QStringLiteral(".")), path, use);
         QCOMPARE(browser->result(), int(QDialog::Accepted));
         QVERIFY(!browser->isVisible());
         // The documents folder is every document row's default: an empty path.
@@ -89,19 +97,81 @@ private slots:
         QCOMPARE(browser->chosenPath(), QString());
     }
 
+    // A school's shared folders are read-only for the children: fine to
+    // open from, never to save into.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<frmExplore::Use>("use");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("to open from") << frmExplore::Use::OpenFrom << true;
+        QTest::newRow("to save to") << frmExplore::Use::SaveTo << false;
+    }
+    void readOnlyFolder()
+    {
+        QFETCH(frmExplore::Use, use);
+        QFETCH(bool, taken);
+        const QString shared = f->mkdir(QStringLiteral("School/Word Banks"));
+        if (!f->makeUnwritable(shared))
+            QSKIP("no way to make a folder unwritable for this user here");
+        if (!taken)
+            DialogScript::instance().answer(Msg::OK);
+        auto browser = pressOK(f->path(QStringLiteral(".")), shared, use);
+        QCOMPARE(browser->result(), taken ? int(QDialog::Accepted) : 0);
+        QCOMPARE(browser->chosenPath(), taken ? shared : QString());
+        QCOMPARE(OptionsFixture::messages().size(), taken ? 0 : 1);
+    }
+
+    // Through the options dialog: each row asks for the folder it needs.
+    void rowsOpenTheBrowserForTheirUse_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Open Document") << int(OpenDocumentRow) << true;
+        QTest::newRow("Save Document") << int(SaveDocumentRow) << false;
+        QTest::newRow("Open Word Bank") << int(OpenWordBankRow) << true;
+        QTest::newRow("Save Word Bank") << int(SaveWordBankRow) << false;
+        QTest::newRow("Insert Picture") << int(InsertPictureRow) << true;
+    }
+    void rowsOpenTheBrowserForTheirUse()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, taken);
+        const QString shared = f->mkdir(QStringLiteral("School/Shared"));
+        if (!f->makeUnwritable(shared))
+            QSKIP("no way to make a folder unwritable for this user here");
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        const QString before = options->LocationPaths().at(row);
+        control<QListWidget>(options, QStringLiteral("lstFileLocations"))->setCurrentRow(row);
+        control<QPushButton>(options, QStringLiteral("cmdModify"))->click();
+        auto *browser = options->findChild<frmExplore *>();
+        QVERIFY(browser);
+        browser->tree()->setPath(shared);
+        if (!taken)
+            DialogScript::instance().answer(Msg::OK);
+        control<QPushButton>(browser, QStringLiteral("cmdOK"))->click();
+        QCOMPARE(options->LocationPaths().at(row), taken ? shared : before);
+        if (!taken)
+            control<QPushButton>(browser, QStringLiteral("cmdCancel"))->click();
+    }
+
     void refused_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("a file") << "file";
-        QTest::newRow("a hidden folder") << "hidden";
-        QTest::newRow("a folder removed meanwhile") << "removed";
-        QTest::newRow("nothing selected") << "nothing";
-        QTest::newRow("a folder the user cannot write") << "unwritable";
-        QTest::newRow("a dangling link") << "dangling";
+        QTest::addColumn<frmExplore::Use>("use");
+        QTest::newRow("a file") << "file" << frmExplore::Use::OpenFrom;
+        QTest::newRow("a hidden folder") << "hidden" << frmExplore::Use::OpenFrom;
+        QTest::newRow("a hidden folder, to save to") << "hidden" << frmExplore::Use::SaveTo;
+        QTest::newRow("a folder removed meanwhile") << "removed" << frmExplore::Use::OpenFrom;
+        QTest::newRow("nothing selected") << "nothing" << frmExplore::Use::SaveTo;
+        QTest::newRow("a folder the user cannot write, to save to") << "unwritable" << frmExplore::Use::SaveTo;
+        QTest::newRow("a folder the user cannot read, to open from") << "unreadable" << frmExplore::Use::OpenFrom;
+        QTest::newRow("a dangling link") << "dangling" << frmExplore::Use::OpenFrom;
     }
     void refused()
     {
         QFETCH(QString, what);
+        QFETCH(frmExplore::Use, use);
         QString path;
         if (what == QLatin1String("file")) {
             path = f->path(QStringLiteral("notes.txt"));
@@ -115,11 +185,16 @@ private slots:
             path = f->mkdir(QStringLiteral("locked"));
             if (!f->makeUnwritable(path))
                 QSKIP("no way to make a folder unwritable for this user here");
+        } else if (what == QLatin1String("unreadable")) {
+            path = f->mkdir(QStringLiteral("private"));
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+            if (QFileInfo(path).isReadable())
+                QSKIP("this user reads every folder (root)");
         } else if (what == QLatin1String("dangling")) {
             path = f->path(QStringLiteral("link"));
             QVERIFY(QFile::link(f->path(QStringLiteral("nowhere")), path));
         }
-        frmExplore browser(f->mkdir(QStringLiteral("start")));
+        frmExplore browser(f->mkdir(QStringLiteral("start")), use);
         browser.show();
         browser.tree()->setPath(path);
         if (what == QLatin1String("removed"))
@@ -140,7 +215,7 @@ private slots:
     void cancelKeepsTheRow()
     {
         const QString start = f->mkdir(QStringLiteral("start"));
-        auto browser = std::make_unique<frmExplore>(start);
+        auto browser = std::make_unique<frmExplore>(start, frmExplore::Use::SaveTo);
         browser->show();
         browser->tree()->setPath(f->mkdir(QStringLiteral("elsewhere")));
         control<QPushButton>(browser.get(), QStringLiteral("cmdCancel"))->click();
@@ -172,7 +247,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString inside = f->mkdir(QStringLiteral("big/zz-folder"));
-        auto browser = std::make_unique<frmExplore>(big);
+        auto browser = std::make_unique<frmExplore>(big, frmExplore::Use::OpenFrom);
         browser->show();
         auto *view = control<QTreeView>(browser.get(), QStringLiteral("treTreeView"));
         view->expand(view->currentIndex());

@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(doc->editor()->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
     }
 
+    // Qt tags a family several foundries make ("URW Gothic [UKWN]"); the
+    // list and the stored font carry the family alone, which documents and
+    // other machines understand.
+    void fontsByFamilyName()
+    {
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        for (int i = 0; i < font(options, 0)->count(); ++i)
+            QVERIFY2(!font(options, 0)->itemText(i).endsWith(QLatin1Char(']')), qPrintable(font(options, 0)->itemText(i)));
+        font(options, 0)->setEditText(QStringLiteral("URW Gothic [UKWN]"));
+        clickOK(options);
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QCOMPARE(RegReadString(QStringLiteral("Default Font"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
+                 QStringLiteral("URW Gothic"));
+    }
+
     void cancelWritesNothing()
     {
         frmOptions *options = f->openOptions();

@@ -1,8 +1,11 @@
 // The password gate in front of the options, and changing the password.
 #include "optionsfixture.h"
 #include "options/passwordbox.h"
+#include "services/teacherpassword.h"
 
 #include <QClipboard>
+#include <cstdio>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -20,8 +23,45 @@ QString storedPassword()
 
 void storePassword(const QString &plain)
 {
-    RegWriteString(QStringLiteral("Password"), EncodePassword(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    RegWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
     ReadSettings();
+}
+
+QString machineHive()
+{
+    return QDir(qEnvironmentVariable(Registry::DirectoryVariable)).filePath(QStringLiteral("machine.ini"));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString unreadableText(const QString &hive)
+{
+    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\r\n"
+                          "Please ask the technician to check that everyone may read %1 and that it is not "
+                          "damaged (see \"The teacher's password\" in Penwhirl's README).")
+        .arg(hive);
+}
+
+const QString LettersOnly = QStringLiteral("A password can have only the letters A to Z, and it needs at least six "
+                                           "of them.\r\nDigits, spaces and other signs were left out. Please type "
+                                           "the password again.");
+
+// Helper modes, run as a second process: another child's session.
+int helperMain(const QStringList &args)
+{
+    if (args.value(1) == QLatin1String("--store-password"))
+        return TeacherPassword::store(args.value(2)) ? 0 : 1;
+    // Prints what this user finds stored: default, set or unreadable.
+    if (args.value(1) == QLatin1String("--password-state")) {
+        static const char *const names[] = {"default", "set", "unreadable"};
+        std::printf("%s\n", names[TeacherPassword::read().state]);
+        return 0;
+    }
+    return -1;
 }
 } // namespace
 
@@ -186,20 +226,238 @@ private slots:
         QCOMPARE(box->text(), expected);
     }
 
-    void newPasswordStoredLowerCasedAndEncoded()
+    // A new password is kept as a salted hash: nothing in the hive gives it
+    // back, and the same password stored twice looks different each time.
+    void newPasswordStoredHashed()
     {
         frmOptions *options = changePassword(QStringLiteral("NewPass"), QStringLiteral("NewPass"));
         QVERIFY(options);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
         QVERIFY(OptionsFixture::messages().isEmpty()); // no message for a changed password
         QTRY_VERIFY(!OpenOptionsDialog());
-        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("newpass")));
+        const QString stored = storedPassword();
+        QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$60000$")), qPrintable(stored));
+        QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
+        QVERIFY(!stored.contains(EncodePassword(QStringLiteral("newpass"))));
+        QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
         QCOMPARE(f->readSettingsRuns, 1);
 
         QVERIFY(gateAccepts(QStringLiteral("NEWPASS")));
         QVERIFY(gateAccepts(QStringLiteral("newPass")));
         QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
         QCOMPARE(OptionsFixture::messages().constLast().text, IncorrectPassword);
+        QCOMPARE(storedPassword(), stored);
+    }
+
+    // Machines set up by older versions keep the encoded form: it still
+    // opens the gate, and is replaced by a hash once the right one is given.
+    void oldEncodedPasswordStillOpens()
+    {
+        RegWriteString(QStringLiteral("Password"), EncodePassword(QStringLiteral("oldpass")),
+                       Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+        QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
+        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("oldpass")));
+        QVERIFY(gateAccepts(QStringLiteral("OldPass")));
+        QVERIFY(TeacherPassword::isHashed(storedPassword()));
+        QVERIFY(gateAccepts(QStringLiteral("oldpass")));
+        QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
+    }
+
+    // Another child's session (a second process) changes the password: this
+    // copy, started long before, asks for the new one at once.
+    void passwordChangedByAnotherProcess()
+    {
+        QVERIFY(gateAccepts(QStringLiteral("mirabel")));
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--store-password"), QStringLiteral("Teacher")});
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
+        QCOMPARE(OptionsFixture::messages().constLast().text, IncorrectPassword);
+        QVERIFY(gateAccepts(QStringLiteral("teacher")));
+    }
+
+    // When a password may be stored but cannot be read, nothing opens the
+    // options, least of all the published default password.
+    void unreadablePasswordRefusesEveryPassword_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("damaged hive") << "damaged";
+        QTest::newRow("a folder in the hive's place") << "folder";
+        QTest::newRow("no permission to read the hive") << "permission";
+        QTest::newRow("a value too long to read") << "long";
+        QTest::newRow("a hash that cannot be used") << "badhash";
+    }
+    void unreadablePasswordRefusesEveryPassword()
+    {
+        QFETCH(QString, how);
+        const QString hive = machineHive();
+        QVERIFY(QDir().mkpath(QFileInfo(hive).path()));
+        const QByteArray section("[Software\\Barvosk Soft\\Penwhirl]\n");
+        if (how == QLatin1String("damaged")) {
+            QVERIFY(writeFile(hive, section + "Passw")); // cut off while written by hand
+        } else if (how == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(hive));
+        } else if (how == QLatin1String("permission")) {
+            QVERIFY(writeFile(hive, section + "Password=" + EncodePassword(QStringLiteral("oldpass")).toUtf8() + "\n"));
+            QFile::setPermissions(hive, QFileDevice::WriteOwner);
+            if (QFile(hive).open(QIODevice::ReadOnly))
+                QSKIP("this user reads every file (root): see unreadableForAChild");
+        } else if (how == QLatin1String("long")) {
+            QVERIFY(writeFile(hive, section + "Password=" + QByteArray(300, 'A') + "\n"));
+        } else {
+            QVERIFY(writeFile(hive, section + "Password=pbkdf2-sha256$0$$\n"));
+        }
+        QCOMPARE(TeacherPassword::read().state, TeacherPassword::Stored::Unreadable);
+        for (const QString &password : {DefaultPassword, QStringLiteral("oldpass")}) {
+            QVERIFY(!gateAccepts(password));
+            const QList<ShownDialog> shown = OptionsFixture::messages();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, unreadableText(hive));
+            QCOMPARE(shown[0].style, int(Msg::Exclamation));
+            QCOMPARE(shown[0].title, QStringLiteral("Enter Password"));
+        }
+    }
+
+    // What a child's account (not root) finds when the technician has closed
+    // the hive or its folder to others: run as another user in a process of
+    // its own.
+    void unreadableForAChild_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("open to all") << "" << "set";
+        QTest::newRow("hive closed") << "file" << "unreadable";
+        QTest::newRow("hive's folder closed") << "folder" << "unreadable";
+    }
+    void unreadableForAChild()
+    {
+        QFETCH(QString, closed);
+        QFETCH(QString, state);
+        if (geteuid() != 0)
+            QSKIP("needs root to run a process as another user");
+        const QString folder = f->registryDir();
+        storePassword(QStringLiteral("oldpass"));
+        // Everybody may reach the test's folders, as everybody reaches /etc/xdg.
+        for (QString dir = folder; dir.startsWith(f->dir.path()); dir = QFileInfo(dir).path())
+            QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(machineHive(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        if (closed == QLatin1String("file"))
+            QFile::setPermissions(machineHive(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else if (closed == QLatin1String("folder"))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess child;
+        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                                                QStringLiteral("--password-state")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), state);
+    }
+
+    // The password boxes take letters only: what else arrives is told at
+    // once and never turns into a shorter password or the default one.
+    void refusedCharactersNeverResetThePassword_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("digits only") << "123456" << "123456"
+                                     << "A password can have only the letters A to Z, so \"6\" was left out.";
+        QTest::newRow("spaces only") << "      " << "      "
+                                     << "A password can have only the letters A to Z, so a space was left out.";
+        QTest::newRow("letters and digits") << "class2024" << "class2024"
+                                            << "A password can have only the letters A to Z, so \"4\" was left out.";
+        QTest::newRow("first empty, second digits") << "" << "2024"
+                                                    << "A password can have only the letters A to Z, so \"4\" was left out.";
+    }
+    void refusedCharactersNeverResetThePassword()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, notice);
+        storePassword(QStringLiteral("oldpass"));
+        const QString before = storedPassword();
+        frmOptions *options = changePassword(first, second, QStringLiteral("oldpass"));
+        QVERIFY(options);
+        auto *label = control<QLabel>(options, QStringLiteral("lblRefused"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), notice);
+        DialogScript::instance().answer(Msg::OK);
+        control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
+
+        const QList<ShownDialog> shown = OptionsFixture::messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, LettersOnly);
+        QCOMPARE(shown[0].style, int(Msg::Exclamation));
+        QVERIFY(options->isVisible());
+        QCOMPARE(storedPassword(), before);
+        QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
+
+        // Typed again with letters, it is taken.
+        options = changePassword(QStringLiteral("classroom"), QStringLiteral("classroom"), QStringLiteral("oldpass"));
+        QVERIFY(options);
+        control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
+        QTRY_VERIFY(!OpenOptionsDialog());
+        QVERIFY(gateAccepts(QStringLiteral("classroom")));
+    }
+
+    // The page says which characters a password may have, and each box says
+    // at once what it left out, whichever way it came.
+    void refusalIsToldAtOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("typed digit") << "type" << "ab1" << "A password can have only the letters A to Z, so \"1\" was left out.";
+        QTest::newRow("pasted digits") << "paste" << "abc123" << "A password can have only the letters A to Z, so \"123\" was left out.";
+        QTest::newRow("pasted accents") << "paste" << QString::fromUtf8("p\xc3\xa4ss") << QString::fromUtf8("A password can have only the letters A to Z, so \"\xc3\xa4\" was left out.");
+        QTest::newRow("pasted too long") << "paste" << "abcdefghijklmn" << "A password can have at most 12 letters, so \"mn\" was left out.";
+        QTest::newRow("letters only") << "type" << "abc" << "";
+    }
+    void refusalIsToldAtOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(QString, notice);
+        frmOptions *options = f->openOptions();
+        QVERIFY(options);
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::PasswordPage);
+        QCOMPARE(control<QLabel>(options, QStringLiteral("lblPasswordRules"))->text(),
+                 QStringLiteral("A password has 6 to 12 letters from A to Z: no digits, spaces or other signs. "
+                                "Capital and small letters count the same."));
+        control<QPushButton>(options, QStringLiteral("cmdChangePassword"))->click();
+        auto *box = control<QLineEdit>(options, QStringLiteral("txtPassword(1)"));
+        auto *label = control<QLabel>(options, QStringLiteral("lblRefused"));
+        QVERIFY(!label->isVisible());
+        box->setFocus();
+        if (how == QLatin1String("type")) {
+            QTest::keyClicks(box, text);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(label->isVisible(), !notice.isEmpty());
+        if (!notice.isEmpty())
+            QCOMPARE(label->text(), notice);
+        // The next letter typed puts the notice away.
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("z"));
+        QVERIFY(!label->isVisible());
+    }
+
+    // The gate's box tells too.
+    void gateTellsWhatItLeftOut()
+    {
+        ShowOptions(&f->frame, f->commonDialog, [] {});
+        frmPassword *gate = OpenPasswordGate();
+        QVERIFY(gate);
+        QTest::keyClicks(control<QLineEdit>(gate, QStringLiteral("txtPassword")), QStringLiteral("mirabel "));
+        auto *label = control<QLabel>(gate, QStringLiteral("lblRefused"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("A password can have only the letters A to Z, so a space was left out."));
+        QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
     void refusedNewPassword_data()
@@ -220,6 +478,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, message);
         storePassword(QStringLiteral("oldpass"));
+        const QString before = storedPassword();
         frmOptions *options = changePassword(first, second, QStringLiteral("oldpass"));
         QVERIFY(options);
         control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::AppearancePage);
@@ -239,7 +498,7 @@ private slots:
                  int(frmOptions::PasswordPage));
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->text(), QString());
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(1)"))->text(), QString());
-        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("oldpass")));
+        QCOMPARE(storedPassword(), before);
         QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
         QCOMPARE(f->readSettingsRuns, 0);
     }
@@ -273,6 +532,7 @@ private slots:
     void passwordUntouchedWithoutChangePassword()
     {
         storePassword(QStringLiteral("oldpass"));
+        const QString before = storedPassword();
         frmOptions *options = f->openOptions(QStringLiteral("OLDPASS"));
         QVERIFY(options);
         QVERIFY(!control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->isEnabled());
@@ -281,7 +541,7 @@ private slots:
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
         QTRY_VERIFY(!OpenOptionsDialog());
         QVERIFY(OptionsFixture::messages().isEmpty());
-        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("oldpass")));
+        QCOMPARE(storedPassword(), before);
     }
 
     void changePasswordPage()
@@ -316,6 +576,7 @@ private slots:
     {
         QFETCH(QString, newPassword);
         storePassword(QStringLiteral("oldpass"));
+        const QString before = storedPassword();
         if (!f->makeUnwritable(f->registryDir()))
             QSKIP("no way to make a folder unwritable for this user here");
         frmOptions *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
@@ -333,10 +594,20 @@ private slots:
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
                  int(frmOptions::PasswordPage));
         QCOMPARE(f->readSettingsRuns, 0);
-        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("oldpass")));
+        QCOMPARE(storedPassword(), before);
         QVERIFY(gateAccepts(QStringLiteral("oldpass")));
     }
 };
 
-QTEST_MAIN(TestPassword)
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && (qstrcmp(argv[1], "--store-password") == 0 || qstrcmp(argv[1], "--password-state") == 0)) {
+        QCoreApplication app(argc, argv);
+        return helperMain(app.arguments());
+    }
+    QApplication app(argc, argv);
+    TestPassword test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_password.moc"

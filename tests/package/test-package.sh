@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package on this machine: builds the program (Release, no tests)
-# in a folder of its own, makes the package with CPack, installs it with apt,
-# checks the installed program, its desktop entry and its AppStream metadata,
-# then removes the package and checks nothing is left. Needs root or sudo.
+# in a folder of its own, makes the package with CPack, checks it with
+# lintian (any error or warning fails), installs it with apt, checks the
+# installed program, its desktop entry and its AppStream metadata (any
+# finding of appstreamcli's pedantic validation fails), then removes the
+# package and checks nothing is left. Needs root or sudo.
 #   tests/package/test-package.sh
 # PENWHIRL_PACKAGE_BUILD overrides the build folder (default build-package).
 set -euo pipefail
@@ -29,6 +31,10 @@ for dep in hunspell-en-gb fonts-liberation libqt6widgets6 libc6 espeak-ng-data l
 done
 grep -q openclipart-svg <<< "$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks openclipart-svg"
 
+step "lintian"
+# Errors and warnings fail; informational notes are shown.
+lintian --info --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings (above)"
+
 # Whatever happens from here on, the machine is left without the package.
 installed=0
 cleanup() { if [ "$installed" = 1 ]; then run apt-get remove -y -qq penwhirl > /dev/null 2>&1 || true; fi; }
@@ -41,9 +47,12 @@ run apt-get remove -y -qq penwhirl > /dev/null 2>&1 || true
 installed=1
 files=$(dpkg -L penwhirl)
 
-for f in /usr/bin/penwhirl /usr/lib/penwhirl/penwhirl /usr/share/applications/penwhirl.desktop \
+metainfo=/usr/share/metainfo/com.barvosksoft.penwhirl.metainfo.xml
+for f in /usr/bin/penwhirl /usr/lib/penwhirl/penwhirl /usr/lib/penwhirl/spelling/libpenwhirl-ssce.so \
+         /usr/share/applications/penwhirl.desktop \
          /usr/share/icons/hicolor/scalable/apps/penwhirl.svg /usr/share/icons/hicolor/48x48/apps/penwhirl.png \
-         /usr/share/metainfo/penwhirl.metainfo.xml; do
+         "$metainfo" /usr/share/doc/penwhirl/copyright /usr/share/man/man1/penwhirl.1.gz \
+         /usr/share/man/man1/penwhirl-spell.1.gz; do
   [ -e "$f" ] || fail "$f not installed"
 done
 
@@ -64,6 +73,7 @@ rm -rf "$work"
 
 step "penwhirl-spell answers"
 [ -x /usr/bin/penwhirl-spell ] || fail "penwhirl-spell is not installed"
+[ "$(penwhirl-spell --version)" = "penwhirl-spell $version" ] || fail "penwhirl-spell --version said: $(penwhirl-spell --version)"
 spell_home=$(mktemp -d)
 answer=$(printf 'friend\nbecos\n' | HOME="$spell_home" XDG_DATA_HOME="$spell_home/data" \
     PENWHIRL_REGISTRY_DIR="$spell_home/registry" timeout 60 penwhirl-spell) || fail "penwhirl-spell exited with $?"
@@ -71,9 +81,21 @@ rm -rf "$spell_home"
 grep -qP '^friend\tok$' <<< "$answer" || fail "penwhirl-spell did not take 'friend' (answer: $answer)"
 grep -qP '^becos\t.*because' <<< "$answer" || fail "penwhirl-spell suggested nothing for 'becos' (answer: $answer)"
 
+step "manual pages"
+for page in penwhirl penwhirl-spell; do
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null) \
+    || fail "man $page failed"
+  [ -z "$out" ] || fail "man $page warns: $out"
+done
+
 step "desktop entry and AppStream metadata"
 desktop-file-validate /usr/share/applications/penwhirl.desktop
-appstreamcli validate --no-net /usr/share/metainfo/penwhirl.metainfo.xml
+findings=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) \
+  || fail "appstreamcli validate: $findings"
+echo "$findings"
+if grep -qE '^[EWIP]: ' <<< "$findings"; then
+  fail "appstreamcli validate --pedantic reported findings (above)"
+fi
 
 step "removing"
 run apt-get remove -y -qq penwhirl

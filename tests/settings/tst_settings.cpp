@@ -81,6 +81,34 @@ private slots:
         QCOMPARE(Settings::DefaultFontSize, expected.isEmpty() ? 12 : expected.first().text.toInt());
     }
 
+    // What a school presets in the default-user profile reaches a user who
+    // has never started the program, and stays the user's own afterwards.
+    void profilePresetsReachNewUsers()
+    {
+        const QString speechProfile = Registry::DefaultUserPrefix + SpeechKey;
+        RegWriteString(QStringLiteral("Rate"), QStringLiteral("100"), Registry::HKEY_USERS, speechProfile);
+        RegWriteString(QStringLiteral("Speak As You Type"), QStringLiteral("yes"), Registry::HKEY_USERS, speechProfile);
+        RegWriteString(QStringLiteral("Open Word Bank"), QStringLiteral("/srv/school/Word Banks"),
+                       Registry::HKEY_USERS, Profile);
+        RegWriteString(QStringLiteral("Default Font"), QStringLiteral("URW Gothic [UKWN]"), Registry::HKEY_USERS, Profile);
+
+        SeedUserSettings();
+        ReadSettings();
+        QCOMPARE(Settings::SpeechRate, 100);
+        QVERIFY(Settings::SpeakAsYouType);
+        QCOMPARE(FileLocations[OpenWordBankRow].path, QStringLiteral("/srv/school/Word Banks"));
+        QCOMPARE(Settings::DefaultFont, QStringLiteral("URW Gothic")); // the family, without the foundry
+
+        // Copied into the user's own settings: a later change of the profile
+        // does not reach this user.
+        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, SpeechKey),
+                 (QList<RegValue>{{"Rate", "100"}, {"Speak As You Type", "yes"}}));
+        RegWriteString(QStringLiteral("Rate"), QStringLiteral("200"), Registry::HKEY_USERS, speechProfile);
+        SeedUserSettings();
+        ReadSettings();
+        QCOMPARE(Settings::SpeechRate, 100);
+    }
+
     void defaults()
     {
         ReadSettings();

@@ -44,7 +44,9 @@ private slots:
         QTest::newRow("number") << QByteArray("1995") << QByteArray("ok");
         QTest::newRow("nothing like it") << QByteArray("qxqxqxqzzv") << QByteArray();
         QTest::newRow("200 letters") << QByteArray(200, 'b') << QByteArray();
-        QTest::newRow("empty line") << QByteArray() << QByteArray();
+        QTest::newRow("web address") << QByteArray("https://www.example.org/stories") << QByteArray("ok");
+        QTest::newRow("bare web address") << QByteArray("www.example.org") << QByteArray("ok");
+        QTest::newRow("mail address") << QByteArray("ann@example.org") << QByteArray("ok");
     }
     void words()
     {
@@ -58,6 +60,43 @@ private slots:
         QCOMPARE(fields.at(1), first);
         if (first == "ok")
             QCOMPARE(fields.size(), 2);
+    }
+
+    // A blank line (or one of spaces) gets a blank line back, so that the
+    // answers stay in step with the words.
+    void blankLinesAnswerBlank()
+    {
+        QCOMPARE(run("cat\n\n   \ndog\n"), (QList<QByteArray>{"cat\tok", "", "", "dog\tok"}));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray usage = "usage: penwhirl-spell < words\n"
+                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
+                                   << QByteArray();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QByteArray();
+        QTest::newRow("unknown option") << QStringList{"--unknown"} << 2 << QByteArray() << usage;
+        QTest::newRow("a word as argument") << QStringList{"becos"} << 2 << QByteArray() << usage;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QProcess tool;
+        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), args);
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), exitCode);
+        QCOMPARE(tool.readAllStandardOutput(), out);
+        QCOMPARE(tool.readAllStandardError(), err);
     }
 
     void oneLineForEachLineOfHostileInput()

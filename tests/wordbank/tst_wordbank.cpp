@@ -7,6 +7,7 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
+#include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
@@ -279,14 +280,44 @@ private slots:
         QCOMPARE(m_bank->Words(), (QStringList{"fish, chips", "say \"hi\"", "tiger"}));
         const ShownDialog openBox = script().shownOf(ShownDialog::Open).constFirst();
         QCOMPARE(openBox.title, QStringLiteral("Open Word Bank"));
-        QCOMPARE(openBox.initDir, path("Word Banks")); // no file after New
+        QCOMPARE(openBox.initDir, path("Word Banks"));
         QCOMPARE(openBox.flags, qint64(CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                                        | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                                        | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES));
         script().cancel();
         action(QStringLiteral("mnuSubFile(1)"))->trigger();
-        QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, path("Saved/Animals.txt"));
+        // With a list open, Open still starts in the "Open Word Bank" folder.
+        QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, path("Word Banks"));
         QCOMPARE(m_bank->Words().size(), 3);
+    }
+
+    // A school presets the folder in the default-user profile; a child's
+    // first start copies it into the child's own settings, and Open starts
+    // there even though the default list came from beside the program.
+    void openStartsInTheProfilesFolder()
+    {
+        const QString shared = path("School/Word Banks");
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QDir().mkpath(path("registry")));
+        QVERIFY(!write(QStringLiteral("registry/default-user.ini"),
+                       "[Software\\Barvosk Soft\\Penwhirl]\nOpen Word Bank=" + shared.toUtf8() + "\n")
+                     .isEmpty());
+        const QByteArray oldRegistry = qgetenv(Registry::DirectoryVariable);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv(Registry::DirectoryVariable, QFile::encodeName(path("registry")));
+        qputenv("HOME", QFile::encodeName(m_tmp->path()));
+        SeedUserSettings();
+        ReadSettings();
+        qputenv(Registry::DirectoryVariable, oldRegistry);
+        qputenv("HOME", oldHome);
+        QVERIFY(read(path("registry/user.ini")).contains("Open Word Bank=" + shared.toUtf8()));
+        FileLocations[DefaultWordBankRow] = {FileLocationCaption(DefaultWordBankRow), path("Word Banks/Default.txt")};
+
+        m_bank->ShowWordBank();
+        QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
+        script().cancel();
+        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, shared);
     }
 
     void failedSaveTellsAndKeepsTheList()

@@ -333,6 +333,8 @@ void CheckSession::undo()
 
 void CheckSession::dictionaries()
 {
+    if (!Host::mayChangeSettings(m_dialog.get()))
+        return;
     runDictionariesDialog(m_dialog.get(), m_names, m_addTo->currentIndex());
     fillAddTo();
     rebuildChecker();
@@ -341,6 +343,8 @@ void CheckSession::dictionaries()
 
 void CheckSession::options()
 {
+    if (!Host::mayChangeSettings(m_dialog.get()))
+        return;
     if (!runOptionsDialog(m_dialog.get(), m_names.root, m_names.options))
         return;
     rebuildChecker();

@@ -8,9 +8,16 @@ namespace Ssce::Host {
 
 namespace {
 const SpellEngine::HostCalls *g_calls = nullptr;
+SpellEngine::OptionsGateFn g_gate = nullptr;
 } // namespace
 
 void set(const SpellEngine::HostCalls *calls) { g_calls = calls; }
+void setOptionsGate(SpellEngine::OptionsGateFn gate) { g_gate = gate; }
+
+bool mayChangeSettings(QWidget *parent)
+{
+    return !g_gate || g_gate(parent) != 0;
+}
 
 int message(const QString &text, int style, const QString &title)
 {

@@ -10,6 +10,11 @@ class QWidget;
 namespace Ssce::Host {
 
 void set(const SpellEngine::HostCalls *calls);
+void setOptionsGate(SpellEngine::OptionsGateFn gate);
+
+// True when the program's gate lets the options or word lists be changed now
+// (always, when the program handed over no gate).
+bool mayChangeSettings(QWidget *parent);
 
 // Style and answer numbers as the program's message box (64 information, ...).
 int message(const QString &text, int style, const QString &title);

@@ -77,6 +77,8 @@ SSCE_EXPORT int16_t SSCE_CheckCtrlDlgTmplt(QWidget *parent, QWidget *editor, int
 
 SSCE_EXPORT void PWSpell_SetHostCalls(const SpellEngine::HostCalls *host) { Host::set(host); }
 
+SSCE_EXPORT void PWSpell_SetOptionsGate(SpellEngine::OptionsGateFn gate) { Host::setOptionsGate(gate); }
+
 SSCE_EXPORT void PWSpell_SetExtraWords(const char *words)
 {
     Lexicon::instance().setExtraWords(text(words).split(QLatin1Char('\n'), Qt::SkipEmptyParts));

@@ -1,11 +1,12 @@
 // penwhirl-spell: reads words, one a line, from standard input and writes one
 // line for each: the word, a tab, then "ok" when it is spelt right, or the
-// suggestions best first, tab-separated. Uses the program's spelling options
-// and the user's word lists.
+// suggestions best first, tab-separated (a blank line for a blank line).
+// Uses the program's spelling options and the user's word lists.
 #include "platform/spellengine/engine/checker.h"
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
+#include "platform/spellengine/spellengine.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -33,10 +34,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    const char *usage = "usage: penwhirl-spell < words\n"
+                        "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+    if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-v")}) {
+        std::printf("penwhirl-spell %s\n", PENWHIRL_VERSION);
+        return 0;
+    }
+    if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (!args.isEmpty()) {
-        std::fprintf(stderr, "usage: penwhirl-spell < words\n"
-                             "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n");
-        return args.contains(QStringLiteral("--help")) ? 0 : 2;
+        std::fputs(usage, stderr);
+        return 2;
     }
     using namespace Ssce;
     EngineOptions &options = EngineOptions::instance();
@@ -56,10 +66,17 @@ int main(int argc, char *argv[])
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const QString word = QString::fromUtf8(line.data(), qsizetype(line.size())).trimmed();
+        // A blank line is answered with a blank line: the answers keep in step.
+        if (word.isEmpty()) {
+            std::cout << '\n';
+            continue;
+        }
         out = printable(word);
         out += '\t';
-        if (word.isEmpty()) {
-        } else if (word.size() <= Checker::MaxWordLength && (checker.skipsWord(word) || checker.isRight(word))) {
+        // An address is skipped as Check Spelling skips it in a story.
+        const bool skippedAddress = (options.bits() & SpellEngine::IgnoreDomainNames) && Checker::isAddress(word);
+        if (skippedAddress
+            || (word.size() <= Checker::MaxWordLength && (checker.skipsWord(word) || checker.isRight(word)))) {
             out += "ok";
         } else if (word.size() <= Checker::MaxWordLength) {
             const QStringList suggestions = suggester.suggest(word, options.bits(), options.depth());
