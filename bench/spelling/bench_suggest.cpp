@@ -1,7 +1,9 @@
 // Top-1 and top-3 accuracy of our suggestions against Hunspell's own, and the
 // time one word's suggestions take. Corpus files hold lines
-// "right: wrong1 wrong2 ..."; misspellings that are words themselves are
-// left out (no checker flags them).
+// "right: wrong1 wrong2 ..." ('#' starts a comment); misspellings that the
+// check lets through (words in their own right) are left out, while rare
+// words that the check questions as a common word misspelt are counted.
+#include "platform/spellengine/engine/checker.h"
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
@@ -45,6 +47,8 @@ int main(int argc, char *argv[])
         return 1;
     const uint32_t options = EngineOptions::defaultBits();
     Suggester suggester(lexicon);
+    Checker checker(lexicon, options, false);
+    checker.setSuggester(&suggester);
     QList<qint64> times;
     const bool verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE");
     std::printf("| corpus | misspellings | Hunspell top-1 | Hunspell top-3 | ours top-1 | ours top-3 |\n|---|---|---|---|---|---|\n");
@@ -57,11 +61,11 @@ int main(int argc, char *argv[])
         for (const QByteArray &raw : file.readAll().split('\n')) {
             const QString line = QString::fromUtf8(raw).trimmed();
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
+            if (colon <= 0 || line.startsWith(QLatin1Char('#')))
                 continue;
             const QString right = line.left(colon).trimmed();
             for (const QString &wrong : line.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                if (lexicon.isKnown(wrong, false)) {
+                if (checker.skipsWord(wrong) || checker.isRight(wrong)) {
                     ++realWords;
                     continue;
                 }

@@ -183,6 +183,46 @@ private slots:
         QCOMPARE(messages(), QStringList{Finished});
     }
 
+    // What a young child writes, changed with one click on Change each: the
+    // word meant is the first suggestion, also for a rare dictionary word
+    // ("wen") and, with the defaults of a new user, a name or "I" in lower case.
+    void childrensSpellingsTakeOneClick_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("sound alikes") << "My frend sed it wos nite and i had enuff." << false
+                                      << "My friend said it was night and i had enough.";
+        QTest::newRow("rare words meant as common ones") << "wen we got home he sed wot" << false
+                                                         << "when we got home he said what";
+        QTest::newRow("names and I") << "i saw tim in london" << true << "I saw Tim in London";
+        QTest::newRow("split only into common words") << "we had alot of fun infront of skool" << true
+                                                      << "we had a lot of fun in front of school";
+    }
+    void childrensSpellingsTakeOneClick()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, changed);
+        setOptions(Defaults | (caseSensitive ? CaseSensitive : 0), caseSensitive ? 0 : CaseSensitive);
+        m_doc->setText(text);
+        DialogDriver driver;
+        for (int i = 0; i < 6; ++i)
+            driver.press(Change);
+        CheckSpelling(&m_doc->window, *m_doc->editor);
+        QCOMPARE(m_doc->editor->text(), changed);
+    }
+
+    void wordBankAndOwnWordsAreNeverQuestioned()
+    {
+        setOptions(Defaults | CaseSensitive, 0);
+        SetSpellingWordBank({QStringLiteral("wen"), QStringLiteral("tim")});
+        m_doc->setText(QStringLiteral("wen tim came"));
+        DialogDriver driver;
+        run(driver);
+        QCOMPARE(messages(), QStringList{Finished});
+    }
+
     void dictionariesDialogAddsWordsAndFiles()
     {
         m_doc->setText(QStringLiteral("Pibbleton and Quorrox"));

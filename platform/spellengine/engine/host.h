@@ -10,6 +10,11 @@ class QWidget;
 namespace Ssce::Host {
 
 void set(const SpellEngine::HostCalls *calls);
+void setSpeaker(SpellEngine::SpeakFn speak);
+
+// Says the text in the program's voice; false where the program gave none.
+bool speak(const QString &text);
+bool canSpeak();
 
 // Style and answer numbers as the program's message box (64 information, ...).
 int message(const QString &text, int style, const QString &title);

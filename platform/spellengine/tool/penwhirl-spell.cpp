@@ -33,6 +33,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("--version")}) {
+        std::printf("penwhirl-spell %s\n", PENWHIRL_VERSION);
+        return 0;
+    }
     if (!args.isEmpty()) {
         std::fprintf(stderr, "usage: penwhirl-spell < words\n"
                              "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n");
@@ -47,8 +51,9 @@ int main(int argc, char *argv[])
                      Lexicon::dictionaryBase().toLocal8Bit().constData());
         return 1;
     }
-    Checker checker(lexicon, options.bits(), false);
     Suggester suggester(lexicon);
+    Checker checker(lexicon, options.bits(), false);
+    checker.setSuggester(&suggester);
     std::ios::sync_with_stdio(false);
     std::string line;
     std::string out;
