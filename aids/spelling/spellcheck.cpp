@@ -4,11 +4,13 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/spellengine/engineoptions.h"
+#include "platform/speech/speechengine.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <cstring>
 
 namespace {
@@ -46,6 +48,17 @@ int32_t hostChooseFile(int32_t save, const char *title, const char *filter, char
 
 const SpellEngine::HostCalls HostTable{hostMessage, hostChooseFile};
 
+// The check dialog's voice: one for the program, made at the first word said.
+void hostSpeak(const char *text)
+{
+    static QPointer<SpeechEngine> voice;
+    if (!voice) {
+        voice = new SpeechEngine(qApp);
+        voice->setRate(Settings::SpeechRate);
+    }
+    voice->say(QString::fromUtf8(text));
+}
+
 } // namespace
 
 bool InitSpellEngine()
@@ -69,6 +82,8 @@ void CheckSpelling(QWidget *parent, RichTextBox &editor)
     const SpellEngine::Calls *engine = SpellEngine::Load();
     if (engine->PWSpell_SetHostCalls)
         engine->PWSpell_SetHostCalls(&HostTable);
+    if (engine->PWSpell_SetSpeaker)
+        engine->PWSpell_SetSpeaker(hostSpeak);
     if (engine->PWSpell_SetExtraWords)
         engine->PWSpell_SetExtraWords(wordBank().join(QLatin1Char('\n')).toUtf8().constData());
     const QByteArray root = SpellingTemplateRoot.toUtf8();
