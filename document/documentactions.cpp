@@ -79,6 +79,7 @@ const CommandDef Commands[] = {
     // Turns into Stop Reading while it reads.
     {"readaloud", "mnuSubTools", 7, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
     {"speakastype", "mnuSubTools", 8, nullptr, "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
+    {"wordprediction", "mnuSubTools", 9, nullptr, "Word &Prediction", "", C, true, true, Own, &frmDocument::ToggleWordPrediction},
 
     {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
 
