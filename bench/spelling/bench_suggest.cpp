@@ -14,10 +14,20 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace Ssce;
 
 namespace {
+
+// Processor time of this thread, in nanoseconds: steadier than the wall
+// clock on a machine shared with other work.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 struct Score
 {
@@ -49,7 +59,7 @@ int main(int argc, char *argv[])
     Suggester suggester(lexicon);
     Checker checker(lexicon, options, false);
     checker.setSuggester(&suggester);
-    QList<qint64> times;
+    QList<qint64> times, cpuTimes;
     const bool verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE");
     std::printf("| corpus | misspellings | Hunspell top-1 | Hunspell top-3 | ours top-1 | ours top-3 |\n|---|---|---|---|---|---|\n");
     for (const QString &path : files) {
@@ -72,7 +82,9 @@ int main(int argc, char *argv[])
                 hunspell.add(lexicon.hunspellSuggestions(wrong), right);
                 QElapsedTimer t;
                 t.start();
+                const qint64 cpu = threadCpuNs();
                 const QStringList s = suggester.suggest(wrong, options, SuggestionDepth::Thorough);
+                cpuTimes << threadCpuNs() - cpu;
                 times << t.nsecsElapsed();
                 ours.add(s, right);
                 if (verbose && s.indexOf(right) != 0)
@@ -85,8 +97,12 @@ int main(int argc, char *argv[])
                     qPrintable(ours.percent(ours.top3)));
     }
     std::sort(times.begin(), times.end());
-    if (!times.isEmpty())
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    if (!times.isEmpty()) {
         std::printf("\nSuggestions for one word (ours, Hunspell's included): median %.1f ms, worst %.1f ms over %lld words\n",
                     times[times.size() / 2] / 1e6, times.last() / 1e6, qlonglong(times.size()));
+        std::printf("Processor time of the same: median %.1f ms, worst %.1f ms\n", cpuTimes[cpuTimes.size() / 2] / 1e6,
+                    cpuTimes.last() / 1e6);
+    }
     return 0;
 }

@@ -196,6 +196,7 @@ private slots:
         QTest::newRow("rare words meant as common ones") << "wen we got home he sed wot" << false
                                                          << "when we got home he said what";
         QTest::newRow("names and I") << "i saw tim in london" << true << "I saw Tim in London";
+        QTest::newRow("a name from the word bank") << "zara came" << true << "Zara came";
         QTest::newRow("split only into common words") << "we had alot of fun infront of skool" << true
                                                       << "we had a lot of fun in front of school";
     }
@@ -205,12 +206,39 @@ private slots:
         QFETCH(bool, caseSensitive);
         QFETCH(QString, changed);
         setOptions(Defaults | (caseSensitive ? CaseSensitive : 0), caseSensitive ? 0 : CaseSensitive);
+        SetSpellingWordBank({QStringLiteral("Zara")});
         m_doc->setText(text);
         DialogDriver driver;
         for (int i = 0; i < 6; ++i)
             driver.press(Change);
         CheckSpelling(&m_doc->window, *m_doc->editor);
         QCOMPARE(m_doc->editor->text(), changed);
+    }
+
+    // The dialog never hides the word it asks about, wherever the word is.
+    void dialogStandsClearOfTheWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first line") << "My frend came.";
+        QTest::newRow("lower down") << QStringLiteral("We had fun.\n").repeated(8) + "My frend came.";
+    }
+    void dialogStandsClearOfTheWord()
+    {
+        QFETCH(QString, text);
+        m_doc->setText(text);
+        DialogDriver driver;
+        driver.check([this](QDialog *d) {
+            RichTextBox *ed = m_doc->editor;
+            QTextCursor at = ed->textCursor();
+            QCOMPARE(at.selectedText(), QStringLiteral("frend"));
+            QTextCursor start(ed->document());
+            start.setPosition(at.selectionStart());
+            QRect word = ed->cursorRect(start).united(ed->cursorRect(at));
+            word.moveTopLeft(ed->viewport()->mapToGlobal(word.topLeft()));
+            QVERIFY2(!d->frameGeometry().intersects(word), "the dialog covers the word");
+            DialogDriver::click(d, Cancel);
+        });
+        run(driver);
     }
 
     void wordBankAndOwnWordsAreNeverQuestioned()

@@ -93,6 +93,11 @@ QString Suggester::capitalisedForm(const QString &word) const
     const QString listed = m_words.spelling(word);
     if (startsUpper(listed) && listed.compare(word, Qt::CaseInsensitive) == 0)
         return listed;
+    // A name in the word bank or the child's own list ("Zara").
+    for (const QString &own : m_lexicon.userVocabulary()) {
+        if (startsUpper(own) && own.compare(word, Qt::CaseInsensitive) == 0)
+            return own;
+    }
     return {};
 }
 
