@@ -205,7 +205,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, caseSensitive);
         QFETCH(QString, changed);
-        setOptions(Defaults | (caseSensitive ? CaseSensitive : 0), caseSensitive ? 0 : CaseSensitive);
+        const uint32_t exact = CaseSensitive;
+        setOptions(Defaults | (caseSensitive ? exact : 0u), caseSensitive ? 0u : exact);
         SetSpellingWordBank({QStringLiteral("Zara")});
         m_doc->setText(text);
         DialogDriver driver;
