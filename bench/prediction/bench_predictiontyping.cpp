@@ -130,12 +130,8 @@ int main(int argc, char *argv[])
         SaveWordPrediction(on);
         if (on) {
             // What the story teaches is learnt while the child rests, as in the program.
-            QElapsedTimer learn;
-            learn.start();
             QTimer::singleShot(2500, &app, [] { QCoreApplication::exit(0); });
             app.exec();
-            std::printf("story learnt while resting (%lld ms wall clock, not between keys)\n",
-                        qlonglong(learn.elapsed()));
         }
         const Figures f = typeFor(app, editor, document, seconds);
         std::printf("prediction %-3s: %d keys (strip shown after %d), event-loop pause longest %.1f ms, 99th "
