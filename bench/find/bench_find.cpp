@@ -94,6 +94,10 @@ int main(int argc, char **argv)
     editor.show();
     fill(editor, words);
     settle();
+    // A long change is laid out in the background: finish it, as a child's
+    // story would be by the time she asks for Replace All.
+    editor.document()->documentLayout()->documentSize();
+    settle();
     const QString original = editor.text();
     std::printf("story: %d words, %d paragraphs, %lld characters\n", words, editor.document()->blockCount(),
                 qlonglong(original.size()));
@@ -116,7 +120,7 @@ int main(int argc, char **argv)
                 "(medians of %d)\n", counted, median(countMs), median(countCpuMs), median(textMs), runs);
 
     // Replace All through the dialog, then its undo.
-    std::vector<double> replaceMs, undoMs, replaceCpuMs, laidOutMs;
+    std::vector<double> replaceMs, undoMs, replaceCpuMs, laidOutMs, undoCpuMs, undoLaidOutMs;
     for (int r = 0; r < runs; ++r) {
         frmFind find(nullptr, [&editor] { return &editor; });
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
@@ -136,17 +140,23 @@ int main(int argc, char **argv)
             return 1;
         }
         t.start();
+        cpu.restart();
         editor.Undo();
         settle();
+        undoCpuMs.push_back(cpu.restart());
         undoMs.push_back(t.nsecsElapsed() / 1e6);
+        editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
+        undoLaidOutMs.push_back(t.nsecsElapsed() / 1e6);
         if (editor.text() != original || editor.CanUndo()) {
             std::fprintf(stderr, "Replace All did not undo in one step\n");
             return 1;
         }
     }
     std::printf("replace all: %d replacements in %.0f ms (processor %.0f ms), the whole story laid out after "
-                "%.0f ms; undo in %.0f ms (medians of %d)\n",
-                words / 20, median(replaceMs), median(replaceCpuMs), median(laidOutMs), median(undoMs), runs);
+                "%.0f ms; undo in %.0f ms (processor %.0f ms), the whole story laid out after %.0f ms "
+                "(medians of %d)\n",
+                words / 20, median(replaceMs), median(replaceCpuMs), median(laidOutMs), median(undoMs),
+                median(undoCpuMs), median(undoLaidOutMs), runs);
 
     // With the child reading the end of the story: keeping her view there
     // needs the whole story laid out before it.

@@ -18,8 +18,11 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextList>
+#include <QTextLayout>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,17 @@ namespace {
 // Files larger than this are refused instead of read: no child's story comes
 // near it, and reading it would starve the machine.
 constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
+
+// A change of more characters than this (a long story opened or pasted, the
+// undo of a Replace All) is laid out in the background rather than at once.
+constexpr int LazyLayoutChars = 100000;
+// What one background step marks for laying out: enough paragraphs to reach
+// the layout's next stopping place (it stops every 2,000 pixels of text), few
+// enough that a step stays short.
+constexpr int LayoutStepBlocks = 256;
+constexpr int LayoutStepChars = 50000;
+
+bool laidOut(const QTextBlock &block) { return block.layout() && block.layout()->lineCount() > 0; }
 
 const QString RtfMime = QStringLiteral("text/rtf");
 const QString RtfMimeAlt = QStringLiteral("application/rtf");
@@ -61,6 +75,32 @@ RichTextBox::RichTextBox(QWidget *parent)
     // width is mended straight after them, before anything is drawn.
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &RichTextBox::keepWrapWidth);
+    // At the end of an edit the document lays out every paragraph the edit
+    // touched before it returns: over a long story that is seconds of
+    // shaping text while the window is dead. The document tells of the
+    // change just before it lays it out, and then once it is done: a large
+    // change is laid out instead as after a resize, the part in view at
+    // once and the rest while the child reads or types.
+    m_layoutDriver = new QTimer(this);
+    m_layoutDriver->setSingleShot(true);
+    m_layoutDriver->setInterval(0);
+    connect(m_layoutDriver, &QTimer::timeout, this, &RichTextBox::layOutMore);
+    // A layout left to the background, whoever started it (Replace All sets
+    // the page size aside itself), goes on in short steps.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        if (!m_layoutDriver->isActive() && !laidOut(document()->lastBlock())) {
+            m_layoutFrontier = -1;
+            m_layoutDriver->start();
+        }
+    });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (std::max(removed, added) > LazyLayoutChars)
+            setLayoutAside();
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!m_holdingLayout)
+            resumeLayout();
+    });
 
     // One notification per change of caret or selection. QTextEdit reports a
     // caret move first and then, often, the selection change that came with
@@ -432,12 +472,62 @@ void RichTextBox::keepWrapWidth()
     // The relayout can make a scroll bar come or go, and QTextEdit then
     // relayouts at whole pixels again, from within: mend it here, a bounded
     // number of times, rather than chase it down the stack.
-    if (m_keepingWidth || lineWrapMode() != QTextEdit::FixedPixelWidth)
+    if (m_keepingWidth || lineWrapMode() != QTextEdit::FixedPixelWidth || m_pageAside)
         return;
     m_keepingWidth = true;
     for (int i = 0; i < 3 && document()->pageSize().width() != m_wrapPx; ++i)
         document()->setTextWidth(m_wrapPx);
     m_keepingWidth = false;
+}
+
+void RichTextBox::setLayoutAside()
+{
+    QTextDocument *doc = document();
+    if (m_pageAside || doc->pageSize().isNull())
+        return;
+    m_pageAside = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0)); // a null size: nothing is laid out
+}
+
+void RichTextBox::resumeLayout()
+{
+    if (!m_pageAside)
+        return;
+    const QSizeF page = *m_pageAside;
+    m_pageAside.reset();
+    document()->setPageSize(page); // lays out what shows now, the rest in idle time
+    m_layoutFrontier = -1;
+    m_layoutDriver->start();
+}
+
+// Qt lays the rest of the document out in steps that double in length up to
+// 200,000 characters, a fifth of a second and more in which a key waits. A
+// change resets the step to its shortest, so the part not yet laid out is
+// marked changed a little at a time: each turn of the event loop lays out
+// one short step, and keys and painting come between.
+void RichTextBox::layOutMore()
+{
+    QTextDocument *doc = document();
+    if (m_pageAside || doc->pageSize().isNull() || laidOut(doc->lastBlock()))
+        return;
+    // The layout runs from the top down: find the first paragraph without one.
+    int low = 0, high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (laidOut(doc->findBlockByNumber(middle)))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == m_layoutFrontier)
+        return; // no headway: Qt's own steps go on
+    m_layoutFrontier = low;
+    const QTextBlock first = doc->findBlockByNumber(low);
+    const QTextBlock last = doc->findBlockByNumber(std::min(low + LayoutStepBlocks, doc->blockCount() - 1));
+    const int end = std::max(last.position() + last.length(), first.position() + LayoutStepChars);
+    const int from = first.position();
+    doc->markContentsDirty(from, std::min(end, doc->characterCount()) - from);
+    m_layoutDriver->start();
 }
 
 void RichTextBox::resizeEvent(QResizeEvent *event)
@@ -511,15 +601,22 @@ void RichTextBox::LoadFile(const QString &path)
         throw RuntimeError(RuntimeError::InvalidFileFormat, QStringLiteral("The file is not a document."));
 
     // A fresh load is its own start: nothing of it can be undone.
+    // Nothing is laid out until the story is read and the caret is back at
+    // its start (the story's insertion carries the caret's anchor along to
+    // the end, and moving it back would lay out all that lies between);
+    // then the first page is laid out at once and the rest while idle.
     QTextDocument *doc = document();
+    m_holdingLayout = true;
+    setLayoutAside();
     doc->setUndoRedoEnabled(false);
     doc->clear();
     QTextCursor cursor(doc);
     DocumentCodec::insert(data, cursor);
     doc->setUndoRedoEnabled(true);
-    QTextCursor start(doc);
-    setTextCursor(start);
+    setTextCursor(QTextCursor(doc));
     doc->setModified(false);
+    m_holdingLayout = false;
+    resumeLayout();
 }
 
 void RichTextBox::SaveFile(const QString &path, int format)

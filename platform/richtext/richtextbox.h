@@ -11,6 +11,7 @@
 #include <utility>
 
 class QPaintDevice;
+class QTimer;
 class QPainter;
 
 class RichTextBox : public QTextEdit
@@ -135,6 +136,9 @@ private:
     void changeBlocks(Apply apply);
     void applyWrapWidth();
     void keepWrapWidth();
+    void setLayoutAside();
+    void resumeLayout();
+    void layOutMore();
 
     // Emits SelChange unless the caret and anchor were already reported.
     void notifySelectionMoved();
@@ -145,4 +149,9 @@ private:
     int m_rightMargin = 0;
     double m_wrapPx = 0; // m_rightMargin in pixels, fraction and all
     bool m_keepingWidth = false;
+    // The page size set aside while a large change is made.
+    std::optional<QSizeF> m_pageAside;
+    bool m_holdingLayout = false; // set aside until resumed by hand
+    QTimer *m_layoutDriver = nullptr; // lays the rest of a long story out in small steps
+    int m_layoutFrontier = -1;        // the first paragraph it found not laid out
 };

@@ -142,6 +142,7 @@ private slots:
     void corpusMatchesLibreOfficeText();
     void ourFileThroughOtherPrograms_data();
     void ourFileThroughOtherPrograms();
+    void textBoxesThroughLibreOffice();
 };
 
 void TestRtfInterop::corpusMatchesLibreOfficeText()
@@ -245,6 +246,45 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
     QVERIFY(!blockOf(*back, QStringLiteral("RIGHT")).textList());
     QCOMPARE(qRound(one.blockFormat().leftMargin() * 15), 567);
     QCOMPARE(qRound(one.blockFormat().textIndent() * 15), -283);
+}
+
+// Text boxes of both kinds (old drawing objects with and without a border,
+// shapes with text, one right to left in Hebrew) are read into the story
+// where they are anchored; saved again, LibreOffice reads every word back.
+void TestRtfInterop::textBoxesThroughLibreOffice()
+{
+    const QByteArray boxes =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset177 David;}}\n"
+        "\\pard Name:{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8192\\dptxbx{\\dptxbxtext\\pard\\plain Old box\\par}"
+        "\\dpx0\\dpy0\\dpxsize2880\\dpysize720\\dplinew15\\dplinecor0\\dplinecog0\\dplinecob0}\\par\n"
+        "\\pard Date:{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8193\\dptxbx{\\dptxbxtext\\pard No border\\par}"
+        "\\dpx0\\dpy800\\dpxsize2880\\dpysize720\\dplinehollow}\\par\n"
+        "\\pard Story{\\shp{\\*\\shpinst\\shpleft0\\shptop1600\\shpright3000\\shpbottom2400\\shpbxcolumn\\shpbypara"
+        "\\shpwr2\\shpz0\\shplid1025{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\plain Shape first\\par Shape second\\par}}"
+        "{\\shprslt{\\*\\do\\dobxcolumn\\dobypara\\dptxbx{\\dptxbxtext\\pard Shape first\\par Shape second\\par}}}} goes on\\par\n"
+        "\\pard{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom800\\shpbxcolumn\\shpbypara\\shpz1\\shplid1026"
+        "{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\plain\\rtlpar{\\rtlch\\f1 \\'f9\\'ec\\'e5\\'ed}\\par}}}The end\\par}";
+    const auto doc = readRtf(boxes);
+    const QStringList expected = {QStringLiteral("Name:"), QStringLiteral("Old box"), QStringLiteral("Date:"),
+                                  QStringLiteral("No border"), QStringLiteral("Story"), QStringLiteral("Shape first"),
+                                  QStringLiteral("Shape second"), QStringLiteral("goes on"),
+                                  QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("The end")};
+    QCOMPARE(normalised(doc->toPlainText()), expected);
+
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("boxes.rtf"));
+    QFile f(ours);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf));
+    f.close();
+    QDir(dir.path()).mkdir(QStringLiteral("out"));
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    QVERIFY(soffice({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
+    const auto back = readRtf(readFile(dir.filePath(QStringLiteral("out/boxes.rtf"))));
+    QCOMPARE(normalised(back->toPlainText()), expected);
+    const QTextBlock hebrew = blockOf(*back, expected[8]);
+    QCOMPARE(hebrew.blockFormat().layoutDirection(), Qt::RightToLeft);
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -22,6 +22,8 @@ private slots:
     void pictures_data();
     void pictures();
     void metafileKeptForSaving();
+    void rightToLeftTextBox();
+    void pictureFrameKeepsItsParagraph();
     void pasteIntoMiddleUndoesInOneStep();
     void emptyDocumentForm();
 };
@@ -72,6 +74,38 @@ void TestRtfReader::text_data()
     QTest::newRow("page break between paragraphs") << QByteArray("a\\par\\page b") << QStringLiteral("a\nb");
     QTest::newRow("hidden text is kept") << QByteArray("a{\\v b}c") << QStringLiteral("abc");
     QTest::newRow("bin in text skipped") << QByteArray("a{\\*\\blob\\bin3 }}}}b") << QStringLiteral("ab");
+
+    // Odd files, read as the word processors that wrote them show them.
+    QTest::newRow("\\* inside a group marks only its word")
+        << QByteArray("a {\\b\\*\\madeupdest kept} b") << QStringLiteral("a kept b");
+    QTest::newRow("known destination after a damaged \\*")
+        << QByteArray("a{*\\themedata 504b030414000600}b{*\\xmlnstbl {\\xmlns1 http://schemas.invalid/wordml}}c")
+        << QStringLiteral("abc");
+    QTest::newRow("destination word without its backslash") << QByteArray("a{\\*datastore 0105000002}b") << QStringLiteral("ab");
+    QTest::newRow("a star that is text") << QByteArray("a{*\\b x}") << QStringLiteral("a*x");
+    QTest::newRow("nested table's fallback skipped")
+        << QByteArray("\\intbl\\itap2 inner\\nestcell{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}{\\nonesttables inner\\par}"
+                      "\\pard\\intbl outer\\cell\\row after\\par")
+        << QStringLiteral("inner\nouter\nafter");
+    QTest::newRow("htmlrtf text skipped, breaks kept")
+        << QByteArray("{\\*\\htmltag64 <p>}\\htmlrtf {\\htmlrtf0 Hello \\htmlrtf rtf only\\htmlrtf0 world{\\*\\htmltag72 </p>}"
+                      "\\htmlrtf\\par}\\htmlrtf0 {\\htmlrtf dup}line\\par")
+        << QStringLiteral("Hello world\nline");
+
+    // Text boxes: their paragraphs where the box is anchored.
+    QTest::newRow("old drawing object's text box")
+        << QByteArray("a{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8192\\dptxbx{\\dptxbxtext\\pard Box\\par}"
+                      "\\dpx0\\dpy0\\dpxsize2000\\dpysize500\\dplinew15}b\\par")
+        << QStringLiteral("a\nBox\nb");
+    QTest::newRow("old text box without a border, at a paragraph's end")
+        << QByteArray("Anchor{\\*\\do\\dobxcolumn\\dobypara\\dptxbx{\\dptxbxtext\\pard Hollow\\par}\\dpxsize2000\\dplinehollow}"
+                      "\\par after\\par")
+        << QStringLiteral("Anchor\nHollow\nafter");
+    QTest::newRow("shape's text box, its result not again")
+        << QByteArray("{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom800{\\sp{\\sn shapeType}{\\sv 202}}"
+                      "{\\shptxt \\pard one\\par two\\par}}{\\shprslt{\\*\\do\\dobxcolumn\\dobypara\\dptxbx"
+                      "{\\dptxbxtext\\pard one\\par two\\par}}}}Story\\par")
+        << QStringLiteral("one\ntwo\nStory");
 }
 
 void TestRtfReader::text()
@@ -259,6 +293,42 @@ void TestRtfReader::metafileKeptForSaving()
     QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>().isNull());
     const QByteArray written = DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf);
     QVERIFY(written.contains("{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\r\n" + wmf.toHex() + "}"));
+}
+
+// A shape's text box in Hebrew (Windows-1255 by the font's character set),
+// right to left: kept in the order it was written, and so when saved again.
+void TestRtfReader::rightToLeftTextBox()
+{
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset177 David;}}"
+                           "\\pard Title\\par\\pard{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom800\\shpbypara"
+                           "{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\rtlpar{\\rtlch\\f1 \\'f9\\'ec\\'e5\\'ed} 1\\par}}}\\par}";
+    const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd 1");
+    const auto doc = readRtf(rtf);
+    QCOMPARE(doc->toPlainText(), QStringLiteral("Title\n") + hebrew + QStringLiteral("\n"));
+    const QTextBlock box = doc->begin().next();
+    QCOMPARE(box.blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(box.next().blockFormat().layoutDirection(), Qt::LayoutDirectionAuto);
+
+    const auto again = readRtf(DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf));
+    QCOMPARE(again->toPlainText(), doc->toPlainText());
+    QCOMPARE(again->begin().next().blockFormat().layoutDirection(), Qt::RightToLeft);
+}
+
+// A picture frame as AbiWord writes it: the frame's shape alone in the
+// centred paragraph it is anchored in, with no \par after it, and then an
+// empty paragraph.
+void TestRtfReader::pictureFrameKeepsItsParagraph()
+{
+    const QByteArray png = encodedImage("PNG").toHex();
+    const auto doc = readRtf(rtfBody("\\qc{\\shp{\\*\\shpinst\\shpz0\\shpwr3\\shpleft0\\shptop0\\shpbottom600\\shpright900"
+                                     "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw6\\pich4 " + png + "}}}"
+                                     "{\\*\\abiframeprops frame-type:image; position-to:column-above-text}}}\n"
+                                     "\\pard\\plain\\ql{\\f0\\fs24{\\*\\listtag0}\\par}\n\\pard\\plain\\ql{After}{\\par}"));
+    QCOMPARE(doc->toPlainText(), QStringLiteral("\ufffc\n\nAfter"));
+    const QTextBlock picture = doc->begin();
+    QCOMPARE(picture.blockFormat().alignment(), Qt::AlignHCenter);
+    QVERIFY(formatAt(*doc, 0).isImageFormat());
+    QCOMPARE(picture.next().blockFormat().alignment(), Qt::AlignLeft);
 }
 
 void TestRtfReader::pasteIntoMiddleUndoesInOneStep()

@@ -24,13 +24,15 @@ enum class Kw : quint8 {
     PnLvlBlt, PnLvlBody, PnLvlCont, PnDec, PnUcLtr, PnLcLtr, PnUcRm, PnLcRm,
     // pictures
     PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
-    // shapes (drawing objects holding a picture)
-    Shp, ShpInst, ShpRslt, Sp, Sn, Sv, ShpLeft, ShpTop, ShpRight, ShpBottom,
+    // shapes (drawing objects holding a picture or text)
+    Shp, ShpInst, ShpRslt, Sp, Sn, Sv, ShpLeft, ShpTop, ShpRight, ShpBottom, ShpTxt, Do, DpTxbxText,
+    // mail programs' RTF made from HTML
+    HtmlRtf,
     // characters
     Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
     Super, Sub, NoSuperSub, Up, Dn,
     // paragraphs
-    Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb,
+    Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb, RtlPar, LtrPar,
     // special characters and breaks
     Par, Line, Tab, Cell, Page, Chftn, U, Uc,
     Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Emspace, Enspace, Qmspace,
@@ -59,7 +61,7 @@ const KwTable &keywords()
         {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
         {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
         {"filetbl", Kw::SkipDest}, {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest},
-        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"do", Kw::SkipDest},
+        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest},
         {"leveltext", Kw::SkipDest}, {"levelnumbers", Kw::SkipDest}, {"listname", Kw::SkipDest},
         {"lfolevel", Kw::SkipDest}, {"falt", Kw::SkipDest}, {"panose", Kw::SkipDest},
         {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"macpict", Kw::SkipDest},
@@ -69,12 +71,33 @@ const KwTable &keywords()
         {"atnid", Kw::SkipDest}, {"atnauthor", Kw::SkipDest}, {"atnref", Kw::SkipDest},
         {"atrfstart", Kw::SkipDest}, {"atrfend", Kw::SkipDest}, {"atndate", Kw::SkipDest},
         {"private", Kw::SkipDest}, {"fchars", Kw::SkipDest}, {"lchars", Kw::SkipDest},
+        // Destinations that writers mark ignorable, named so that they are
+        // skipped even when the \* before them is damaged: theme and
+        // data-store blobs, style and namespace tables, page styles.
+        {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest}, {"datastore", Kw::SkipDest},
+        {"latentstyles", Kw::SkipDest}, {"xmlnstbl", Kw::SkipDest}, {"generator", Kw::SkipDest},
+        {"pgdsctbl", Kw::SkipDest}, {"defchp", Kw::SkipDest}, {"defpap", Kw::SkipDest},
+        {"mmathPr", Kw::SkipDest}, {"wgrffmtfilter", Kw::SkipDest}, {"listpicture", Kw::SkipDest},
+        {"pnseclvl", Kw::SkipDest}, {"userprops", Kw::SkipDest}, {"docvar", Kw::SkipDest},
+        {"fontemb", Kw::SkipDest}, {"fontfile", Kw::SkipDest}, {"htmltag", Kw::SkipDest},
+        {"mhtmltag", Kw::SkipDest}, {"expandedcolortbl", Kw::SkipDest}, {"ftnsep", Kw::SkipDest},
+        {"ftnsepc", Kw::SkipDest}, {"ftncn", Kw::SkipDest}, {"aftnsep", Kw::SkipDest},
+        {"aftnsepc", Kw::SkipDest}, {"aftncn", Kw::SkipDest}, {"protusertbl", Kw::SkipDest},
+        {"password", Kw::SkipDest}, {"passwordhash", Kw::SkipDest}, {"oldcprops", Kw::SkipDest},
+        {"oldpprops", Kw::SkipDest}, {"oldtprops", Kw::SkipDest}, {"oldsprops", Kw::SkipDest},
+        {"xmlopen", Kw::SkipDest}, {"xmlattrname", Kw::SkipDest}, {"xmlattrvalue", Kw::SkipDest},
+        {"factoidname", Kw::SkipDest}, {"atnparent", Kw::SkipDest}, {"atnicn", Kw::SkipDest},
+        {"atntime", Kw::SkipDest}, {"nextfile", Kw::SkipDest}, {"keycode", Kw::SkipDest},
+        {"rdf", Kw::SkipDest}, {"listtag", Kw::SkipDest}, {"abiframeprops", Kw::SkipDest},
+        // The text of nested tables again, for readers that have none: we read the cells.
+        {"nonesttables", Kw::SkipDest},
         {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
         {"shppict", Kw::TextDest}, {"object", Kw::TextDest},
         {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
         {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
         {"sp", Kw::Sp}, {"sn", Kw::Sn}, {"sv", Kw::Sv},
         {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop}, {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom},
+        {"shptxt", Kw::ShpTxt}, {"do", Kw::Do}, {"dptxbxtext", Kw::DpTxbxText}, {"htmlrtf", Kw::HtmlRtf},
         {"nesttableprops", Kw::TextDest}, // some writers put the nested cells inside it
         {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
         {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
@@ -99,7 +122,7 @@ const KwTable &keywords()
         {"up", Kw::Up}, {"dn", Kw::Dn},
         {"pard", Kw::Pard}, {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"sb", Kw::Sb}, {"sa", Kw::Sa},
         {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
-        {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
+        {"rtlpar", Kw::RtlPar}, {"ltrpar", Kw::LtrPar}, {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
         {"par", Kw::Par}, {"sect", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab},
         {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"chftn", Kw::Chftn}, {"u", Kw::U}, {"uc", Kw::Uc},
         {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
@@ -148,6 +171,20 @@ QTextListFormat::Style styleForKind(quint8 kind)
     }
 }
 
+// Words that open a destination of their own: a '*' before one of them at
+// the start of a group can only be a \* that lost its backslash.
+bool opensDestination(Kw kw)
+{
+    switch (kw) {
+    case Kw::FontTable: case Kw::ColorTable: case Kw::Pict: case Kw::ListTable: case Kw::ListOverrideTable:
+    case Kw::Pn: case Kw::SkipDest: case Kw::TextDest: case Kw::ListLabel: case Kw::Shp: case Kw::ShpInst:
+    case Kw::ShpRslt: case Kw::Sp: case Kw::Sn: case Kw::Sv: case Kw::ShpTxt: case Kw::Do: case Kw::DpTxbxText:
+        return true;
+    default:
+        return false;
+    }
+}
+
 inline int hexNibble(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -170,6 +207,22 @@ void RtfReader::read(QByteArrayView rtf)
             break;
         if (t.type != RtfToken::Text && t.type != RtfToken::HexByte)
             flushBytes();
+        if (m_heldStar)
+            resolveHeldStar(t);
+        if (t.type != RtfToken::GroupOpen && !(t.type == RtfToken::ControlSymbol && t.symbol == '*')) {
+            if (t.type == RtfToken::Text && m_groupFresh && m_ignorableNext && m_skipDepth == 0) {
+                // "{\*" and then text: the destination's word lost its
+                // backslash. What follows is no text of the document.
+                m_state.dest = Dest::Skip;
+            } else if (t.type == RtfToken::Text && m_groupFresh && t.data == "*" && m_skipDepth == 0
+                       && m_state.dest == Dest::Text) {
+                // "{*" may be a \* that lost its backslash: wait for the next word.
+                m_heldStar = true;
+                m_groupFresh = false;
+                continue;
+            }
+            m_groupFresh = false;
+        }
         switch (t.type) {
         case RtfToken::GroupOpen:
             groupOpen();
@@ -200,6 +253,10 @@ void RtfReader::read(QByteArrayView rtf)
             break;
         }
     }
+    if (m_heldStar) {
+        m_heldStar = false;
+        handleText("*");
+    }
     flushBytes();
     // Groups left open by a truncated file still end their pictures.
     while (!m_stack.empty() && m_skipDepth == 0 && m_overflowDepth == 0) {
@@ -213,6 +270,18 @@ void RtfReader::read(QByteArrayView rtf)
         applyParagraph();
 }
 
+void RtfReader::resolveHeldStar(const RtfToken &next)
+{
+    m_heldStar = false;
+    if (next.type == RtfToken::ControlWord && opensDestination(lookup(next.word))) {
+        m_ignorableNext = true; // read as the \* it was meant to be
+        m_ignorableAtStart = true;
+        return;
+    }
+    handleText("*");
+    flushBytes();
+}
+
 // ---- groups ---------------------------------------------------------------
 
 void RtfReader::groupOpen()
@@ -223,6 +292,7 @@ void RtfReader::groupOpen()
         ++m_skipDepth;
         return;
     }
+    m_groupFresh = true;
     if (m_stack.size() >= MaxStateDepth) {
         ++m_overflowDepth;
         return;
@@ -251,6 +321,8 @@ void RtfReader::groupClose()
     finishGroup(closing, m_state);
     if (closing.dest == Dest::Pn && m_state.dest == Dest::Text)
         m_state.para.pnKind = closing.para.pnKind; // \pn describes the paragraph it sits in
+    if (m_textBoxDepth > 0 && int(m_stack.size()) < m_textBoxDepth)
+        endTextBox();
     if (m_stack.empty())
         m_done = true;
 }
@@ -281,9 +353,13 @@ void RtfReader::handleWord(const RtfToken &t)
 
     switch (kw) {
     case Kw::Unknown:
-        if (m_ignorableNext)
+        // \* makes a destination of a group's first word only; some writers
+        // put it before a word in the middle of a group, where it marks just
+        // that word, and the group's text is still the document's.
+        if (m_ignorableNext && m_ignorableAtStart)
             s.dest = Dest::Skip;
         return;
+    case Kw::HtmlRtf: s.htmlRtf = on; return;
     case Kw::Ansi: m_docCodePage = 1252; s.codePage = codePageFor(s.chr.font); return;
     case Kw::Mac: m_docCodePage = 10000; s.codePage = codePageFor(s.chr.font); return;
     case Kw::Pc: m_docCodePage = 437; s.codePage = codePageFor(s.chr.font); return;
@@ -293,7 +369,11 @@ void RtfReader::handleWord(const RtfToken &t)
             m_docCodePage = p;
         s.codePage = codePageFor(s.chr.font);
         return;
-    case Kw::Deff: m_defaultFont = p; return;
+    case Kw::Deff:
+        m_defaultFont = p;
+        m_formatValid = false;
+        m_formats.clear();
+        return;
 
     case Kw::FontTable: s.dest = Dest::FontTable; m_fontEntry = -1; return;
     case Kw::ColorTable: s.dest = Dest::ColorTable; m_colourSet = false; return;
@@ -330,9 +410,30 @@ void RtfReader::handleWord(const RtfToken &t)
         s.dest = s.dest == Dest::Text && m_shape.active ? Dest::ShapeInst : Dest::Skip;
         return;
     case Kw::ShpRslt:
-        // The result is what a program without shapes shows: the same picture again.
-        if (s.dest != Dest::Text || (m_shape.active && m_shape.picture))
+        // The result is what a program without shapes shows: the same picture or text again.
+        if (s.dest != Dest::Text || (m_shape.active && (m_shape.picture || m_shape.hasText)))
             s.dest = Dest::Skip;
+        return;
+    case Kw::ShpTxt:
+        if (s.dest == Dest::ShapeInst && m_shape.active && m_textBoxDepth == 0) {
+            s.dest = Dest::Text;
+            m_shape.hasText = true;
+            beginTextBox();
+        } else {
+            s.dest = Dest::Skip;
+        }
+        return;
+    case Kw::Do:
+        // An old drawing object: only a text box's text is kept.
+        s.dest = s.dest == Dest::Text && m_textBoxDepth == 0 ? Dest::DrawingObject : Dest::Skip;
+        return;
+    case Kw::DpTxbxText:
+        if (s.dest == Dest::DrawingObject) {
+            s.dest = Dest::Text;
+            beginTextBox();
+        } else {
+            s.dest = Dest::Skip;
+        }
         return;
     case Kw::Sp:
         s.dest = s.dest == Dest::ShapeInst ? Dest::ShapeProp : Dest::Skip;
@@ -442,6 +543,7 @@ void RtfReader::handleWord(const RtfToken &t)
     case Dest::ShapeProp:
     case Dest::ShapeName:
     case Dest::ShapeValue:
+    case Dest::DrawingObject:
         return;
     case Dest::ListLabel:
         if (!m_labelEnded) {
@@ -491,7 +593,13 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::Up: c.valign = (t.hasParam && p == 0) ? 0 : 1; break;
     case Kw::Dn: c.valign = (t.hasParam && p == 0) ? 0 : 2; break;
 
-    case Kw::Pard: para = ParaProps(); break;
+    case Kw::Pard:
+        // AbiWord writes a picture frame alone in its paragraph with no \par
+        // after it: the next paragraph's \pard ends the frame's.
+        if (m_shapeOnlyParagraph)
+            endParagraph();
+        para = ParaProps();
+        break;
     case Kw::Li: para.left = clampTwips(p); break;
     case Kw::Fi: para.firstLine = clampTwips(p); break;
     case Kw::Ri: para.right = clampTwips(p); break;
@@ -501,6 +609,8 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::Qr: para.align = 1; break;
     case Kw::Qc: para.align = 2; break;
     case Kw::Qj: para.align = 3; break;
+    case Kw::RtlPar: para.rtl = true; break;
+    case Kw::LtrPar: para.rtl = false; break;
     case Kw::Tqr: para.tabKind = QTextOption::RightTab; break;
     case Kw::Tqc: para.tabKind = QTextOption::CenterTab; break;
     case Kw::Tqdec: para.tabKind = QTextOption::DelimiterTab; break;
@@ -580,6 +690,7 @@ void RtfReader::handleSymbol(char c)
         return;
     if (c == '*') {
         m_ignorableNext = true;
+        m_ignorableAtStart = m_groupFresh;
         return;
     }
     m_ignorableNext = false;
@@ -631,6 +742,8 @@ void RtfReader::handleText(QByteArrayView bytes)
         if (bytes.isEmpty())
             return;
     }
+    if (m_state.htmlRtf)
+        return;
     if (m_highSurrogate) {
         m_highSurrogate = 0;
         flushBytes();
@@ -684,7 +797,9 @@ void RtfReader::appendChar(char32_t c)
 
 void RtfReader::appendText(QString s)
 {
-    if (s.isEmpty() || (m_state.dest == Dest::ListLabel && !m_labelEnded))
+    // Text marked \htmlrtf stands in for HTML that the file also carries;
+    // only the paragraph and line breaks around it are kept.
+    if (s.isEmpty() || (m_state.dest == Dest::ListLabel && !m_labelEnded) || m_state.htmlRtf)
         return;
     // Characters the document keeps for its own structure (pictures, frames)
     // cannot be text.
@@ -698,6 +813,9 @@ void RtfReader::appendText(QString s)
     m_runProps = m_state.chr;
     m_run += s;
     m_paragraphHasContent = true;
+    m_shapeOnlyParagraph = false;
+    if (m_textBoxDepth == 0)
+        m_anchorEnded = false;
 }
 
 void RtfReader::beginContent()
@@ -737,6 +855,14 @@ QTextCharFormat RtfReader::charFormat()
     const CharProps &c = m_state.chr;
     if (m_formatValid && m_formatProps == c)
         return m_format;
+    // A story switches between a handful of formats thousands of times:
+    // each is made once.
+    if (const auto known = m_formats.find(c); known != m_formats.end()) {
+        m_format = known->second;
+        m_formatProps = c;
+        m_formatValid = true;
+        return m_format;
+    }
     QTextCharFormat f;
     auto font = m_fonts.find(c.font < 0 ? m_defaultFont : c.font);
     if (font == m_fonts.end())
@@ -757,6 +883,8 @@ QTextCharFormat RtfReader::charFormat()
     m_format = f;
     m_formatProps = c;
     m_formatValid = true;
+    if (m_formats.size() < 4096)
+        m_formats.emplace(c, f);
     return f;
 }
 
@@ -764,6 +892,13 @@ QTextCharFormat RtfReader::charFormat()
 
 void RtfReader::endParagraph()
 {
+    if (m_anchorEnded && !m_paragraphHasContent && m_textBoxDepth == 0) {
+        m_anchorEnded = false; // the anchor's own mark: its text already ended before the box
+        return;
+    }
+    if (m_textBoxDepth == 0)
+        m_anchorEnded = false;
+    m_shapeOnlyParagraph = false;
     flushRun();
     m_highSurrogate = 0;
     beginContent(); // an empty paragraph still makes its block
@@ -782,7 +917,9 @@ QTextBlockFormat RtfReader::blockFormat() const
     bf.setTopMargin(Units::twipsToPixels(p.before));
     bf.setBottomMargin(Units::twipsToPixels(p.after));
     static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
-    bf.setAlignment(aligns[p.align & 3]);
+    bf.setAlignment(aligns[p.align & 3]); // from the line's start: the right end when right to left
+    if (p.rtl)
+        bf.setLayoutDirection(Qt::RightToLeft);
     if (!p.tabs.isEmpty())
         TabStops::set(bf, p.tabs);
     return bf;
@@ -861,6 +998,7 @@ void RtfReader::finishFontEntry()
     if (m_fontEntry >= 0)
         m_fontEntry = -1;
     m_formatValid = false;
+    m_formats.clear();
 }
 
 void RtfReader::colourTableText(QByteArrayView bytes)
@@ -874,6 +1012,7 @@ void RtfReader::colourTableText(QByteArrayView bytes)
         m_colourSet = false;
     }
     m_formatValid = false;
+    m_formats.clear();
 }
 
 // ---- pictures -------------------------------------------------------------
@@ -913,6 +1052,27 @@ void RtfReader::finishPicture(Dest parent)
         insertPicture(*f);
 }
 
+// A text box's paragraphs stand in the story where the box is anchored: the
+// anchor paragraph's text before the box ends its paragraph, and what
+// follows the box goes on in a paragraph of its own.
+void RtfReader::beginTextBox()
+{
+    flushRun();
+    if (m_paragraphHasContent) {
+        endParagraph();
+        m_anchorEnded = true;
+    }
+    m_textBoxDepth = int(m_stack.size());
+}
+
+void RtfReader::endTextBox()
+{
+    m_textBoxDepth = 0;
+    flushRun();
+    if (m_paragraphHasContent)
+        endParagraph();
+}
+
 void RtfReader::finishShape()
 {
     Shape shape = std::move(m_shape);
@@ -925,7 +1085,9 @@ void RtfReader::finishShape()
         shape.picture->setWidth(std::clamp(Units::twipsToPixels(width), 1.0, 8000.0));
         shape.picture->setHeight(std::clamp(Units::twipsToPixels(height), 1.0, 8000.0));
     }
+    const bool alone = !m_paragraphHasContent;
     insertPicture(*shape.picture);
+    m_shapeOnlyParagraph = alone && m_textBoxDepth == 0;
 }
 
 std::optional<QTextImageFormat> RtfReader::makePicture(const Picture &pict)
@@ -980,4 +1142,7 @@ void RtfReader::insertPicture(const QTextImageFormat &format)
     beginContent();
     m_cursor.insertImage(format);
     m_paragraphHasContent = true;
+    m_shapeOnlyParagraph = false;
+    if (m_textBoxDepth == 0)
+        m_anchorEnded = false;
 }

@@ -30,7 +30,7 @@ public:
 
     enum class Dest : quint8 {
         Text, Skip, FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, ListLabel,
-        ShapeInst, ShapeProp, ShapeName, ShapeValue,
+        ShapeInst, ShapeProp, ShapeName, ShapeValue, DrawingObject,
     };
 
     struct CharProps {
@@ -46,6 +46,7 @@ public:
     struct ParaProps {
         int left = 0, firstLine = 0, right = 0, before = 0, after = 0; // twips
         quint8 align = 0;     // 0 left, 1 right, 2 centre, 3 justify
+        bool rtl = false;     // \rtlpar: a right-to-left paragraph
         quint8 tabKind = 0;   // kind of the next \tx: QTextOption::TabType
         quint8 pnKind = 0;    // from \pn: 0 none, else a ListKind
         int listOverride = 0; // \ls
@@ -61,6 +62,7 @@ public:
         CharProps chr;
         ParaProps para;
         bool shapeGroup = false; // inside a \shp group
+        bool htmlRtf = false;    // inside \htmlrtf: a mail program's stand-in for its HTML
     };
 
 private:
@@ -68,6 +70,7 @@ private:
     void handleSymbol(char c);
     void handleText(QByteArrayView bytes);
     void handleHex(uchar b);
+    void resolveHeldStar(const RtfToken &next);
     void groupOpen();
     void groupClose();
     void finishGroup(const State &closing, const State &parent);
@@ -94,6 +97,8 @@ private:
     std::optional<QTextImageFormat> makePicture(const Picture &pict);
     void insertPicture(const QTextImageFormat &format);
     void finishShape();
+    void beginTextBox();
+    void endTextBox();
 
     QTextCursor &m_cursor;
     RtfCodePages m_codePages;
@@ -102,6 +107,9 @@ private:
     int m_overflowDepth = 0; // groups opened beyond MaxStateDepth
     int m_skipDepth = 0;     // nested groups inside a skipped destination
     bool m_ignorableNext = false;
+    bool m_ignorableAtStart = false; // that \* opened its group
+    bool m_groupFresh = false;       // nothing but '{' (and \*) read in this group yet
+    bool m_heldStar = false;         // a '*' opening a group: a damaged \* until shown otherwise
     bool m_done = false;
     int m_ucSkip = 0;        // fallback bytes still to skip after \u
     char16_t m_highSurrogate = 0;
@@ -146,7 +154,11 @@ private:
         bool valueIsPib = false; // the value being read is "pib", not a fill
         int left = 0, top = 0, right = 0, bottom = 0;
         std::optional<QTextImageFormat> picture;
+        bool hasText = false;    // a text box: its \shprslt shows the same text again
     } m_shape;
+    int m_textBoxDepth = 0;      // group depth of the text box being read; 0 outside one
+    bool m_shapeOnlyParagraph = false; // the paragraph holds a shape's picture and nothing else
+    bool m_anchorEnded = false;  // a box ended its anchor paragraph, whose \par is still to come
 
     // The text run waiting to be inserted, and its bytes not yet decoded
     QByteArray m_bytes;
@@ -156,6 +168,15 @@ private:
     QTextCharFormat m_format;
     CharProps m_formatProps;
     bool m_formatValid = false;
+    struct CharPropsHash {
+        size_t operator()(const CharProps &c) const noexcept
+        {
+            return size_t(c.font) * 1000003u ^ size_t(c.halfPoints) * 8191u ^ size_t(c.colour) * 131u
+                ^ size_t(c.underline) << 3 ^ size_t(c.valign) << 7 ^ size_t(c.bold) ^ size_t(c.italic) << 1
+                ^ size_t(c.strike) << 2;
+        }
+    };
+    std::unordered_map<CharProps, QTextCharFormat, CharPropsHash> m_formats; // made so far
 
     // What the current block was given when it was made, so that the common
     // case of unchanged properties costs no second format change.

@@ -230,6 +230,8 @@ void RtfWriter::writeParagraphProps(const QTextBlock &block)
     const QTextBlockFormat f = block.blockFormat();
     QTextList *list = block.textList();
     m_out.append("\\pard");
+    if (f.layoutDirection() == Qt::RightToLeft)
+        m_out.append("\\rtlpar");
     const int left = Units::pixelsToTwips(f.leftMargin());
     const int first = Units::pixelsToTwips(f.textIndent());
     if (left || list)
