@@ -79,8 +79,9 @@ const CommandDef Commands[] = {
     // Turns into Stop Reading while it reads.
     {"readaloud", "mnuSubTools", 7, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
     {"speakastype", "mnuSubTools", 8, nullptr, "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
+    {"wordprediction", "mnuSubTools", 9, nullptr, "Word &Prediction", "", C, true, true, Own, &frmDocument::ToggleWordPrediction},
     // The teacher's options, behind the password, from any story too.
-    {"options", "mnuSubTools", 10, nullptr, "&Options...", "", P, true, true, Req, &frmDocument::optionsRequested},
+    {"options", "mnuSubTools", 11, nullptr, "&Options...", "", P, true, true, Req, &frmDocument::optionsRequested},
 
     {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
 
@@ -108,7 +109,7 @@ const struct { const char *items; int index; int after; } Placed[] = {
 const struct { const char *items; int index; } Separators[] = {
     {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubFile", 11}, {"mnuSubEdit", 1},
     {"mnuSubEdit", 7}, {"mnuSubTools", 2}, {"mnuSubTools", 4},
-    {"mnuSubTools", 6}, {"mnuSubTools", 9},
+    {"mnuSubTools", 6}, {"mnuSubTools", 10},
 };
 
 QString itemName(const QString &items, int index)

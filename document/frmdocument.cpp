@@ -9,6 +9,7 @@
 #include "document/menus.h"
 #include "document/pagesetup.h"
 #include "document/pictures/insertpicture.h"
+#include "document/prediction/wordprediction.h"
 #include "document/printing.h"
 #include "document/ruler.h"
 #include "document/selectionrefresh.h"
@@ -96,9 +97,12 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     m_readAloud = new ReadAloud(*m_editor, *m_speech, this);
     connect(m_readAloud, &ReadAloud::readingChanged, this, &frmDocument::showReading);
     connect(m_speech, &SpeechEngine::soundUnavailable, this, &frmDocument::tellNoSound);
-    // Another window may have switched speaking as you type on or off.
+    m_prediction = new WordPrediction(*m_editor, *m_speech, this);
+    connect(m_readAloud, &ReadAloud::readingChanged, m_prediction, &WordPrediction::setPaused);
+    // Another window may have switched speaking as you type or prediction on or off.
     connect(m_menus->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, this, [this] {
         m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
+        m_actions->action(QStringLiteral("wordprediction"))->setChecked(Settings::WordPrediction);
     });
 
     auto *keys = new DocumentKeys(m_editor, this);
@@ -138,6 +142,7 @@ void frmDocument::Form_Load()
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
     ShowRuler(Settings::ViewRuler);
     m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
+    m_actions->action(QStringLiteral("wordprediction"))->setChecked(Settings::WordPrediction);
     txtRich_SelChange();
     // Clip art is offered only where a collection is installed.
     m_actions->action(QStringLiteral("clipart"))->setVisible(ClipArtInstalled());
@@ -214,6 +219,14 @@ void frmDocument::ToggleSpeakAsYouType()
 {
     SaveSpeakAsYouType(m_actions->action(QStringLiteral("speakastype"))->isChecked());
 }
+
+void frmDocument::ToggleWordPrediction()
+{
+    SaveWordPrediction(m_actions->action(QStringLiteral("wordprediction"))->isChecked());
+    m_prediction->update();
+}
+
+void frmDocument::setWordBankWords(const QStringList &entries) { m_prediction->setWordBank(entries); }
 
 void frmDocument::showReading(bool reading)
 {

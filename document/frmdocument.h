@@ -23,6 +23,7 @@ class RichTextBox;
 class Ruler;
 class SpeechEngine;
 class TypingSpeech;
+class WordPrediction;
 
 class frmDocument : public QWidget
 {
@@ -55,6 +56,9 @@ public:
     SpeechEngine *speech() const { return m_speech; }
     ReadAloud *readAloud() const { return m_readAloud; }
     TypingSpeech *typingSpeech() const { return m_typingSpeech; }
+    WordPrediction *wordPrediction() const { return m_prediction; }
+    // The word bank's entries, which word prediction offers first.
+    void setWordBankWords(const QStringList &entries);
 
     // Page geometry, twips. Setting it lays the page out again.
     const PageGeometry &page() const { return m_page; }
@@ -106,6 +110,7 @@ public slots:
     // Reads aloud, or stops reading when it is.
     void ToggleReadAloud();
     void ToggleSpeakAsYouType();
+    void ToggleWordPrediction();
     // F6: from the text to the toolbar's first button that can be pressed, and back.
     void FocusToolbar();
     // Shift+F6: from the text to the ruler's markers, and back.
@@ -163,6 +168,7 @@ private:
     SpeechEngine *m_speech = nullptr;
     ReadAloud *m_readAloud = nullptr;
     TypingSpeech *m_typingSpeech = nullptr;
+    WordPrediction *m_prediction = nullptr;
 };
 
 // The file's name without its folder and its extension ("Story" for

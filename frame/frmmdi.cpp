@@ -179,6 +179,8 @@ void frmMDI::showDocument(frmDocument *document)
     connect(document, &frmDocument::recoverRequested, this, &frmMDI::RecoverUnsavedWork);
     if (m_recovery)
         m_recovery->watch(document);
+    if (m_wordBank)
+        document->setWordBankWords(m_wordBank->Words());
     document->enableRequests();
 
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
@@ -220,14 +222,22 @@ void frmMDI::ShowWordBank()
     if (!m_wordBank) {
         m_wordBank = new frmWordBank(this, commonDialog(), [this] { return activeEditor(); });
         // The word bank's words are spelt right, whatever the dictionary says.
-        connect(m_wordBank, &frmWordBank::wordsChanged, this,
-                [this] { SetSpellingWordBank(m_wordBank ? m_wordBank->Words() : QStringList()); });
-        connect(m_wordBank, &QObject::destroyed, this, [] { SetSpellingWordBank({}); });
+        connect(m_wordBank, &frmWordBank::wordsChanged, this, [this] { shareWordBankWords(m_wordBank->Words()); });
+        connect(m_wordBank, &QObject::destroyed, this, [this] { shareWordBankWords({}); });
         if (m_recovery)
             m_recovery->watchWordBank(m_wordBank);
     }
     m_wordBank->ShowWordBank();
-    SetSpellingWordBank(m_wordBank->Words());
+    shareWordBankWords(m_wordBank->Words());
+}
+
+void frmMDI::shareWordBankWords(const QStringList &words)
+{
+    SetSpellingWordBank(words);
+    for (const DocumentSlot &slot : DocSlots) {
+        if (slot.Document)
+            slot.Document->setWordBankWords(words);
+    }
 }
 
 void frmMDI::ShowFind()

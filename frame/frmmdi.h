@@ -98,6 +98,8 @@ private:
     // The editor of the active document, for the windows that act on it.
     RichTextBox *activeEditor() const;
     void unloadWordBank();
+    // The word bank's words to spelling and to every document's word prediction.
+    void shareWordBankWords(const QStringList &words);
 
     AppServices m_services;
     QMdiArea *m_mdiArea = nullptr;

@@ -16,6 +16,7 @@ bool DocMaximised = false;
 bool BigButtons = false;
 int SpeechRate = SpeechEngine::DefaultRate;
 bool SpeakAsYouType = false;
+bool WordPrediction = false;
 } // namespace Settings
 
 QString BoolToYesNo(bool value)
@@ -88,6 +89,12 @@ void SaveSpeakAsYouType(bool on)
     RegWriteString(QStringLiteral("Speak As You Type"), BoolToYesNo(on), Registry::HKEY_CURRENT_USER, SpeechKey);
 }
 
+void SaveWordPrediction(bool on)
+{
+    Settings::WordPrediction = on;
+    RegWriteString(QStringLiteral("Word Prediction"), BoolToYesNo(on), Registry::HKEY_CURRENT_USER, PenwhirlKey);
+}
+
 void SeedUserSettings()
 {
     // The speech settings sit in a key of their own; a school presets them
@@ -125,6 +132,10 @@ void ReadSettings()
                                     : SpeechEngine::DefaultRate;
     Settings::SpeakAsYouType = YesNoToBool(
         RegReadString(QStringLiteral("Speak As You Type"), HKEY_CURRENT_USER, SpeechKey, QStringLiteral("no")));
+
+    // Off unless the user (or the default-user profile a teacher set) says yes.
+    Settings::WordPrediction = YesNoToBool(
+        RegReadString(QStringLiteral("Word Prediction"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("no")));
 
     for (int row = 0; row < int(FileLocations.size()); ++row) {
         FileLocation &location = FileLocations[row];

@@ -23,6 +23,7 @@ extern bool DocMaximised;
 extern bool BigButtons;      // big toolbar buttons with captions, larger text for the youngest
 extern int SpeechRate;      // words per minute, within the speech engine's limits
 extern bool SpeakAsYouType;
+extern bool WordPrediction; // "Word Prediction" under the program's key
 } // namespace Settings
 
 QString BoolToYesNo(bool value);
@@ -39,5 +40,7 @@ QString EncodePassword(const QString &plain);
 void SeedUserSettings();
 // Speaks as the child types, or stops, from now on and in later sessions.
 void SaveSpeakAsYouType(bool on);
+// Offers predicted words while the child types, or stops, from now on and in later sessions.
+void SaveWordPrediction(bool on);
 // Reads every setting, the file locations included, into the process-wide values.
 void ReadSettings();

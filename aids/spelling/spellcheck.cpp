@@ -4,11 +4,13 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/spellengine/engineoptions.h"
+#include "platform/speech/speechengine.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <cstring>
 
 namespace {
@@ -57,6 +59,17 @@ int32_t hostSettingsGate(QWidget *parent)
     return !settingsGate() || settingsGate()(parent) ? 1 : 0;
 }
 
+// The check dialog's voice: one for the program, made at the first word said.
+void hostSpeak(const char *text)
+{
+    static QPointer<SpeechEngine> voice;
+    if (!voice) {
+        voice = new SpeechEngine(qApp);
+        voice->setRate(Settings::SpeechRate);
+    }
+    voice->say(QString::fromUtf8(text));
+}
+
 } // namespace
 
 bool InitSpellEngine()
@@ -84,6 +97,8 @@ void CheckSpelling(QWidget *parent, RichTextBox &editor)
         engine->PWSpell_SetHostCalls(&HostTable);
     if (engine->PWSpell_SetOptionsGate)
         engine->PWSpell_SetOptionsGate(hostSettingsGate);
+    if (engine->PWSpell_SetSpeaker)
+        engine->PWSpell_SetSpeaker(hostSpeak);
     if (engine->PWSpell_SetExtraWords)
         engine->PWSpell_SetExtraWords(wordBank().join(QLatin1Char('\n')).toUtf8().constData());
     const QByteArray root = SpellingTemplateRoot.toUtf8();

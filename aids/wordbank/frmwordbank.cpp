@@ -7,6 +7,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
+#include "platform/speech/speechengine.h"
 #include "platform/units.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -78,6 +80,9 @@ frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<Ric
     m_lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstWords->installEventFilter(this);
     connect(m_lstWords, &QListWidget::itemDoubleClicked, this, [this] { InsertWord(); });
+    // Hear a word before choosing it: a click says it, and so does moving to
+    // it with the keys (see eventFilter).
+    connect(m_lstWords, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { SayWord(item->text()); });
     connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &frmWordBank::updateMenus);
 
     buildMenus();
@@ -309,6 +314,17 @@ void frmWordBank::InsertWord()
     emit wordInserted(entry);
 }
 
+void frmWordBank::SayWord(const QString &entry)
+{
+    if (entry.trimmed().isEmpty())
+        return;
+    if (!m_speech) {
+        m_speech = new SpeechEngine(this);
+        m_speech->setRate(Settings::SpeechRate);
+    }
+    m_speech->say(entry);
+}
+
 int frmWordBank::FindWordPos(const QString &word) const
 {
     return m_collation.findPos(
@@ -477,6 +493,12 @@ bool frmWordBank::eventFilter(QObject *watched, QEvent *event)
             InsertWord();
             return true;
         }
+        // Once the list has handled the key: the entry it moved to is said.
+        const int before = m_lstWords->currentRow();
+        QTimer::singleShot(0, this, [this, before] {
+            if (QListWidgetItem *item = m_lstWords->currentItem(); item && m_lstWords->currentRow() != before)
+                SayWord(item->text());
+        });
 
     }
     return QWidget::eventFilter(watched, event);

@@ -1,7 +1,8 @@
 #pragma once
 // The word bank: a small tool window floating over the frame with a sorted
-// list of words and phrases. Double-click or Enter types the chosen entry and
-// a space into the active document. Closing the window only hides it; the
+// list of words and phrases. A click, or moving to an entry with the keys,
+// says the entry aloud; double-click or Enter types it and a space into the
+// active document. Closing the window only hides it; the
 // frame destroys it when the last document closes and at exit, after asking
 // QueryUnload about unsaved changes.
 #include "aids/wordbank/wordcollation.h"
@@ -18,6 +19,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class RichTextBox;
+class SpeechEngine;
 
 class frmWordBank : public QWidget
 {
@@ -39,6 +41,10 @@ public:
     // since the list was loaded or saved. False means keep the window: the
     // user cancelled, or the save did not happen (nothing is thrown away).
     bool QueryUnload(UnloadMode mode);
+
+    // Says an entry aloud (a click on it, or the keys moving to it).
+    void SayWord(const QString &entry);
+    SpeechEngine *speech() const { return m_speech; }
 
     // The entries in list order (the spelling checker accepts them).
     QStringList Words() const;
@@ -95,6 +101,7 @@ private:
     void fitTitle();
 
     CommonDialog &m_dialog;
+    SpeechEngine *m_speech = nullptr;
     std::function<RichTextBox *()> m_activeEditor;
     WordCollation m_collation;
     QListWidget *m_lstWords = nullptr;

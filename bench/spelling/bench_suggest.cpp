@@ -1,7 +1,9 @@
 // Top-1 and top-3 accuracy of our suggestions against Hunspell's own, and the
 // time one word's suggestions take. Corpus files hold lines
-// "right: wrong1 wrong2 ..."; misspellings that are words themselves are
-// left out (no checker flags them).
+// "right: wrong1 wrong2 ..." ('#' starts a comment); misspellings that the
+// check lets through (words in their own right) are left out, while rare
+// words that the check questions as a common word misspelt are counted.
+#include "platform/spellengine/engine/checker.h"
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
@@ -12,10 +14,20 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace Ssce;
 
 namespace {
+
+// Processor time of this thread, in nanoseconds: steadier than the wall
+// clock on a machine shared with other work.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 struct Score
 {
@@ -45,7 +57,9 @@ int main(int argc, char *argv[])
         return 1;
     const uint32_t options = EngineOptions::defaultBits();
     Suggester suggester(lexicon);
-    QList<qint64> times;
+    Checker checker(lexicon, options, false);
+    checker.setSuggester(&suggester);
+    QList<qint64> times, cpuTimes;
     const bool verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE");
     std::printf("| corpus | misspellings | Hunspell top-1 | Hunspell top-3 | ours top-1 | ours top-3 |\n|---|---|---|---|---|---|\n");
     for (const QString &path : files) {
@@ -57,18 +71,20 @@ int main(int argc, char *argv[])
         for (const QByteArray &raw : file.readAll().split('\n')) {
             const QString line = QString::fromUtf8(raw).trimmed();
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
+            if (colon <= 0 || line.startsWith(QLatin1Char('#')))
                 continue;
             const QString right = line.left(colon).trimmed();
             for (const QString &wrong : line.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                if (lexicon.isKnown(wrong, false)) {
+                if (checker.skipsWord(wrong) || checker.isRight(wrong)) {
                     ++realWords;
                     continue;
                 }
                 hunspell.add(lexicon.hunspellSuggestions(wrong), right);
                 QElapsedTimer t;
                 t.start();
+                const qint64 cpu = threadCpuNs();
                 const QStringList s = suggester.suggest(wrong, options, SuggestionDepth::Thorough);
+                cpuTimes << threadCpuNs() - cpu;
                 times << t.nsecsElapsed();
                 ours.add(s, right);
                 if (verbose && s.indexOf(right) != 0)
@@ -81,8 +97,12 @@ int main(int argc, char *argv[])
                     qPrintable(ours.percent(ours.top3)));
     }
     std::sort(times.begin(), times.end());
-    if (!times.isEmpty())
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    if (!times.isEmpty()) {
         std::printf("\nSuggestions for one word (ours, Hunspell's included): median %.1f ms, worst %.1f ms over %lld words\n",
                     times[times.size() / 2] / 1e6, times.last() / 1e6, qlonglong(times.size()));
+        std::printf("Processor time of the same: median %.1f ms, worst %.1f ms\n", cpuTimes[cpuTimes.size() / 2] / 1e6,
+                    cpuTimes.last() / 1e6);
+    }
     return 0;
 }

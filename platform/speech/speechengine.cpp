@@ -2,6 +2,8 @@
 
 #include "platform/speech/spokentext.h"
 
+#include <QFile>
+
 #include <espeak-ng/speak_lib.h>
 #include <pcaudiolib/audio.h>
 
@@ -35,6 +37,22 @@ bool g_audioMissingTold = false;
 // "1": no sound device, words as fast as they are made; "paced": no sound
 // device, words at speaking pace.
 QByteArray silentMode() { return qgetenv("PENWHIRL_SPEECH_SILENT"); }
+
+// Appends the text to the file PENWHIRL_SPEECH_LOG names, as one line.
+void logSpoken(const QString &text)
+{
+    const QByteArray path = qgetenv("PENWHIRL_SPEECH_LOG");
+    if (path.isEmpty())
+        return;
+    QString line = text;
+    for (QChar &c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char(' ');
+    }
+    QFile log(QFile::decodeName(path));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write(line.toUtf8() + '\n');
+}
 
 qint64 samplesToMs(qint64 samples) { return g_sampleRate > 0 ? samples * 1000 / g_sampleRate : 0; }
 
@@ -301,6 +319,7 @@ void SpeechEngine::setRate(int wordsPerMinute) { m_rate = qBound(MinimumRate, wo
 void SpeechEngine::say(const QString &text)
 {
     stop();
+    logSpoken(text);
     emit saying(text);
     auto job = std::make_shared<Job>();
     job->engine = this;

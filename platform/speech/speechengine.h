@@ -13,7 +13,9 @@
 // from any sound device and reports words as fast as they are synthesised
 // (tests, machines without sound); PENWHIRL_SPEECH_SILENT=paced does the
 // same at speaking pace. PENWHIRL_SPEECH_DEVICE names the sound device to use
-// instead of the default one.
+// instead of the default one. PENWHIRL_SPEECH_LOG=FILE appends each text
+// handed to say() to FILE, one line each (for teachers checking a room
+// without loudspeakers, and for tests).
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>

@@ -85,6 +85,7 @@ const Calls *Load()
         resolve(*library, "PWSpell_SetHostCalls", c.PWSpell_SetHostCalls);
         resolve(*library, "PWSpell_SetExtraWords", c.PWSpell_SetExtraWords);
         resolve(*library, "PWSpell_SetOptionsGate", c.PWSpell_SetOptionsGate);
+        resolve(*library, "PWSpell_SetSpeaker", c.PWSpell_SetSpeaker);
         s.library = std::move(library);
         s.calls = c;
         s.ok = true;

@@ -70,6 +70,11 @@ using SetOptionsGateFn = void (*)(OptionsGateFn gate);
 // Words that count as spelt correctly from now on (the word bank's), one a
 // line; each call replaces the words of the one before.
 using SetExtraWordsFn = void (*)(const char *words);
+// Says a text aloud (UTF-8) in the program's voice.
+using SpeakFn = void (*)(const char *text);
+// The program's voice for the engine's dialogs: the check dialog says a
+// chosen suggestion, or the sentence it stands in (null: no speech).
+using SetSpeakerFn = void (*)(SpeakFn speak);
 }
 
 // What SSCE_CheckCtrlDlgTmplt returns.
@@ -94,6 +99,7 @@ struct Calls
     SetHostCallsFn PWSpell_SetHostCalls = nullptr;
     SetExtraWordsFn PWSpell_SetExtraWords = nullptr;
     SetOptionsGateFn PWSpell_SetOptionsGate = nullptr;
+    SetSpeakerFn PWSpell_SetSpeaker = nullptr;
 };
 
 // The engine's calls, the library loaded at the first use: from the program's

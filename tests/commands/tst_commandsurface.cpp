@@ -67,6 +67,7 @@ private slots:
         row("mnuSubTools", 5, "View &Ruler", "", true);
         row("mnuSubTools", 7, "Read &Aloud", "F5", true);
         row("mnuSubTools", 8, "Speak as You &Type", "", true);
+        row("mnuSubTools", 9, "Word &Prediction", "", true);
         row("mnuSubHelp", 0, "&About...", "", true);
     }
     void menuItems()

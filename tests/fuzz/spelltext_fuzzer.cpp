@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Every option on and off in turn: the option bits come from the input.
     const uint32_t options = size > 0 ? uint32_t(data[0]) * 0x01010101u & EngineOptions::knownBits() : 0;
     Checker checker(Lexicon::instance(), options, size > 1 && (data[1] & 1));
+    checker.setSuggester(&suggester);
     checker.setText(&text);
     checker.setRange(0, text.size());
     int findings = 0;

@@ -99,6 +99,83 @@ private slots:
         QCOMPARE(tool.readAllStandardError(), err);
     }
 
+    // How young children spell common words by ear: the word meant comes first.
+    void soundAlikes_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("first");
+        const char *const rows[][2] = {
+            {"sed", "said"}, {"enuff", "enough"}, {"nite", "night"}, {"wot", "what"}, {"becos", "because"},
+            {"thay", "they"}, {"wen", "when"}, {"skool", "school"}, {"frend", "friend"}, {"pepul", "people"},
+            {"wos", "was"}, {"cum", "come"}, {"Sed", "Said"},
+            // "sum" is a word of its own (a sum in maths): not questioned.
+            {"sum", "ok"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << QByteArray(row[0]) << QByteArray(row[1]);
+    }
+    void soundAlikes() { words(); }
+
+    // No split into pieces that are no words, no rare or adult word ahead of
+    // the common one, and names only where the capital says a name.
+    void splitsAndRareWords_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("first");     // the common word meant
+        QTest::addColumn<QList<QByteArray>>("never"); // anywhere before it or at all
+        using L = QList<QByteArray>;
+        QTest::newRow("frend") << QByteArray("frend") << QByteArray("friend") << L{"f rend", "fr end", "frond", "Fred"};
+        QTest::newRow("becos") << QByteArray("becos") << QByteArray("because") << L{"be cos", "becks"};
+        QTest::newRow("asome") << QByteArray("asome") << QByteArray("") << L{"a some"};
+        QTest::newRow("chikin") << QByteArray("chikin") << QByteArray("chicken") << L{"chin kin"};
+        QTest::newRow("playd") << QByteArray("playd") << QByteArray("played") << L{"play d"};
+        QTest::newRow("boke") << QByteArray("boke") << QByteArray("bike") << L{"bokeh"};
+        QTest::newRow("korses") << QByteArray("korses") << QByteArray("course") << L{"coerces"};
+        QTest::newRow("sed") << QByteArray("sed") << QByteArray("said") << L{"sod"};
+        QTest::newRow("both halves common") << QByteArray("infront") << QByteArray("in front") << L{};
+        QTest::newRow("a set phrase") << QByteArray("alot") << QByteArray("a lot") << L{};
+    }
+    void splitsAndRareWords()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, first);
+        QFETCH(QList<QByteArray>, never);
+        const QList<QByteArray> fields = run(word + "\n").value(0).split('\t').mid(1);
+        QVERIFY2(!fields.isEmpty() && fields.first() != "ok", fields.join(',').constData());
+        if (!first.isEmpty())
+            QCOMPARE(fields.first(), first);
+        for (const QByteArray &w : never)
+            QVERIFY2(!fields.contains(w), (w + " offered: " + fields.join(',')).constData());
+    }
+
+    // With a new user's settings (case sensitive), names and "I" written in
+    // lower case are questioned with the capitalised word first.
+    void lowerCaseNamesAndI()
+    {
+        const QList<QByteArray> lines = run("tim\nlondon\ni\nTim\nLondon\nI\nmonday\n");
+        QCOMPARE(lines.size(), 7);
+        const char *const first[] = {"Tim", "London", "I", "ok", "ok", "ok", "Monday"};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(lines.at(i).split('\t').value(1), QByteArray(first[i]));
+    }
+
+    // A rare word that a child most likely meant as a common one is questioned,
+    // but not when her own word list has it.
+    void ownWordsAreNeverQuestioned()
+    {
+        const QString list = personalList(m_dir);
+        QDir().mkpath(QFileInfo(list).absolutePath());
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write("wot\ntim\n");
+        f.close();
+        const QList<QByteArray> lines = run("wot\ntim\nwen\n");
+        QCOMPARE(lines.value(0), QByteArray("wot\tok"));
+        QCOMPARE(lines.value(1), QByteArray("tim\tok"));
+        QVERIFY(lines.value(2).startsWith("wen\twhen\t"));
+        QVERIFY(QFile::remove(list));
+    }
+
     void oneLineForEachLineOfHostileInput()
     {
         QByteArray input = "cat\n";

@@ -183,6 +183,75 @@ private slots:
         QCOMPARE(messages(), QStringList{Finished});
     }
 
+    // What a young child writes, changed with one click on Change each: the
+    // word meant is the first suggestion, also for a rare dictionary word
+    // ("wen") and, with the defaults of a new user, a name or "I" in lower case.
+    void childrensSpellingsTakeOneClick_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("sound alikes") << "My frend sed it wos nite and i had enuff." << false
+                                      << "My friend said it was night and i had enough.";
+        QTest::newRow("rare words meant as common ones") << "wen we got home he sed wot" << false
+                                                         << "when we got home he said what";
+        QTest::newRow("names and I") << "i saw tim in london" << true << "I saw Tim in London";
+        QTest::newRow("a name from the word bank") << "zara came" << true << "Zara came";
+        QTest::newRow("split only into common words") << "we had alot of fun infront of skool" << true
+                                                      << "we had a lot of fun in front of school";
+    }
+    void childrensSpellingsTakeOneClick()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, changed);
+        const uint32_t exact = CaseSensitive;
+        setOptions(Defaults | (caseSensitive ? exact : 0u), caseSensitive ? 0u : exact);
+        SetSpellingWordBank({QStringLiteral("Zara")});
+        m_doc->setText(text);
+        DialogDriver driver;
+        for (int i = 0; i < 6; ++i)
+            driver.press(Change);
+        CheckSpelling(&m_doc->window, *m_doc->editor);
+        QCOMPARE(m_doc->editor->text(), changed);
+    }
+
+    // The dialog never hides the word it asks about, wherever the word is.
+    void dialogStandsClearOfTheWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first line") << "My frend came.";
+        QTest::newRow("lower down") << QStringLiteral("We had fun.\n").repeated(8) + "My frend came.";
+    }
+    void dialogStandsClearOfTheWord()
+    {
+        QFETCH(QString, text);
+        m_doc->setText(text);
+        DialogDriver driver;
+        driver.check([this](QDialog *d) {
+            RichTextBox *ed = m_doc->editor;
+            QTextCursor at = ed->textCursor();
+            QCOMPARE(at.selectedText(), QStringLiteral("frend"));
+            QTextCursor start(ed->document());
+            start.setPosition(at.selectionStart());
+            QRect word = ed->cursorRect(start).united(ed->cursorRect(at));
+            word.moveTopLeft(ed->viewport()->mapToGlobal(word.topLeft()));
+            QVERIFY2(!d->frameGeometry().intersects(word), "the dialog covers the word");
+            DialogDriver::click(d, Cancel);
+        });
+        run(driver);
+    }
+
+    void wordBankAndOwnWordsAreNeverQuestioned()
+    {
+        setOptions(Defaults | CaseSensitive, 0);
+        SetSpellingWordBank({QStringLiteral("wen"), QStringLiteral("tim")});
+        m_doc->setText(QStringLiteral("wen tim came"));
+        DialogDriver driver;
+        run(driver);
+        QCOMPARE(messages(), QStringList{Finished});
+    }
+
     void dictionariesDialogAddsWordsAndFiles()
     {
         m_doc->setText(QStringLiteral("Pibbleton and Quorrox"));

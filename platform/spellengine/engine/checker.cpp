@@ -1,6 +1,7 @@
 #include "platform/spellengine/engine/checker.h"
 
 #include "platform/spellengine/engine/lexicon.h"
+#include "platform/spellengine/engine/suggester.h"
 #include "platform/spellengine/spellengine.h"
 
 #include <QRegularExpression>
@@ -122,7 +123,13 @@ bool Checker::isRight(const QString &word)
     const auto cached = m_known.constFind(word);
     if (cached != m_known.cend())
         return *cached;
-    const bool right = m_lexicon.isKnown(word, (m_options & CaseSensitive) != 0);
+    const bool caseSensitive = (m_options & CaseSensitive) != 0;
+    bool right = m_lexicon.isUserWord(word, caseSensitive);
+    if (!right && m_lexicon.isKnown(word, caseSensitive)) {
+        // A lone "i" is the word I, whatever the dictionary makes of the letter.
+        right = !(caseSensitive && word == QLatin1String("i"))
+            && !(m_suggester && !m_suggester->commonWordMeant(word).isEmpty());
+    }
     if (m_known.size() < 200000)
         m_known.insert(word, right);
     return right;

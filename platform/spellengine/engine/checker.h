@@ -11,6 +11,7 @@
 namespace Ssce {
 
 class Lexicon;
+class Suggester;
 
 struct Finding
 {
@@ -32,6 +33,10 @@ public:
     static constexpr int MaxWordLength = 100;
 
     Checker(const Lexicon &lexicon, uint32_t options, bool autoCorrect);
+
+    // Questions dictionary words that a young writer most likely meant as a
+    // common word ("wen", "sed"), unless the word bank or a user list has them.
+    void setSuggester(const Suggester *suggester) { m_suggester = suggester; }
 
     void setText(const QString *text) { m_text = text; }
     void setRange(qsizetype from, qsizetype to);
@@ -60,6 +65,7 @@ private:
     qsizetype tokenEnd(qsizetype from) const;
 
     const Lexicon &m_lexicon;
+    const Suggester *m_suggester = nullptr;
     uint32_t m_options;
     bool m_autoCorrect;
     const QString *m_text = nullptr;

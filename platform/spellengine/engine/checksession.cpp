@@ -8,6 +8,10 @@
 #include "platform/spellengine/engine/templates.h"
 #include "platform/spellengine/spellengine.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
@@ -53,6 +57,7 @@ void CheckSession::rebuildChecker()
 {
     const EngineOptions &options = EngineOptions::instance();
     auto checker = std::make_unique<Checker>(Lexicon::instance(), options.bits(), options.autoCorrect());
+    checker->setSuggester(&suggester());
     // Ignore All lasts the whole check, across option changes.
     if (m_checker) {
         for (const QString &w : std::as_const(m_sessionIgnored))
@@ -97,11 +102,29 @@ int CheckSession::run(QWidget *parent)
     on(1031, [this] { options(); });
     on(1055, [] { Host::message(HelpText, 64, Title); });
     on(2, [d] { d->reject(); });
+    on(2001, [this] {
+        if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
+            saySentence();
+        else
+            sayChoice();
+    });
+    on(2002, [this] { saySentence(); });
+    for (int id : {2001, 2002}) {
+        if (auto *b = control<QPushButton>(d, id))
+            b->setVisible(Host::canSpeak());
+    }
     QObject::connect(m_word, &QLineEdit::textEdited, d, [this] { m_useSuggestion = false; });
-    QObject::connect(m_suggestions, &QListWidget::itemClicked, d, [this] { m_useSuggestion = true; });
+    // Choosing a suggestion says it, so a child who cannot read it yet hears it.
+    QObject::connect(m_suggestions, &QListWidget::itemClicked, d, [this] {
+        m_useSuggestion = true;
+        sayChoice();
+    });
     QObject::connect(m_suggestions, &QListWidget::currentRowChanged, d, [this](int row) {
-        if (row >= 0 && m_suggestions->hasFocus())
+        if (row >= 0 && m_suggestions->hasFocus()) {
             m_useSuggestion = true;
+            if (QApplication::mouseButtons() == Qt::NoButton)
+                sayChoice();
+        }
     });
     QObject::connect(m_suggestions, &QListWidget::itemDoubleClicked, d, [this] {
         m_useSuggestion = true;
@@ -177,6 +200,51 @@ void CheckSession::show(const Finding &finding)
         add->setEnabled(!doubled);
     if (auto *all = control<QPushButton>(m_dialog.get(), 1004))
         all->setEnabled(!doubled);
+    placeDialog();
+}
+
+// The dialog stands clear of the word it asks about: below it when there is
+// room on the screen, else above it; left where it is while it covers nothing.
+void CheckSession::placeDialog()
+{
+    QDialog *d = m_dialog.get();
+    QTextCursor cursor(m_editor->document());
+    cursor.setPosition(int(m_current.start));
+    QRect word = m_editor->cursorRect(cursor);
+    cursor.setPosition(int(m_current.start + m_current.length));
+    word = word.united(m_editor->cursorRect(cursor));
+    word.moveTopLeft(m_editor->viewport()->mapToGlobal(word.topLeft()));
+    constexpr int Margin = 12;
+    const QRect around = word.adjusted(-Margin, -Margin, Margin, Margin);
+    if (!d->isVisible())
+        d->adjustSize();
+    QRect frame = d->frameGeometry();
+    const QPoint frameOffset = d->pos() - frame.topLeft(); // the window manager's frame, if any
+    if (!d->isVisible()) {
+        // Where Qt would put it: centred over its parent.
+        const QWidget *parent = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+        const QRect over = parent ? parent->frameGeometry() : QRect(word.center(), QSize());
+        frame.moveCenter(over.center());
+    }
+    if (!frame.intersects(around) && d->isVisible())
+        return;
+    QScreen *screen = QGuiApplication::screenAt(word.center());
+    const QRect area = screen ? screen->availableGeometry() : QRect(frame.topLeft(), frame.size() * 3);
+    if (!frame.intersects(around) && area.contains(frame)) {
+        d->move(frame.topLeft() + frameOffset);
+        return;
+    }
+    if (around.bottom() + frame.height() <= area.bottom())
+        frame.moveTop(around.bottom() + 1);
+    else if (around.top() - frame.height() >= area.top())
+        frame.moveBottom(around.top() - 1);
+    else if (around.right() + frame.width() <= area.right())
+        frame.moveLeft(around.right() + 1);
+    else
+        frame.moveRight(around.left() - 1);
+    frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    d->move(frame.topLeft() + frameOffset);
 }
 
 QString CheckSession::chosenReplacement() const
@@ -203,6 +271,35 @@ void CheckSession::replace(qsizetype start, qsizetype length, const QString &tex
     m_checker->setRangeEnd(m_text.size() - m_tailLength);
     m_changes.append(Change{start});
     m_undo->setEnabled(true);
+}
+
+void CheckSession::sayChoice()
+{
+    const QString chosen = m_useSuggestion && m_suggestions->currentItem() && m_current.kind != Finding::Doubled
+        ? m_suggestions->currentItem()->text()
+        : m_word->text();
+    Host::speak(chosen);
+}
+
+void CheckSession::saySentence()
+{
+    // From after the sentence end before the word to the one after it,
+    // with the word as it now stands in the Change box.
+    auto ends = [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') || c == QChar::ParagraphSeparator
+            || c == QLatin1Char('\n');
+    };
+    qsizetype from = m_current.start;
+    while (from > 0 && !ends(m_text.at(from - 1)))
+        --from;
+    qsizetype to = m_current.start + m_current.length;
+    while (to < m_text.size() && !ends(m_text.at(to)))
+        ++to;
+    if (to < m_text.size() && m_text.at(to) != QChar::ParagraphSeparator && m_text.at(to) != QLatin1Char('\n'))
+        ++to;
+    const QString before = m_text.mid(from, m_current.start - from);
+    const QString after = m_text.mid(m_current.start + m_current.length, to - m_current.start - m_current.length);
+    Host::speak((before + m_word->text() + after).trimmed());
 }
 
 void CheckSession::continueFrom(qsizetype pos)

@@ -48,6 +48,11 @@ private:
     void dictionaries();
     void options();
     void continueFrom(qsizetype pos);
+    // Says the chosen suggestion (or the typed word), or the sentence the
+    // word stands in.
+    void sayChoice();
+    void saySentence();
+    void placeDialog();
     void fillAddTo();
 
     QTextEdit *m_editor;

@@ -30,7 +30,8 @@ uint32_t EngineOptions::knownBits()
 uint32_t EngineOptions::defaultBits()
 {
     using namespace SpellEngine;
-    return IgnoreWithNumbers | IgnoreDomainNames | ReportDoubledWords | PhoneticSuggestions
+    // Case sensitive: children write names and "I" in lower case.
+    return IgnoreWithNumbers | IgnoreDomainNames | ReportDoubledWords | CaseSensitive | PhoneticSuggestions
         | TypographicalSuggestions | SplitWordSuggestions;
 }
 

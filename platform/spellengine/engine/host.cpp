@@ -9,14 +9,25 @@ namespace Ssce::Host {
 namespace {
 const SpellEngine::HostCalls *g_calls = nullptr;
 SpellEngine::OptionsGateFn g_gate = nullptr;
+SpellEngine::SpeakFn g_speak = nullptr;
 } // namespace
 
 void set(const SpellEngine::HostCalls *calls) { g_calls = calls; }
 void setOptionsGate(SpellEngine::OptionsGateFn gate) { g_gate = gate; }
+void setSpeaker(SpellEngine::SpeakFn speak) { g_speak = speak; }
+bool canSpeak() { return g_speak != nullptr; }
 
 bool mayChangeSettings(QWidget *parent)
 {
     return !g_gate || g_gate(parent) != 0;
+}
+
+bool speak(const QString &text)
+{
+    if (!g_speak || text.trimmed().isEmpty())
+        return false;
+    g_speak(text.toUtf8().constData());
+    return true;
 }
 
 int message(const QString &text, int style, const QString &title)

@@ -15,6 +15,11 @@ void setOptionsGate(SpellEngine::OptionsGateFn gate);
 // True when the program's gate lets the options or word lists be changed now
 // (always, when the program handed over no gate).
 bool mayChangeSettings(QWidget *parent);
+void setSpeaker(SpellEngine::SpeakFn speak);
+
+// Says the text in the program's voice; false where the program gave none.
+bool speak(const QString &text);
+bool canSpeak();
 
 // Style and answer numbers as the program's message box (64 information, ...).
 int message(const QString &text, int style, const QString &title);

@@ -102,6 +102,14 @@ bool Lexicon::isKnown(const QString &word, bool caseSensitive) const
     return m_extraList.contains(word);
 }
 
+bool Lexicon::isUserWord(const QString &word, bool caseSensitive) const
+{
+    if (m_userExact.contains(word) || m_extraList.contains(word))
+        return true;
+    const QString folded = word.toLower();
+    return !caseSensitive && (m_userFolded.contains(folded) || m_extraFolded.contains(folded));
+}
+
 QStringList Lexicon::suggestionsFrom(Hunspell *speller, const QString &word) const
 {
     QStringList out;

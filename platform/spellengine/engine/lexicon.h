@@ -34,6 +34,8 @@ public:
 
     // Right in the main dictionary or a user list or among the extra words.
     bool isKnown(const QString &word, bool caseSensitive) const;
+    // In a user list or among the extra words (the word bank's).
+    bool isUserWord(const QString &word, bool caseSensitive) const;
     // The main dictionary alone.
     bool inMainDictionary(const QString &word) const;
     // Hunspell's own suggestions, best first. The quick ones leave out its

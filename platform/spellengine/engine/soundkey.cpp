@@ -10,6 +10,17 @@ namespace {
 
 bool isVowel(QChar c) { return QStringLiteral("aeiou").contains(c); }
 
+// Consonants that can stand for the same sound.
+bool soundsAlike(QChar a, QChar b)
+{
+    static const char *const pairs[] = {"ck", "kq", "cs", "sz", "gj", "fv", "cq"};
+    for (const char *p : pairs) {
+        if ((a == QLatin1Char(p[0]) && b == QLatin1Char(p[1])) || (a == QLatin1Char(p[1]) && b == QLatin1Char(p[0])))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString soundKey(const QString &input)
@@ -126,6 +137,113 @@ int editDistance(const QString &a, const QString &b, int limit)
         cur = oldest;
     }
     return prev[m];
+}
+
+double spellingDistance(const QString &a, const QString &b, double limit)
+{
+    const qsizetype n = a.size(), m = b.size();
+    if (0.5 * std::abs(int(n - m)) > limit)
+        return limit + 1;
+    constexpr qsizetype Small = 64;
+    double stack[3 * (Small + 1)];
+    std::vector<double> heap;
+    double *rows = stack;
+    if (m >= Small) {
+        heap.resize(size_t(3 * (m + 1)));
+        rows = heap.data();
+    }
+    double *prev2 = rows, *prev = prev2 + m + 1, *cur = prev + m + 1;
+    auto vowel = [](QChar c) { return isVowel(c) || c == QLatin1Char('y'); };
+    // Inserting or dropping a letter costs half beside the same letter ("ll" for "l").
+    // and for letters that are not heard: a final "e", an "h" after a
+    // consonant, a "u" after "g" or "q".
+    auto gapCost = [](const QString &s, qsizetype i) {
+        const QChar c = s.at(i);
+        if ((i > 0 && s.at(i - 1) == c) || (i + 1 < s.size() && s.at(i + 1) == c))
+            return 0.5;
+        if (c == QLatin1Char('e') && i + 1 == s.size() && i > 1)
+            return 0.5;
+        if (c == QLatin1Char('h') && i > 0 && !isVowel(s.at(i - 1)))
+            return 0.5;
+        if (c == QLatin1Char('u') && i > 0 && (s.at(i - 1) == QLatin1Char('g') || s.at(i - 1) == QLatin1Char('q')))
+            return 0.5;
+        return 1.0;
+    };
+    prev[0] = 0;
+    for (qsizetype j = 1; j <= m; ++j)
+        prev[j] = prev[j - 1] + gapCost(b, j - 1);
+    for (qsizetype i = 1; i <= n; ++i) {
+        cur[0] = prev[0] + gapCost(a, i - 1);
+        double rowMin = cur[0];
+        for (qsizetype j = 1; j <= m; ++j) {
+            const QChar x = a.at(i - 1), y = b.at(j - 1);
+            const double sub = x == y ? 0 : (vowel(x) && vowel(y)) || soundsAlike(x, y) ? 0.5 : 1.0;
+            double v = std::min({prev[j] + gapCost(a, i - 1), cur[j - 1] + gapCost(b, j - 1), prev[j - 1] + sub});
+            if (i > 1 && j > 1 && x == b.at(j - 2) && a.at(i - 2) == y)
+                v = std::min(v, prev2[j - 2] + 1);
+            cur[j] = v;
+            rowMin = std::min(rowMin, v);
+        }
+        if (rowMin > limit)
+            return limit + 1;
+        double *oldest = prev2;
+        prev2 = prev;
+        prev = cur;
+        cur = oldest;
+    }
+    return prev[m];
+}
+
+QStringList soundSpellings(const QString &word)
+{
+    struct Pattern
+    {
+        const char *from;
+        const char *to;
+        bool atEnd;
+    };
+    // Letters as they are heard: silent letters dropped, sounds spelt the
+    // plain way the first phonics lessons teach.
+    static const Pattern patterns[] = {
+        {"th", "f", false},    {"th", "v", false},     {"ph", "f", false},    {"wh", "w", false},
+        {"ck", "k", false},    {"igh", "i", false},    {"ough", "or", false}, {"augh", "or", false},
+        {"augh", "arf", false}, {"alk", "ork", false}, {"aw", "or", false},   {"er", "a", true},
+        {"ers", "as", true},   {"ture", "cher", false}, {"sure", "sher", false}, {"tion", "shun", false},
+        {"ed", "t", true},     {"ed", "d", true},      {"stle", "sel", false}, {"le", "el", true},
+        {"kn", "n", false},    {"wr", "r", false},     {"mb", "m", true},     {"ow", "ou", false},
+        {"ou", "ow", false},   {"ea", "ee", false},    {"y", "ee", true},     {"y", "i", true},
+        {"ce", "se", false},   {"ci", "si", false},    {"qu", "kw", false},   {"x", "ks", false},
+        {"ei", "ee", false},   {"ie", "ee", false},    {"ey", "ee", true},    {"ay", "ai", false},
+        {"oa", "o", false},    {"ee", "ea", false},    {"our", "or", false},  {"ir", "er", false},
+        {"ur", "er", false},   {"ar", "a", false},     {"c", "k", false},     {"ss", "s", false},
+        {"ll", "l", false},    {"tt", "t", false},     {"pp", "p", false},    {"nn", "n", false},
+        {"mm", "m", false},    {"dd", "d", false},     {"ff", "f", false},    {"zz", "z", false},
+    };
+    QStringList out;
+    if (word.size() < 2 || word.size() > 30)
+        return out;
+    QString all = word;
+    for (const Pattern &p : patterns) {
+        const QLatin1String from(p.from), to(p.to);
+        QString one = word;
+        if (p.atEnd) {
+            if (!word.endsWith(from) || word.size() <= from.size() + 1)
+                continue;
+            one = word.chopped(from.size()) + to;
+            if (all.endsWith(from))
+                all = all.chopped(from.size()) + to;
+        } else {
+            if (!word.contains(from))
+                continue;
+            one.replace(from, to);
+            all.replace(from, to);
+        }
+        if (one != word && !out.contains(one))
+            out << one;
+    }
+    if (all != word && !out.contains(all))
+        out << all;
+    return out;
 }
 
 } // namespace Ssce

@@ -4,6 +4,7 @@
 // (a leading vowel leaves "A"), letters that sound alike meet
 // (c/k/ck/q, f/ph, s/z, ...), silent letters (kn, wr, gh, mb, wh) go.
 #include <QString>
+#include <QStringList>
 
 namespace Ssce {
 
@@ -13,5 +14,17 @@ QString soundKey(const QString &word);
 // (optimal string alignment); stops early and returns limit + 1 once the
 // distance must exceed limit.
 int editDistance(const QString &a, const QString &b, int limit = 1000);
+
+// The word respelt as a young child hears it, one sound pattern at a time
+// and all together: "after" gives "afta", "with" "wiv" and "wif", "caught"
+// "cort", "jumped" "jumpt", "picture" "pikcher". British sounds (no "r"
+// after a vowel). At most a few dozen spellings; the word itself not among them.
+QStringList soundSpellings(const QString &word);
+
+// How far apart two spellings look to a young speller: as editDistance, but
+// a vowel written for another vowel, or a doubled letter written single (or
+// the other way), costs half. Returns a value above limit once the distance
+// must exceed it.
+double spellingDistance(const QString &a, const QString &b, double limit = 1000);
 
 } // namespace Ssce

@@ -83,3 +83,5 @@ SSCE_EXPORT void PWSpell_SetExtraWords(const char *words)
 {
     Lexicon::instance().setExtraWords(text(words).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
 }
+
+SSCE_EXPORT void PWSpell_SetSpeaker(SpellEngine::SpeakFn speak) { Host::setSpeaker(speak); }

@@ -57,8 +57,9 @@ int main(int argc, char *argv[])
                      Lexicon::dictionaryBase().toLocal8Bit().constData());
         return 1;
     }
-    Checker checker(lexicon, options.bits(), false);
     Suggester suggester(lexicon);
+    Checker checker(lexicon, options.bits(), false);
+    checker.setSuggester(&suggester);
     std::ios::sync_with_stdio(false);
     std::string line;
     std::string out;
