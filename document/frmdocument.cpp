@@ -232,7 +232,7 @@ void frmDocument::showReading(bool reading)
 {
     QAction *action = m_actions->action(QStringLiteral("readaloud"));
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
-    action->setText(reading ? QStringLiteral("Sto&p Reading") : QStringLiteral("Read &Aloud"));
+    action->setText(reading ? QStringLiteral("Stop Re&ading") : QStringLiteral("Read &Aloud"));
     action->setToolTip(tip);
     action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
     if (QWidget *button = m_toolbar->widgetFor(action))

@@ -1,7 +1,6 @@
 #include "document/prediction/wordprediction.h"
 
 #include "document/prediction/predictionstrip.h"
-#include "document/prediction/wordinsertion.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
@@ -124,7 +123,7 @@ void WordPrediction::choose(int index)
     if (word.isEmpty())
         return;
     m_inserting = true;
-    WordInsertion::replaceTypedWord(m_editor, m_typedLength, word);
+    m_editor.insertWord(word, QStringLiteral(" "), m_typedLength);
     m_inserting = false;
     m_editor.setFocus(Qt::OtherFocusReason);
     m_speech.say(word);

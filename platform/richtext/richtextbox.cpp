@@ -156,10 +156,13 @@ void RichTextBox::setSelText(const QString &text)
     setTextCursor(c);
 }
 
-void RichTextBox::insertWord(const QString &word, const QString &trailing)
+void RichTextBox::insertWord(const QString &word, const QString &trailing, int typedLength)
 {
     QTextCursor c = textCursor();
+    const QTextCharFormat format = c.charFormat();
     c.beginEditBlock();
+    if (!c.hasSelection() && typedLength > 0)
+        c.setPosition(std::max(c.position() - typedLength, c.block().position()), QTextCursor::KeepAnchor);
     c.removeSelectedText();
     const QTextBlock block = c.block();
     const QString before = block.text().left(c.position() - block.position());
@@ -170,7 +173,7 @@ void RichTextBox::insertWord(const QString &word, const QString &trailing)
     const bool spaceFollows = WordSpacing::isGap(next) && next != QChar::ParagraphSeparator;
     if (!(spaceFollows && trailing == QLatin1String(" ")))
         text += trailing;
-    c.insertText(text);
+    c.insertText(text, format);
     if (spaceFollows && trailing == QLatin1String(" "))
         c.movePosition(QTextCursor::NextCharacter);
     c.endEditBlock();

@@ -32,7 +32,10 @@ public:
     // front when it would otherwise run on from the text before it (see
     // WordSpacing), then `trailing` (the word bank's space), which is not
     // doubled where a space already follows: the caret then goes past it.
-    void insertWord(const QString &word, const QString &trailing = QString());
+    // With no selection, the typedLength characters before the caret (the
+    // letters a prediction completes) are replaced too. The word takes the
+    // formatting at the caret, what the next typed letter would get.
+    void insertWord(const QString &word, const QString &trailing = QString(), int typedLength = 0);
     QString text() const;                 // the whole plain text, paragraphs ended by "\n"
 
     // Character properties of the selection.

@@ -229,7 +229,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QAction *item = app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 10);
+        QAction *item = app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 11);
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("&Options..."));
         QVERIFY(app.doc(0)->menus()->menu(QStringLiteral("mnuTools"))->actions().contains(item));

@@ -108,7 +108,7 @@ private slots:
             bool cancel = false;
             app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(app.path(QStringLiteral("gone.rtf"))),
                                            cancel);
-            QCOMPARE(driver.done(), 1);
+            QTRY_COMPARE(driver.done(), 1); // told once the request is answered
         } else {
             // Yes, save it; then the child thinks better of it in the file dialog.
             ModalDriver driver({ModalDriver::click(QMessageBox::Yes), ModalDriver::reject()});

@@ -358,7 +358,7 @@ private slots:
         QVERIFY(doc);
         QList<QList<QAction *>> bars;
         // While the story is read aloud its Tools menu says Stop Reading: its
-        // key too is its own.
+        // key is Read Aloud's (the same keys start and stop), and no other's.
         doc->ToggleReadAloud();
         QVERIFY(doc->readAloud()->isReading());
         QList<QAction *> readingTools = doc->menus()->menu(QStringLiteral("mnuTools"))->actions();
@@ -394,7 +394,7 @@ private slots:
                 keys.insert(key, a->text());
             }
         };
-        QVERIFY(readingCaptions.contains(QStringLiteral("Sto&p Reading")));
+        QVERIFY(readingCaptions.contains(QStringLiteral("Stop Re&ading")));
         QStringList keys;
         for (const QString &caption : std::as_const(readingCaptions))
             if (caption != QLatin1String("-") && !accessKey(caption).isNull())

@@ -214,6 +214,40 @@ private slots:
         QVERIFY(!ed.CanUndo());
     }
 
+    // A prediction completes the letters typed before the caret: they are
+    // replaced, the spacing rule looks at what stands before them.
+    void insertWordCompletesTypedLetters_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a word begun") << "I like bec|" << 3 << "I like because |";
+        QTest::newRow("before a space") << "so bec| it" << 3 << "so because |it";
+        QTest::newRow("glued to a full stop") << "nice.bec|" << 3 << "nice. because |";
+        QTest::newRow("never past the paragraph") << "one\nbe|" << 5 << "one\nbecause |";
+        QTest::newRow("a next word") << "I like |" << 0 << "I like because |";
+    }
+    void insertWordCompletesTypedLetters()
+    {
+        QFETCH(QString, story);
+        QFETCH(int, typed);
+        QFETCH(QString, expected);
+        RichTextBox ed;
+        const int caret = int(story.indexOf(QLatin1Char('|')));
+        ed.setPlainText(QString(story).remove(QLatin1Char('|')));
+        ed.setSelStart(caret);
+        ed.setSelBold(true); // what the next typed letter would get
+        ed.document()->clearUndoRedoStacks();
+        ed.insertWord(QStringLiteral("because"), QStringLiteral(" "), typed);
+        QCOMPARE(ed.text(), QString(expected).remove(QLatin1Char('|')));
+        QCOMPARE(ed.SelStart(), int(expected.indexOf(QLatin1Char('|'))));
+        ed.setSelStart(int(expected.indexOf(QStringLiteral("because"))) + 1);
+        QCOMPARE(ed.SelBold(), std::optional<bool>(true));
+        ed.Undo();
+        QCOMPARE(ed.text(), QString(story).remove(QLatin1Char('|')));
+        QVERIFY(!ed.CanUndo());
+    }
+
     void insertedWordIsItsOwnUndoStepAfterTyping()
     {
         RichTextBox ed;

@@ -419,16 +419,20 @@ private slots:
             return !run.isEmpty();
         };
         QTRY_VERIFY_WITH_TIMEOUT(programsLock(), 20000);
-        // A snapshot as the program writes it.
+        // A snapshot as the program writes it, in the slot of a window the
+        // program has not opened: its own first story's slot it clears of
+        // snapshots whenever that story is unmodified, which may be at any
+        // moment of its start-up.
+        constexpr int Slot = 5;
         QJsonObject record{{QStringLiteral("format"), QStringLiteral("penwhirl-recovery-1")},
                            {QStringLiteral("caption"), QStringLiteral("Untitled:1")},
                            {QStringLiteral("path"), QString()},
-                           {QStringLiteral("slot"), 0},
+                           {QStringLiteral("slot"), Slot},
                            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
                            {QStringLiteral("run"), run}};
-        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-0.rtf"),
+        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-%1.rtf").arg(Slot),
                                   "{\\rtf1\\ansi Lost {\\b story}.\\par}"));
-        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-0.record"),
+        QVERIFY(AtomicFile::write(folder + QLatin1Char('/') + run + QStringLiteral("-%1.record").arg(Slot),
                                   QJsonDocument(record).toJson()));
         RecoveryStore &store = app->frame->recovery()->store();
         QVERIFY(store.found().isEmpty()); // still going

@@ -179,7 +179,7 @@ private slots:
         QVERIFY(doc->readAloud()->isReading());
         QCOMPARE(read->toolTip(), QStringLiteral("Stop Reading"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
-        QCOMPARE(read->text(), QStringLiteral("Sto&p Reading"));
+        QCOMPARE(read->text(), QStringLiteral("Stop Re&ading"));
 
         if (how == QLatin1String("Esc"))
             QTest::keyClick(ed, Qt::Key_Escape);
