@@ -7,6 +7,7 @@
 #include "platform/runtimeerror.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -31,11 +32,38 @@ ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
     return d;
 }
 
+// Notes the first key or click in the name box: from then on the name is the
+// child's, and the offer is not selected again under her typing.
+class NameBoxTouch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool touched = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            touched = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void selectOfferedName(QFileDialog &dialog)
 {
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!name)
         return; // the desktop's own dialog: it selects the name itself
+    const QString touchName = QStringLiteral("nameBoxTouch");
+    auto *touch = static_cast<NameBoxTouch *>(name->findChild<QObject *>(touchName, Qt::FindDirectChildrenOnly));
+    if (!touch) {
+        touch = new NameBoxTouch(name);
+        touch->setObjectName(touchName);
+        name->installEventFilter(touch);
+    }
+    // The folder may finish loading after the child began: leave her text be.
+    if (touch->touched)
+        return;
     const int dot = int(name->text().lastIndexOf(QLatin1Char('.')));
     name->setFocus(Qt::OtherFocusReason);
     name->setSelection(0, dot > 0 ? dot : int(name->text().size()));

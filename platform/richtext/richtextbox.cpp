@@ -28,6 +28,18 @@
 
 namespace {
 
+// The format text gets at the cursor. Right after a picture the cursor's
+// format is the picture's: text takes its font, not its being a picture (as
+// QTextCursor does for typed text), or it would be saved as no text at all.
+QTextCharFormat textFormatAt(const QTextCursor &cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    for (const int property : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName),
+                               int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight)})
+        format.clearProperty(property);
+    return format;
+}
+
 // Files larger than this are refused instead of read: no child's story comes
 // near it, and reading it would starve the machine.
 constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
@@ -159,7 +171,7 @@ void RichTextBox::setSelText(const QString &text)
 void RichTextBox::insertWord(const QString &word, const QString &trailing, int typedLength)
 {
     QTextCursor c = textCursor();
-    const QTextCharFormat format = c.charFormat();
+    const QTextCharFormat format = textFormatAt(c);
     c.beginEditBlock();
     if (!c.hasSelection() && typedLength > 0)
         c.setPosition(std::max(c.position() - typedLength, c.block().position()), QTextCursor::KeepAnchor);
@@ -709,7 +721,7 @@ void RichTextBox::newParagraph()
         f.setIndent(0);
         c.setBlockFormat(f);
     } else {
-        c.insertBlock(c.blockFormat(), c.charFormat());
+        c.insertBlock(c.blockFormat(), textFormatAt(c));
     }
     if (replacing)
         c.endEditBlock();

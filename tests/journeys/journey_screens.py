@@ -105,15 +105,17 @@ class Screens(JourneyCase):
             program.press("More colours...", "push button", within=program.dialog("Font"))
         self.visit(program, "More colours", more_colours, "Colour")
 
-        def spelling_options():
-            program.menu("Tools", "Check Spelling...")
-            program.press("Options...", "push button", within=program.dialog("Check Spelling"))
-        self.visit(program, "Spelling options", spelling_options, "Options")
-
-        def dictionaries():
-            program.menu("Tools", "Check Spelling...")
-            program.press("Dictionaries...", "push button", within=program.dialog("Check Spelling"))
-        self.visit(program, "Dictionaries", dictionaries, "Dictionaries")
+        # The spelling engine's own settings are the teacher's: the password first.
+        def teachers(button):
+            def open_it():
+                program.menu("Tools", "Check Spelling...")
+                program.press(button, "push button", within=program.dialog("Check Spelling"))
+                program.dialog("Enter Password")
+                program.type("mirabel")
+                program.key("Return")
+            return open_it
+        self.visit(program, "Spelling options", teachers("Options..."), "Options")
+        self.visit(program, "Dictionaries", teachers("Dictionaries..."), "Dictionaries")
 
     def visit(self, program, label, open_it, title, keep=(), over_frame=True):
         """Opens a window, checks it (a failure is photographed with it open), closes it."""

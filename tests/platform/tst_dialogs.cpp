@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +88,32 @@ private slots:
         QVERIFY(cd.ShowSave());
         QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
         QCOMPARE(selected, QStringLiteral("My dragon story"));
+        QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
+    }
+
+    // A folder that finishes loading after the child began to type (a slow
+    // school share) does not select the offer again under her typing.
+    void typingIsNotSelectedAgainWhenTheFolderLoads()
+    {
+        DialogScript::instance().disable();
+        QTemporaryDir dir;
+        CommonDialog cd;
+        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+                       dir.path(), QStringLiteral("RTF"));
+        cd.FileName = QStringLiteral("My dragon story.rtf");
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QTRY_COMPARE(name->selectedText(), QStringLiteral("My dragon story"));
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, QStringLiteral("Drag"));
+            emit dialog->findChild<QFileSystemModel *>()->directoryLoaded(dir.path());
+            QTest::keyClicks(name, QStringLiteral("ons.rtf"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QVERIFY(cd.ShowSave());
         QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
     }
 

@@ -1,5 +1,6 @@
 // The editor's operations in twips and points, and the rule that a property
 // read over a selection that differs has no value.
+#include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 
@@ -246,6 +247,32 @@ private slots:
         ed.Undo();
         QCOMPARE(ed.text(), QString(story).remove(QLatin1Char('|')));
         QVERIFY(!ed.CanUndo());
+    }
+
+    // The date put on the line after a picture (Enter pressed after it) is
+    // text, kept when saved.
+    void insertWordAfterAPictureIsText()
+    {
+        RichTextBox ed;
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ed.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dot")), image);
+        QTextCursor c = ed.textCursor();
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("dot"));
+        c.insertImage(picture);
+        ed.setTextCursor(c);
+        QTest::keyClick(&ed, Qt::Key_Return);
+        ed.insertWord(QStringLiteral("13 Dec 2026"));
+        QTextCursor date(ed.document()->lastBlock());
+        date.movePosition(QTextCursor::NextCharacter);
+        QVERIFY(!date.charFormat().isImageFormat());
+        QTextDocument back;
+        QTextCursor into(&back);
+        DocumentCodec::insert(DocumentCodec::encode(*ed.document(), DocumentCodec::Format::Rtf), into);
+        QCOMPARE(back.lastBlock().text(), QStringLiteral("13 Dec 2026"));
     }
 
     void insertedWordIsItsOwnUndoStepAfterTyping()
