@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const QString WordBankCaption = QStringLiteral("The word bank");
 
@@ -25,6 +27,27 @@ QString describe(const RecoveryStore::Snapshot &s)
     if (!s.filePath.isEmpty())
         line += QStringLiteral("\r\n        from %1").arg(s.filePath);
     return line;
+}
+// The one story open, empty and never touched: the one the program opened by itself.
+frmDocument *untouchedStartStory()
+{
+    if (DocumentsInUse() != 1)
+        return nullptr;
+    for (const DocumentSlot &slot : std::as_const(DocSlots)) {
+        frmDocument *document = slot.Document.data();
+        if (!slot.Vacant && document && !document->IsModified() && document->FilePath().isEmpty()
+            && document->editor()->document()->isEmpty())
+            return document;
+    }
+    return nullptr;
+}
+
+bool captionInUse(const QString &caption, const frmDocument *except)
+{
+    for (const DocumentSlot &slot : std::as_const(DocSlots))
+        if (!slot.Vacant && slot.Document && slot.Document != except && slot.Document->Caption() == caption)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -163,6 +186,14 @@ int DocumentRecovery::offer(bool fromMenu)
         + damaged;
     if (MsgBox(text, Msg::YesNo | Msg::Question) != Msg::Yes)
         return 0;
+    // The empty story opened at the start gives way to kept stories, so that
+    // the child finds them as she left them, each under its own name (not
+    // beside a second, empty "Untitled:1").
+    const bool storiesKept = std::any_of(found.cbegin(), found.cend(),
+                                         [](const RecoveryStore::Snapshot &s) { return !s.isWordBank(); });
+    if (storiesKept)
+        if (frmDocument *blank = untouchedStartStory())
+            blank->UnloadWithoutPrompt();
 
     int recovered = 0;
     QStringList failed;
@@ -200,7 +231,9 @@ int DocumentRecovery::offer(bool fromMenu)
         if (!document)
             continue;
         document->file()->Recover(rtf, s.filePath);
-        document->setCaption(s.caption);
+        // A story never saved keeps its old name unless an open story has it.
+        if (!s.filePath.isEmpty() || !captionInUse(s.caption, document))
+            document->setCaption(s.caption);
         // Kept under this run before the old copy goes, so no moment is left without one.
         snapshotNow(document);
         m_writer->wait();

@@ -101,7 +101,13 @@ class Documents(JourneyCase):
         top = a11y.extents(inner[0])[1] if inner else fy + 20
         bar = max(top - fy, 8)
         if close:
-            program.input.click(fx + fw - bar // 2 - 4, fy + bar // 2)
+            x, y = fx + fw - bar // 2 - 4, fy + bar // 2
+            # The sub-window's title bar knows which of its buttons is under the
+            # pointer from the pointer's travel: after a click on the bar, the
+            # hand comes to the X from the page below it, as a child's does.
+            for step in (4, 2, 1, 0):
+                program.input.move(x, y + step * bar)
+            program.input.click(x, y)
         else:
             program.input.click(fx + fw // 2, fy + bar // 2)
         time.sleep(0.3)

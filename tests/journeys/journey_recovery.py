@@ -65,13 +65,13 @@ class Recovery(JourneyCase):
         with self.step("the opened story, as it was"):
             self.assertEqual(program.text(program.document("Story")), "Saved part. Then more.")
         with self.step("bullets kept"):
-            program.menu("Window", "1 Untitled:1")
+            program.window_menu("Untitled:1")
             wait_for(lambda: "Untitled:1" in program.frame_window().name(), 10, "Untitled:1 in front")
             facts = story.facts(program)
             self.assertEqual([p["bullet"] for p in facts], [False, True, True])
             self.assertGreater(facts[1]["x"], facts[0]["x"])
         with self.step("typing goes on, and Save puts the story back in its file"):
-            program.menu("Window", "2 Story")
+            program.window_menu("Story")
             wait_for(lambda: "Story" in program.frame_window().name(), 10, "Story in front")
             program.click_text()
             program.type(" The end.")

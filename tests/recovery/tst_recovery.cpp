@@ -151,11 +151,13 @@ private slots:
         QVERIFY(shown[0].text.contains(QStringLiteral("Untitled:1")));
         QVERIFY(shown[0].text.contains(QStringLiteral("Story")));
         QCOMPARE(shown[0].style, Msg::YesNo | Msg::Question);
-        QCOMPARE(DocumentsInUse(), 3); // the new run's blank one and the two recovered
+        // The two recovered, in place of the new run's empty one: no two
+        // stories named Untitled:1.
+        QCOMPARE(DocumentsInUse(), 2);
         checkRecovered(typed);
         // Save puts the story back where it belongs.
-        for (int slot = 1; slot < 3; ++slot)
-            if (!app->doc(slot)->FilePath().isEmpty())
+        for (int slot = 0; slot < MaxDocuments; ++slot)
+            if (app->doc(slot) && !app->doc(slot)->FilePath().isEmpty())
                 app->doc(slot)->SaveDocument();
         QCOMPARE(AppFixture::read(typed[1].path), typed[1].rtf);
         // The old run's snapshots are gone; a second offer finds nothing.
@@ -200,7 +202,7 @@ private slots:
         item->trigger();
         QVERIFY(DialogScript::instance().shown().value(0).text.startsWith(
             QStringLiteral("Penwhirl has kept this work that was never saved:")));
-        QCOMPARE(DocumentsInUse(), fromDocument ? 3 : 2);
+        QCOMPARE(DocumentsInUse(), 2); // the empty story of the start gave way
         checkRecovered(typed);
         // Only the new run's own snapshots of the recovered documents remain.
         const QString run = app->frame->recovery()->store().run();
@@ -347,10 +349,11 @@ private slots:
                                      "{\\rtf1 Page " + QByteArray::number(slot) + "}"));
         }
         DialogScript::instance().answer(Msg::Yes);
-        QCOMPARE(app->frame->recovery()->offer(false), 7);
+        // The empty story of the start gives its place to kept work.
+        QCOMPARE(app->frame->recovery()->offer(false), 8);
         QCOMPARE(DocumentsInUse(), MaxDocuments);
         QVERIFY(!DialogScript::instance().hadUnscripted()); // no "more than eight" message
-        QCOMPARE(app->frame->recovery()->store().found().size(), 2);
+        QCOMPARE(app->frame->recovery()->store().found().size(), 1);
     }
 
     // A full disk: the failed snapshot says nothing, leaves the last good
@@ -446,8 +449,12 @@ private slots:
         QCOMPARE(found[0].run, run);
         DialogScript::instance().answer(Msg::Yes);
         QCOMPARE(app->frame->recovery()->offer(false), 1);
-        QCOMPARE(app->doc(1)->editor()->toPlainText(), QStringLiteral("Lost story."));
-        QCOMPARE(app->doc(1)->Caption(), QStringLiteral("Untitled:1"));
+        // In place of the empty story of the start, under its own name.
+        QCOMPARE(DocumentsInUse(), 1);
+        frmDocument *back = app->frame->activeDocument();
+        QVERIFY(back);
+        QCOMPARE(back->editor()->toPlainText(), QStringLiteral("Lost story."));
+        QCOMPARE(back->Caption(), QStringLiteral("Untitled:1"));
     }
 };
 

@@ -194,7 +194,8 @@ class Penwhirl:
             time.sleep(0.05)
 
     def menu(self, *path, within=None):
-        """Opens a menu of the menu bar and chooses an item: menu("File", "Save As...")."""
+        """Opens a menu of the menu bar and chooses an item: menu("File", "Save As...");
+        an item may also be a test of its caption."""
         owner = within or self.frame()
         bar = a11y.find(owner, role_is="menu bar")
         item = a11y.find(bar, name_is=path[0], role_is="menu item")
@@ -204,10 +205,16 @@ class Penwhirl:
             self.click(entry)
             item = entry
 
+    def window_menu(self, caption):
+        """Brings caption's story to the front from the Window menu, whatever its number there."""
+        self.menu("Window", lambda name: name[:1].isdigit() and name.split(" ", 1)[-1] == caption)
+
     def _shown_menu_item(self, parent, caption):
         for popup in a11y.children(parent):
             for entry in a11y.children(popup):
-                if a11y.name(entry) == caption and "showing" in a11y.states(entry):
+                name = a11y.name(entry)
+                matches = caption(name) if callable(caption) else name == caption
+                if matches and "showing" in a11y.states(entry):
                     x, y, w, h = a11y.extents(entry)
                     if w > 0 and h > 0:
                         return entry

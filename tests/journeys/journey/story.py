@@ -81,9 +81,11 @@ def put_caret(program, editor, start, length):
 
 def facts(program):
     """Everything a child can see of each paragraph of the story in front."""
-    editor = program.editor()
+    document = program.active_document()
+    editor = program.editor(document)
     text = a11y.text(editor)
-    bullet = program.control("Bullet Points", "check box")
+    # The button of the story in front: the others' are there too, out of sight.
+    bullet = program.control("Bullet Points", "check box", within=document)
     found = []
     left = a11y.extents(editor)[0]
     for start, line in paragraphs(text):
