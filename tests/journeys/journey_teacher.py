@@ -42,6 +42,10 @@ def stored_password(hive):
 
 class Teacher(JourneyCase):
 
+    def keep_screenshot(self, label):
+        if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
+            self.screenshot(label)
+
     # ---- what the teacher does ------------------------------------------------------
 
     def answer_gate(self, program, password):
@@ -51,8 +55,7 @@ class Teacher(JourneyCase):
         program.click(box)
         program.type(password)
         wait_for(lambda: a11y.character_count(box) == len(password), 10, "the password to be typed")
-        if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
-            self.screenshot("gate")
+        self.keep_screenshot("gate")
         program.press("OK", "push button", within=gate)
         return gate
 
@@ -64,6 +67,7 @@ class Teacher(JourneyCase):
             wait_for(lambda: all(w in said() for w in words), 10, "the message")
         except AssertionError:
             self.fail(f"the message says {said()!r}, not {words!r}")
+        self.keep_screenshot("message")
         program.answer_message("OK")
 
     def refused_at_gate(self, program, password, *words):
@@ -140,8 +144,7 @@ class Teacher(JourneyCase):
         options = self.open_options(teacher, DEFAULT_PASSWORD)
         teacher.click(teacher.control("Password", "page tab", within=options))
         teacher.press("Change Password", "push button", within=options)
-        if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
-            self.screenshot("password-page")
+        self.keep_screenshot("password-page")
         # What is left after the digits is too short, or nothing: OK stores nothing.
         rows = [("letters and digits", "class2024", "class", '"2024"'),
                 ("digits only", "2024", "", '"2024"')]
@@ -151,6 +154,7 @@ class Teacher(JourneyCase):
                 boxes = self.type_new_password(teacher, options, typed)
                 notice = a11y.find(options, role_is="label", name_starts="A password can have only")
                 self.assertEqual(a11y.name(notice), LEFT_OUT.format(left_out))
+                self.keep_screenshot(f"notice-{label}")
                 for box in boxes:
                     self.assertEqual(a11y.character_count(box), len(kept), "the box holds more than the letters")
                 teacher.press("OK", "push button", within=options)
