@@ -77,8 +77,10 @@ PasswordBox::PasswordBox(QWidget *parent)
     setValidator(new PasswordValidator(this));
     // Emptied by hand: whatever was left out before no longer matters.
     connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             m_hadRefused = false;
+            m_refusedKeys.clear();
+        }
     });
 }
 
@@ -86,15 +88,25 @@ void PasswordBox::reset()
 {
     clear();
     m_hadRefused = false;
+    m_refusedKeys.clear();
 }
 
-QString PasswordBox::refusedText(const QString &notAllowed, const QString &beyondLength)
+QString PasswordBox::refusedText(const QString &notAllowedText, const QString &beyondLengthText)
 {
+    // A held key or a long paste is shown cut, so the notice keeps to the dialog's width.
+    const auto shorten = [](const QString &text) {
+        return text.size() > MaxLength ? text.left(MaxLength) + QChar(0x2026) : text;
+    };
+    const QString notAllowed = shorten(notAllowedText);
+    const QString beyondLength = shorten(beyondLengthText);
     if (!notAllowed.isEmpty()) {
-        // A space shows as nothing between quotes: name it.
-        const QString shown = notAllowed.trimmed().isEmpty() ? QStringLiteral("a space")
-                                                             : QStringLiteral("\"%1\"").arg(notAllowed);
-        return QStringLiteral("A password can have only the letters A to Z, so %1 was left out.").arg(shown);
+        // Spaces show as nothing between quotes: name them.
+        if (notAllowed.trimmed().isEmpty()) {
+            return notAllowed.size() == 1
+                ? QStringLiteral("A password can have only the letters A to Z, so a space was left out.")
+                : QStringLiteral("A password can have only the letters A to Z, so spaces were left out.");
+        }
+        return QStringLiteral("A password can have only the letters A to Z, so \"%1\" was left out.").arg(notAllowed);
     }
     return QStringLiteral("A password can have at most %1 letters, so \"%2\" was left out.")
         .arg(MaxLength)
@@ -129,11 +141,14 @@ void PasswordBox::keyPressEvent(QKeyEvent *event)
     const bool typedCharacter = text.size() == 1 && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typedCharacter && txtPassword_KeyPress(text.at(0).unicode()) == 0) {
-        noteRefused(text, QString());
+        m_refusedKeys += text;
+        noteRefused(m_refusedKeys, QString());
         event->accept();
         return;
     }
-    if (typedCharacter && this->text().size() < MaxLength)
+    if (typedCharacter && this->text().size() < MaxLength) {
+        m_refusedKeys.clear();
         emit typedAllowed();
+    }
     QLineEdit::keyPressEvent(event);
 }

@@ -47,4 +47,7 @@ protected:
 
 private:
     bool m_hadRefused = false;
+    // The keys left out since the box last took one: told together, so that
+    // "class2024" typed says "2024" went, not only its last digit.
+    QString m_refusedKeys;
 };

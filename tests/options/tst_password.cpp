@@ -364,13 +364,13 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("notice");
         QTest::newRow("digits only") << "123456" << "123456"
-                                     << "A password can have only the letters A to Z, so \"6\" was left out.";
+                                     << "A password can have only the letters A to Z, so \"123456\" was left out.";
         QTest::newRow("spaces only") << "      " << "      "
-                                     << "A password can have only the letters A to Z, so a space was left out.";
+                                     << "A password can have only the letters A to Z, so spaces were left out.";
         QTest::newRow("letters and digits") << "class2024" << "class2024"
-                                            << "A password can have only the letters A to Z, so \"4\" was left out.";
+                                            << "A password can have only the letters A to Z, so \"2024\" was left out.";
         QTest::newRow("first empty, second digits") << "" << "2024"
-                                                    << "A password can have only the letters A to Z, so \"4\" was left out.";
+                                                    << "A password can have only the letters A to Z, so \"2024\" was left out.";
     }
     void refusedCharactersNeverResetThePassword()
     {
@@ -411,9 +411,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("notice");
         QTest::newRow("typed digit") << "type" << "ab1" << "A password can have only the letters A to Z, so \"1\" was left out.";
+        // Typed one key at a time, the keys left out since the last letter are told together.
+        QTest::newRow("typed digits") << "type" << "ab12c34" << "A password can have only the letters A to Z, so \"34\" was left out.";
         QTest::newRow("pasted digits") << "paste" << "abc123" << "A password can have only the letters A to Z, so \"123\" was left out.";
         QTest::newRow("pasted accents") << "paste" << QString::fromUtf8("p\xc3\xa4ss") << QString::fromUtf8("A password can have only the letters A to Z, so \"\xc3\xa4\" was left out.");
         QTest::newRow("pasted too long") << "paste" << "abcdefghijklmn" << "A password can have at most 12 letters, so \"mn\" was left out.";
+        QTest::newRow("pasted long digits") << "paste" << QString(40, QLatin1Char('7')) << QString::fromUtf8("A password can have only the letters A to Z, so \"777777777777\xe2\x80\xa6\" was left out.");
         QTest::newRow("letters only") << "type" << "abc" << "";
     }
     void refusalIsToldAtOnce()

@@ -128,6 +128,11 @@ def text(node):
     return t.getText(0, -1)
 
 
+def character_count(node):
+    """How many characters a text holds; a password box tells only this."""
+    return node.queryText().characterCount
+
+
 def text_extents(node, start, end):
     """(x, y, width, height) round the characters start to end, on the screen."""
     e = node.queryText().getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)

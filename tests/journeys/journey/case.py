@@ -42,10 +42,11 @@ class JourneyCase(unittest.TestCase):
         # Each test is a new child's account: no settings, files or kept work of another test.
         self.profile = self.desktop.profile()
 
-    def start(self, *arguments, env=None, scale=None):
-        """Starts the program (again) on this journey's desktop, for this test's child."""
-        program = Penwhirl(self.desktop, settings["program"], self.profile, scale=scale or settings["scale"],
-                           env=env)
+    def start(self, *arguments, env=None, scale=None, profile=None):
+        """Starts the program (again) on this journey's desktop, for this test's child
+        (or for the account profile, another child's on the same machine)."""
+        program = Penwhirl(self.desktop, settings["program"], profile or self.profile,
+                           scale=scale or settings["scale"], env=env)
         self.programs.append(program)
         return program.start(*arguments)
 

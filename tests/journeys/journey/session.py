@@ -257,6 +257,16 @@ class Profile:
         with open(path, "a", encoding="utf-8") as f:
             f.write(f"[Software\\Barvosk Soft\\Penwhirl]\n{name}={value}\n")
 
+    @property
+    def machine_hive(self):
+        """The per-machine settings file (the teacher's password) this account's program reads."""
+        return os.path.join(self.registry, "machine.ini")
+
+    def share_machine_hive(self, other):
+        """Makes this account read and write other's per-machine hive, as two
+        accounts of one school machine share it."""
+        os.symlink(other.machine_hive, self.machine_hive)
+
     def recovery_folder(self):
         return os.path.join(self.home, ".local/state/penwhirl/recovery")
 
