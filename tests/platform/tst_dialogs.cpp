@@ -63,9 +63,18 @@ private slots:
     }
 
     // The real Save dialog shows an offered name with its words selected, so
-    // that what the child types replaces them and the extension stays.
+    // that what the child types replaces them and the extension stays; a
+    // folder that finishes loading after she began (a slow school share)
+    // does not select the offer again under her typing.
+    void offeredNameIsSelected_data()
+    {
+        QTest::addColumn<bool>("folderLoadsMidway");
+        QTest::newRow("typed over the selected words") << false;
+        QTest::newRow("the folder loads while she types") << true;
+    }
     void offeredNameIsSelected()
     {
+        QFETCH(bool, folderLoadsMidway);
         DialogScript::instance().disable();
         QTemporaryDir dir;
         CommonDialog cd;
@@ -82,38 +91,19 @@ private slots:
             shown = name->text();
             QTRY_COMPARE(name->selectedText(), QStringLiteral("My dragon story"));
             selected = name->selectedText();
-            QTest::keyClicks(name, QStringLiteral("Dragons"));
+            if (folderLoadsMidway) {
+                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(name, QStringLiteral("Drag"));
+                emit dialog->findChild<QFileSystemModel *>()->directoryLoaded(dir.path());
+                QTest::keyClicks(name, QStringLiteral("ons.rtf"));
+            } else {
+                QTest::keyClicks(name, QStringLiteral("Dragons"));
+            }
             QTest::keyClick(name, Qt::Key_Return);
         });
         QVERIFY(cd.ShowSave());
         QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
         QCOMPARE(selected, QStringLiteral("My dragon story"));
-        QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
-    }
-
-    // A folder that finishes loading after the child began to type (a slow
-    // school share) does not select the offer again under her typing.
-    void typingIsNotSelectedAgainWhenTheFolderLoads()
-    {
-        DialogScript::instance().disable();
-        QTemporaryDir dir;
-        CommonDialog cd;
-        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
-                       dir.path(), QStringLiteral("RTF"));
-        cd.FileName = QStringLiteral("My dragon story.rtf");
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            QTRY_COMPARE(name->selectedText(), QStringLiteral("My dragon story"));
-            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, QStringLiteral("Drag"));
-            emit dialog->findChild<QFileSystemModel *>()->directoryLoaded(dir.path());
-            QTest::keyClicks(name, QStringLiteral("ons.rtf"));
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        QVERIFY(cd.ShowSave());
         QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
     }
 
