@@ -84,10 +84,18 @@ bool CommonDialog::showFile(bool save)
             // typing replaces it (as the desktop's own dialogs do).
             if (save) {
                 QTimer::singleShot(0, &dialog, [&dialog] { selectOfferedName(dialog); });
-                // The dialog selects the whole name again once it has read the folder.
-                if (auto *files = dialog.findChild<QFileSystemModel *>())
+                // The dialog selects the whole name again once it has read the
+                // folder; once the child has typed, what she typed stays as it is
+                // (a folder read as she types a path would else be replaced by
+                // her next key).
+                auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                auto *files = dialog.findChild<QFileSystemModel *>();
+                if (name && files)
                     QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
-                                     [&dialog] { selectOfferedName(dialog); });
+                                     [&dialog, name, offered = name->text()] {
+                                         if (name->text() == offered)
+                                             selectOfferedName(dialog);
+                                     });
             }
         }
         if (!DefaultExt.isEmpty())

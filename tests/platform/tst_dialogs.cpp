@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -88,6 +89,42 @@ private slots:
         QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
         QCOMPARE(selected, QStringLiteral("My dragon story"));
         QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
+    }
+
+    // Once the child types, the dialog's reading of a folder (the one typed,
+    // here "/") no longer selects what she typed for the next key to replace.
+    void typedPathIsKeptWhole()
+    {
+        DialogScript::instance().disable();
+        QTemporaryDir dir;
+        CommonDialog cd;
+        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+                       dir.path(), QStringLiteral("RTF"));
+        cd.FileName = QStringLiteral("My dragon story.rtf");
+        const QString typed = QDir(dir.path()).filePath(QStringLiteral("Dragons"));
+        QString shown;
+        bool read = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *files = dialog->findChild<QFileSystemModel *>();
+            if (!name || !files) {
+                dialog->reject();
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(name->selectedText(), QStringLiteral("My dragon story"), 5000);
+            QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, typed.left(1));
+            read = loaded.wait(5000);
+            QTest::keyClicks(name, typed.mid(1));
+            shown = name->text();
+            dialog->reject();
+        });
+        QVERIFY(!cd.ShowSave());
+        QVERIFY(read);
+        QCOMPARE(shown, typed);
     }
 
     void cancelReportsAsTheControlDoes()
