@@ -138,6 +138,11 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
         more->installEventFilter(this);
         m_more = more;
     }
+    // The second row's arrow, for big buttons at a large scale on a small screen.
+    if (auto *more = m_row2->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setFocusPolicy(Qt::NoFocus);
+        more->setAccessibleName(tr("More Buttons"));
+    }
     if (bar->parentWidget())
         bar->parentWidget()->installEventFilter(this); // big buttons take a second row as it narrows
     // The keyboard left the bar (for anything but the arrow's menu).

@@ -25,6 +25,9 @@ PredictionStrip::PredictionStrip(QTextEdit &editor)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xff, 0xf8, 0xd0)); // pale yellow, apart from the white page
     setPalette(pal);
+    // A child takes its parent's background role unless told: on the page
+    // that is the white Base, and the yellow would never be painted.
+    setBackgroundRole(QPalette::Window);
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);

@@ -63,18 +63,9 @@ private slots:
     }
 
     // The real Save dialog shows an offered name with its words selected, so
-    // that what the child types replaces them and the extension stays; a
-    // folder that finishes loading after she began (a slow school share)
-    // does not select the offer again under her typing.
-    void offeredNameIsSelected_data()
-    {
-        QTest::addColumn<bool>("folderLoadsMidway");
-        QTest::newRow("typed over the selected words") << false;
-        QTest::newRow("the folder loads while she types") << true;
-    }
+    // that what the child types replaces them and the extension stays.
     void offeredNameIsSelected()
     {
-        QFETCH(bool, folderLoadsMidway);
         DialogScript::instance().disable();
         QTemporaryDir dir;
         CommonDialog cd;
@@ -91,20 +82,49 @@ private slots:
             shown = name->text();
             QTRY_COMPARE(name->selectedText(), QStringLiteral("My dragon story"));
             selected = name->selectedText();
-            if (folderLoadsMidway) {
-                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(name, QStringLiteral("Drag"));
-                emit dialog->findChild<QFileSystemModel *>()->directoryLoaded(dir.path());
-                QTest::keyClicks(name, QStringLiteral("ons.rtf"));
-            } else {
-                QTest::keyClicks(name, QStringLiteral("Dragons"));
-            }
+            QTest::keyClicks(name, QStringLiteral("Dragons"));
             QTest::keyClick(name, Qt::Key_Return);
         });
         QVERIFY(cd.ShowSave());
         QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
         QCOMPARE(selected, QStringLiteral("My dragon story"));
         QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
+    }
+
+    // Once the child types, the dialog's reading of a folder (the one typed,
+    // here "/") no longer selects what she typed for the next key to replace.
+    void typedPathIsKeptWhole()
+    {
+        DialogScript::instance().disable();
+        QTemporaryDir dir;
+        CommonDialog cd;
+        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+                       dir.path(), QStringLiteral("RTF"));
+        cd.FileName = QStringLiteral("My dragon story.rtf");
+        const QString typed = QDir(dir.path()).filePath(QStringLiteral("Dragons"));
+        QString shown;
+        bool read = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *files = dialog->findChild<QFileSystemModel *>();
+            if (!name || !files) {
+                dialog->reject();
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(name->selectedText(), QStringLiteral("My dragon story"), 5000);
+            QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, typed.left(1));
+            read = loaded.wait(5000);
+            QTest::keyClicks(name, typed.mid(1));
+            shown = name->text();
+            dialog->reject();
+        });
+        QVERIFY(!cd.ShowSave());
+        QVERIFY(read);
+        QCOMPARE(shown, typed);
     }
 
     void cancelReportsAsTheControlDoes()

@@ -102,6 +102,11 @@ private slots:
         // The strip stands clear of the line being typed.
         const QRect caret = ed->cursorRect();
         QVERIFY(!strip(m_doc)->geometry().intersects(QRect(0, caret.top(), ed->viewport()->width(), caret.height())));
+        // and is painted apart from the white page.
+        const QWidget *page = ed->viewport();
+        QVERIFY(strip(m_doc)->autoFillBackground());
+        QVERIFY(strip(m_doc)->palette().color(strip(m_doc)->backgroundRole())
+                != page->palette().color(page->backgroundRole()));
         QCOMPARE(strip(m_doc)->button(index)->text(), QStringLiteral("%1  because").arg(index + 1));
         if (how == QLatin1String("click"))
             QTest::mouseClick(strip(m_doc)->button(index), Qt::LeftButton);
