@@ -296,6 +296,10 @@ private slots:
         QCOMPARE(last.layout()->lineCount(), 2);
         editor().Undo();
         QCOMPARE(editor().text(), story);
+        // The undo is laid out again in the background: the child reads on
+        // once it has settled (the last paragraph back on one line).
+        QTRY_COMPARE(editor().document()->lastBlock().previous().layout()->lineCount(), 1);
+        QTRY_VERIFY(layout->blockBoundingRect(editor().document()->lastBlock().previous()).height() > 0);
 
         // Reading the middle with the caret out of sight: the same paragraph stays at the top.
         editor().moveCursor(QTextCursor::Start);
