@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const char *const NotFound = "The text you entered was not found.";
@@ -45,7 +47,25 @@ public:
             return;
         }
         QScrollBar *bar = m_editor.verticalScrollBar();
-        bar->setValue(bar->value() + m_editor.cursorRect(m_top).top() - m_topOffset);
+        const int target = bar->value() + m_editor.cursorRect(m_top).top() - m_topOffset;
+        bar->setValue(target);
+        if (bar->value() == target)
+            return;
+        // A story made longer is laid out again in the background and the
+        // scroll range grows with it: follow it to the child's place, unless
+        // she scrolls elsewhere meanwhile.
+        auto follow = std::make_shared<QMetaObject::Connection>();
+        auto setHere = std::make_shared<int>(bar->value());
+        *follow = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, target, follow, setHere](int, int maximum) {
+            if (bar->value() != *setHere) { // the child moved
+                QObject::disconnect(*follow);
+                return;
+            }
+            bar->setValue(target);
+            *setHere = bar->value();
+            if (maximum >= target)
+                QObject::disconnect(*follow);
+        });
     }
 
 private:

@@ -311,8 +311,9 @@ private slots:
         type("txtFind(0)", QStringLiteral("cat"));
         type("txtFind(1)", QStringLiteral("hippopotamus"));
         click("cmdReplace(1)");
-        QCoreApplication::processEvents();
-        QCOMPARE(editor().cursorForPosition(QPoint(0, 0)).blockNumber(), topParagraph);
+        // Her paragraph at the top, at once or as soon as the longer story
+        // is laid out down to it.
+        QTRY_COMPARE(editor().cursorForPosition(QPoint(0, 0)).blockNumber(), topParagraph);
     }
 
     void replaceAllAfterFindNextLeavesTheSelectedOneAlone()
