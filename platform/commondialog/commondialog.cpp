@@ -49,18 +49,9 @@ protected:
     }
 };
 
-void selectOfferedName(QFileDialog &dialog)
+// Selects the offered name up to its extension, unless the child has begun.
+void selectOfferedName(QLineEdit *name, const NameBoxTouch *touch)
 {
-    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!name)
-        return; // the desktop's own dialog: it selects the name itself
-    const QString touchName = QStringLiteral("nameBoxTouch");
-    auto *touch = static_cast<NameBoxTouch *>(name->findChild<QObject *>(touchName, Qt::FindDirectChildrenOnly));
-    if (!touch) {
-        touch = new NameBoxTouch(name);
-        touch->setObjectName(touchName);
-        name->installEventFilter(touch);
-    }
     // The folder may finish loading after the child began: leave her text be.
     if (touch->touched)
         return;
@@ -110,12 +101,16 @@ bool CommonDialog::showFile(bool save)
             dialog.selectFile(FileName);
             // An offered name is selected, up to its extension, so that
             // typing replaces it (as the desktop's own dialogs do).
-            if (save) {
-                QTimer::singleShot(0, &dialog, [&dialog] { selectOfferedName(dialog); });
+            // (The desktop's own dialog, without our name box, selects it itself.)
+            auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (save && name) {
+                auto *touch = new NameBoxTouch(name);
+                name->installEventFilter(touch);
+                QTimer::singleShot(0, touch, [name, touch] { selectOfferedName(name, touch); });
                 // The dialog selects the whole name again once it has read the folder.
                 if (auto *files = dialog.findChild<QFileSystemModel *>())
-                    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
-                                     [&dialog] { selectOfferedName(dialog); });
+                    QObject::connect(files, &QFileSystemModel::directoryLoaded, touch,
+                                     [name, touch] { selectOfferedName(name, touch); });
             }
         }
         if (!DefaultExt.isEmpty())

@@ -13,6 +13,15 @@
 #include <QTimer>
 #include <QtTest>
 
+// The real Save As dialog, offering "My dragon story.rtf" in folder.
+static void offerSaveAs(CommonDialog &cd, const QString &folder)
+{
+    DialogScript::instance().disable();
+    cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+                   folder, QStringLiteral("RTF"));
+    cd.FileName = QStringLiteral("My dragon story.rtf");
+}
+
 class TestDialogs : public QObject
 {
     Q_OBJECT
@@ -66,12 +75,9 @@ private slots:
     // that what the child types replaces them and the extension stays.
     void offeredNameIsSelected()
     {
-        DialogScript::instance().disable();
         QTemporaryDir dir;
         CommonDialog cd;
-        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
-                       dir.path(), QStringLiteral("RTF"));
-        cd.FileName = QStringLiteral("My dragon story.rtf");
+        offerSaveAs(cd, dir.path());
         QString shown, selected;
         QTimer::singleShot(0, [&] {
             // Waits for the dialog's own turn to select the name, then types.
@@ -95,12 +101,9 @@ private slots:
     // here "/") no longer selects what she typed for the next key to replace.
     void typedPathIsKeptWhole()
     {
-        DialogScript::instance().disable();
         QTemporaryDir dir;
         CommonDialog cd;
-        cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
-                       dir.path(), QStringLiteral("RTF"));
-        cd.FileName = QStringLiteral("My dragon story.rtf");
+        offerSaveAs(cd, dir.path());
         const QString typed = QDir(dir.path()).filePath(QStringLiteral("Dragons"));
         QString shown;
         bool read = false;
