@@ -1,9 +1,7 @@
 #pragma once
-// Counting the words of a text as word processors do: a word is a run of
-// letters of any script (with their combining marks) and digits; an
-// apostrophe (' or ’) or a hyphen between two such characters does not split
-// it, so "don't", "e-mail" and "naïve" are one word each. Scripts written
-// without spaces (Chinese, Japanese) count each character as a word.
-#include <QStringView>
+// Counting the words of a text by the program's one word rule (see
+// platform/text/wordrules.h): "don't", "e-mail" and "naïve" are one word each,
+// and each character of Chinese or Japanese is a word.
+#include "platform/text/wordrules.h"
 
-int CountWords(QStringView text);
+inline int CountWords(QStringView text) { return WordRules::countWords(text); }

@@ -1,12 +1,12 @@
 #include "document/prediction/wordpredictor.h"
 
 #include "platform/lexicon/childlexicon.h"
+#include "platform/text/wordrules.h"
 
 #include <algorithm>
 
 namespace {
 
-bool isWordLetter(QChar c) { return c.isLetter() || c.isMark() || c == QLatin1Char('\'') || c == QChar(0x2019); }
 bool endsSentence(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'); }
 
 // The offer spelt for where it goes: a capital at the start of a sentence or
@@ -58,13 +58,12 @@ void WordPredictor::learnDocument(const QString &text)
     cleaned.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
-        if (!isWordLetter(text.at(i))) {
+        if (!WordRules::startsWord(text, i)) {
             cleaned += text.at(i++);
             continue;
         }
         const qsizetype start = i;
-        while (i < text.size() && isWordLetter(text.at(i)))
-            ++i;
+        i = WordRules::wordEnd(text, i);
         const QString word = text.mid(start, i - start);
         const bool known = m_lexicon.rank(word) > 0 || m_chosenLower.contains(word.toLower());
         if (known && offerable(word))
@@ -77,21 +76,17 @@ void WordPredictor::learnDocument(const QString &text)
 
 QString WordPredictor::typedWord(const QString &before)
 {
-    qsizetype start = before.size();
-    while (start > 0 && isWordLetter(before.at(start - 1)))
-        --start;
-    // An apostrophe does not start a word.
-    while (start < before.size() && !before.at(start).isLetter())
-        ++start;
-    return before.mid(start);
+    return before.mid(WordRules::wordStart(before, before.size()));
 }
 
 WordPredictor::Offer WordPredictor::predict(const QString &before) const
 {
     const QString typed = typedWord(before);
     if (!typed.isEmpty()) {
-        // Only a word of letters typed from its start, not the tail of a number or a web address.
+        // Only a word of letters typed from its start, not a number or the tail of a web address.
         const qsizetype start = before.size() - typed.size();
+        if (!typed.at(0).isLetter())
+            return {};
         if (start > 0 && (before.at(start - 1).isLetterOrNumber() || QStringLiteral("/@.-_").contains(before.at(start - 1))))
             return {};
         return {completions(typed), int(typed.size())};
@@ -158,9 +153,7 @@ QStringList WordPredictor::following(const QString &before) const
         --end;
     if (end == before.size() && !before.isEmpty())
         return {}; // no space typed yet after the last character
-    qsizetype start = end;
-    while (start > 0 && isWordLetter(before.at(start - 1)))
-        --start;
+    const qsizetype start = WordRules::wordStart(before, end);
     const bool sentenceStart = end == 0 || endsSentence(before.at(end - 1));
     const QString previous = sentenceStart ? QString() : before.mid(start, end - start);
     if (!sentenceStart && previous.isEmpty())

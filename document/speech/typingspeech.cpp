@@ -2,6 +2,7 @@
 
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
+#include "platform/text/wordrules.h"
 #include "services/settings.h"
 
 #include <QKeyEvent>
@@ -10,11 +11,13 @@
 
 namespace {
 
-bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
-bool joinsWord(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QLatin1Char('-'); }
 bool endsSentence(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'); }
-// What finishes a word: a space, a line break, or punctuation.
-bool endsWord(QChar c) { return c.isSpace() || (c.isPunct() && !joinsWord(c)) || c.isSymbol(); }
+// What finishes a word: a space, a line break, or punctuation other than an
+// apostrophe or hyphen (the word may go on after those: "don't", "ice-cream").
+bool endsWord(QChar c)
+{
+    return c.isSpace() || (c.isPunct() && !WordRules::isJoiner(c.unicode())) || c.isSymbol();
+}
 
 } // namespace
 
@@ -34,14 +37,15 @@ QString TypingSpeech::FinishedBy(const QString &before, QChar c)
         return {};
     // The word just before the caret: nothing when a space or mark is there
     // already (the word was spoken when it was finished).
-    qsizetype start = before.size();
-    while (start > 0 && (isWordCharacter(before.at(start - 1))
-                         || (joinsWord(before.at(start - 1)) && start > 1 && isWordCharacter(before.at(start - 2)))))
-        --start;
-    if (start == before.size())
+    // An apostrophe or hyphen typed after it did not go on into another word.
+    qsizetype end = before.size();
+    while (end > 0 && WordRules::isJoiner(before.at(end - 1).unicode()))
+        --end;
+    const qsizetype start = WordRules::wordStart(before, end);
+    if (start == end)
         return {};
     if (!endsSentence(c))
-        return before.mid(start);
+        return before.mid(start, end - start);
     // The sentence: from after the last sentence end before the word.
     qsizetype from = start;
     while (from > 0 && !endsSentence(before.at(from - 1)))

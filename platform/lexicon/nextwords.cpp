@@ -1,12 +1,13 @@
 #include "platform/lexicon/nextwords.h"
 
+#include "platform/text/wordrules.h"
+
 #include <QFile>
 #include <algorithm>
 
 namespace {
 constexpr int MaxLearntWords = 20000;
 
-bool isWordLetter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QChar(0x2019); }
 } // namespace
 
 const NextWords &NextWords::shipped()
@@ -62,7 +63,7 @@ void NextWords::learn(const QString &text)
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
-        while (i < n && !isWordLetter(text.at(i))) {
+        while (i < n && !WordRules::startsWord(text, i)) {
             const QChar c = text.at(i);
             if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') || c == QChar::ParagraphSeparator
                 || c == QLatin1Char('\n'))
@@ -70,8 +71,7 @@ void NextWords::learn(const QString &text)
             ++i;
         }
         const qsizetype start = i;
-        while (i < n && isWordLetter(text.at(i)))
-            ++i;
+        i = WordRules::wordEnd(text, i);
         if (i == start)
             break;
         const QString word = text.mid(start, i - start);

@@ -1,16 +1,6 @@
 #include "platform/speech/spokentext.h"
 
-namespace {
-
-bool isWordCharacter(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
-
-// An apostrophe or hyphen inside a word ("they’re", "ice-cream") belongs to it.
-bool joinsWord(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QLatin1Char('-') || c == QChar(0x2010);
-}
-
-} // namespace
+#include "platform/text/wordrules.h"
 
 SpokenText::SpokenText(const QString &text)
     : m_text(text)
@@ -31,32 +21,17 @@ int SpokenText::indexOfCharacter(int characterPosition) const
     return i >= 0 && i < m_indexOfCharacter.size() ? m_indexOfCharacter.at(i) : -1;
 }
 
-int SpokenText::wordEnd(int start) const
-{
-    const int size = int(m_text.size());
-    int end = start;
-    while (end < size) {
-        if (isWordCharacter(m_text.at(end)))
-            ++end;
-        else if (joinsWord(m_text.at(end)) && end + 1 < size && isWordCharacter(m_text.at(end + 1)))
-            end += 2;
-        else
-            break;
-    }
-    return end;
-}
-
 QList<SpokenText::Word> SpokenText::wordsBetween(int from, int to) const
 {
     QList<Word> words;
     int i = qMax(0, from);
     to = qMin(to, int(m_text.size()));
     while (i < to) {
-        if (!isWordCharacter(m_text.at(i))) {
+        if (!WordRules::startsWord(m_text, i)) {
             ++i;
             continue;
         }
-        const int end = wordEnd(i);
+        const int end = int(WordRules::wordEnd(m_text, i));
         words.append({i, end - i});
         i = end;
     }
@@ -72,9 +47,9 @@ SpokenText::Word SpokenText::wordAt(int characterPosition, int reportedLength) c
     // Opening quotes or brackets may be counted into the word: skip them,
     // but no further than the word the synthesiser meant.
     const int limit = qMin(size, start + qMax(reportedLength, 1) + 2);
-    while (start < limit && !isWordCharacter(m_text.at(start)))
+    while (start < limit && !WordRules::startsWord(m_text, start))
         ++start;
-    if (start >= limit || !isWordCharacter(m_text.at(start)))
+    if (start >= limit)
         return {};
-    return {start, wordEnd(start) - start};
+    return {start, int(WordRules::wordEnd(m_text, start)) - start};
 }

@@ -33,7 +33,6 @@ public:
 private:
     QString m_text;
     QByteArray m_utf8;
-    int wordEnd(int start) const;
 
     QList<int> m_indexOfCharacter; // code point -> UTF-16 index
 };

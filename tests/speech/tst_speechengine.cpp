@@ -35,8 +35,10 @@ private slots:
             << QStringLiteral("The café said “hello”, and they’re off.")
             << QStringList{"The", QStringLiteral("café"), "said", "hello", "and", QStringLiteral("they’re"), "off"};
         QTest::newRow("paragraphs") << "One two\n\n  Three.\nFour" << QStringList{"One", "two", "Three", "Four"};
-        // A character outside the 16-bit plane counts once for the synthesiser, twice for QString.
-        QTest::newRow("beyond 16 bits") << QStringLiteral("I like \U0001D49C ducks") << QStringList{"I", "like", "ducks"};
+        // A character outside the 16-bit plane counts once for the synthesiser, twice for QString;
+        // the letter is a word as Word Count sees it, and is lit whole.
+        QTest::newRow("beyond 16 bits") << QStringLiteral("I like \U0001D49C ducks")
+                                        << QStringList{"I", "like", QStringLiteral("\U0001D49C"), "ducks"};
         QTest::newRow("nothing to say") << "  \n ... \n" << QStringList{};
         // The synthesiser stops at a zero character: the words after it still come, in order.
         QTest::newRow("zero character") << QStringLiteral("One") + QChar(0) + QStringLiteral("two three")

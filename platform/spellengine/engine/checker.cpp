@@ -3,6 +3,7 @@
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
 #include "platform/spellengine/spellengine.h"
+#include "platform/text/wordrules.h"
 
 #include <QRegularExpression>
 
@@ -12,13 +13,11 @@ using namespace SpellEngine;
 
 bool isWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c.category() == QChar::Mark_NonSpacing
-        || c.category() == QChar::Mark_SpacingCombining;
+    const WordRules::Kind kind = WordRules::kindOf(c.unicode());
+    return kind == WordRules::Kind::Letter || kind == WordRules::Kind::Mark || kind == WordRules::Kind::Ideograph;
 }
 
 namespace {
-
-bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
 
 bool isBreak(QChar c)
 {
@@ -69,18 +68,17 @@ qsizetype Checker::tokenEnd(qsizetype from) const
 
 qsizetype Checker::wordEnd(qsizetype from) const
 {
-    qsizetype e = from;
-    while (e < m_end) {
-        const QChar c = m_text->at(e);
-        if (isWordChar(c)) {
-            ++e;
-        } else if (isApostrophe(c) && e + 1 < m_end && m_text->at(e + 1).isLetter() && e > from) {
-            e += 2; // "don't", "children's"
-        } else {
-            break;
-        }
+    // The word as the program finds it ("don't", "children's"), except that
+    // each part of a hyphenated word is checked on its own: the dictionary
+    // holds "ice" and "cream", not every word made of them.
+    const QStringView text = QStringView(*m_text).first(m_end);
+    const qsizetype end = WordRules::wordEnd(text, from);
+    for (qsizetype e = from; e < end; ++e) {
+        const char16_t c = text[e].unicode();
+        if (WordRules::isJoiner(c) && !WordRules::isApostrophe(c))
+            return e;
     }
-    return e;
+    return end;
 }
 
 bool Checker::skipsWord(const QString &word) const
@@ -141,8 +139,7 @@ std::optional<Finding> Checker::next()
         return std::nullopt;
     m_end = std::min(m_end, m_text->size());
     while (m_pos < m_end) {
-        const QChar c = m_text->at(m_pos);
-        if (!isWordChar(c)) {
+        if (!WordRules::startsWord(QStringView(*m_text).first(m_end), m_pos)) {
             ++m_pos;
             continue;
         }

@@ -77,7 +77,8 @@ private:
     QHash<QString, bool> m_known; // cache of dictionary answers for this check
 };
 
-// Letters, digits and combining marks make up words.
+// Letters, digits, ideographs and combining marks make up words (by the
+// program's word rule, platform/text/wordrules.h).
 bool isWordChar(QChar c);
 
 } // namespace Ssce
