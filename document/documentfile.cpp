@@ -43,7 +43,7 @@ int DocumentFile::QuerySave()
         return Msg::No;
     const int answer =
         MsgBox(QStringLiteral("'") + m_caption()
-                   + QStringLiteral("' has not been saved.\r\nDo you wish to save this document?"),
+                   + QStringLiteral("' has not been saved.\nDo you wish to save this document?"),
                Msg::YesNoCancel | Msg::Question);
     if (answer == Msg::Yes)
         SaveDocument();
@@ -102,7 +102,7 @@ void DocumentFile::OpenIntoWindow()
 
 QString DocumentFile::NotADocumentText(const QString &path)
 {
-    return QStringLiteral("'%1' is not a document that Penwhirl can open.\r\n"
+    return QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
                           "Penwhirl opens stories saved as RTF or plain text files.")
         .arg(QFileInfo(path).fileName());
 }
@@ -139,17 +139,17 @@ QString DocumentFile::OpenFailureText(const QString &path, int number)
     const QString name = info.fileName().isEmpty() ? QDir::toNativeSeparators(path) : info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (info.isDir())
-        return QStringLiteral("'%1' is a folder, not a document.\r\n"
+        return QStringLiteral("'%1' is a folder, not a document.\n"
                               "To open a story from it, choose File > Open and pick the story there.")
             .arg(name);
     switch (number) {
     case RuntimeError::FileNotFound:
     case RuntimeError::PathNotFound:
-        return QStringLiteral("Penwhirl cannot find '%1' in %2.\r\n"
+        return QStringLiteral("Penwhirl cannot find '%1' in %2.\n"
                               "It may have been moved, renamed or deleted.")
             .arg(name, folder);
     case RuntimeError::PermissionDenied:
-        return QStringLiteral("Penwhirl may not read '%1' in %2.\r\n"
+        return QStringLiteral("Penwhirl may not read '%1' in %2.\n"
                               "Ask your teacher to let you open it.")
             .arg(name, folder);
     case RuntimeError::InvalidFileFormat:
@@ -157,7 +157,7 @@ QString DocumentFile::OpenFailureText(const QString &path, int number)
     case RuntimeError::OutOfMemory:
         return QStringLiteral("'%1' is too large for Penwhirl to open.").arg(name);
     default:
-        return QStringLiteral("Penwhirl could not open '%1' in %2.\r\n%3%4")
+        return QStringLiteral("Penwhirl could not open '%1' in %2.\n%3%4")
             .arg(name, folder, ResString(StringId::UnknownError))
             .arg(number);
     }
@@ -165,7 +165,7 @@ QString DocumentFile::OpenFailureText(const QString &path, int number)
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 {
-    MsgBox(QStringLiteral("'%1' could not be saved in %2.\r\n%3\r\n"
+    MsgBox(QStringLiteral("'%1' could not be saved in %2.\n%3\n"
                           "Your work is still here. Try Save As to keep it somewhere else.")
                .arg(m_caption(), QDir::toNativeSeparators(path), why),
            Msg::Exclamation);

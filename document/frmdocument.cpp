@@ -20,6 +20,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
+#include "services/filelocations.h"
 #include "services/settings.h"
 
 #include <QAction>
@@ -41,18 +42,6 @@ namespace {
 constexpr int RulerHeightTwips = 390;
 constexpr int MarkerOffsetPixels = 4;
 } // namespace
-
-QString TitleFromPath(const QString &path)
-{
-    if (path.size() < 2)
-        return QString();
-    // The file's name without its folder and without its extension, whatever
-    // the extension's length ("notes" stays "notes", "a.md" gives "a").
-    const int slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const QString name = path.mid(slash + 1);
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
 
 // ---- creation -----------------------------------------------------------------------
 
@@ -261,7 +250,7 @@ void frmDocument::ExportText() { m_file->ExportText(); }
 
 void frmDocument::showFileName(const QString &path)
 {
-    setCaption(TitleFromPath(path));
+    setCaption(titleFromPath(path));
 }
 
 void frmDocument::PrintDocument()

@@ -170,7 +170,3 @@ private:
     TypingSpeech *m_typingSpeech = nullptr;
     WordPrediction *m_prediction = nullptr;
 };
-
-// The file's name without its folder and its extension ("Story" for
-// "/home/ann/Story.rtf"); empty for a path shorter than two characters.
-QString TitleFromPath(const QString &path);

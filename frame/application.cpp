@@ -66,7 +66,7 @@ bool displayAvailable()
 // a display is there to show one.
 int refuseToStart(int argc, char *argv[], const QString &why)
 {
-    const QString oneLine = QString(why).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const QString oneLine = QString(why).replace(QStringLiteral("\n"), QStringLiteral(" "));
     std::fprintf(stderr, "penwhirl: %s\n", qPrintable(oneLine));
     if (displayAvailable()) {
         QApplication app(argc, argv);
@@ -77,7 +77,7 @@ int refuseToStart(int argc, char *argv[], const QString &why)
 
 QString privateFolderText(const ShellOpen &shell, const QString &problem)
 {
-    QString text = QStringLiteral("Penwhirl cannot start. %1\r\n").arg(problem);
+    QString text = QStringLiteral("Penwhirl cannot start. %1\n").arg(problem);
     if (!shell.hasRuntimeFolder())
         text += QStringLiteral("Penwhirl keeps private files there because this session has no runtime folder "
                                "(XDG_RUNTIME_DIR is not set). ");
@@ -99,7 +99,7 @@ HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
     if (refused.isEmpty())
         return HandOver::Done;
     // The running copy could not take them: say so rather than end as if it had.
-    MsgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\r\n"
+    MsgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\n"
                           "Use File > Open in the Penwhirl window to open it there.")
                .arg(QStringLiteral("'") + refused.join(QStringLiteral("', '")) + QStringLiteral("'")),
            Msg::Exclamation);

@@ -25,7 +25,7 @@ int NewDocument(int DocType, const QString &FileName)
         }
     }
     if (index >= MaxDocuments) {
-        MsgBox(QStringLiteral("You cannot have more than eight documents open at once.\r\n"
+        MsgBox(QStringLiteral("You cannot have more than eight documents open at once.\n"
                               "You need to close an open document first."),
                Msg::Exclamation);
         return -1;

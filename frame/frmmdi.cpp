@@ -489,7 +489,7 @@ void frmMDI::tellOpenFailures()
         }
         if (!blocked.isEmpty()) {
             MsgBox(ResString(StringId::CloseDialogsFirst)
-                       + QStringLiteral(".\r\n%1 %2 not opened. Close the dialog box, then open %3 again.")
+                       + QStringLiteral(".\n%1 %2 not opened. Close the dialog box, then open %3 again.")
                              .arg(blocked.join(QStringLiteral(", ")),
                                   blocked.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
                                   blocked.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),

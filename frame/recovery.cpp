@@ -25,7 +25,7 @@ QString describe(const RecoveryStore::Snapshot &s)
     const QString when = QLocale().toString(s.time.toLocalTime(), QLocale::ShortFormat);
     QString line = QStringLiteral("    %1 (last changed %2)").arg(s.caption, when);
     if (!s.filePath.isEmpty())
-        line += QStringLiteral("\r\n        from %1").arg(s.filePath);
+        line += QStringLiteral("\n        from %1").arg(s.filePath);
     return line;
 }
 // The one story open, empty and never touched: the one the program opened by itself.
@@ -166,7 +166,7 @@ int DocumentRecovery::offer(bool fromMenu)
     const QList<RecoveryStore::Snapshot> found = m_store->found(&unreadable);
     QString damaged;
     if (!unreadable.isEmpty())
-        damaged = QStringLiteral("\r\n\r\nSome kept work could not be read and can't be opened (%1).")
+        damaged = QStringLiteral("\n\nSome kept work could not be read and can't be opened (%1).")
                       .arg(unreadable.join(QStringLiteral(", ")));
     if (found.isEmpty()) {
         if (fromMenu)
@@ -179,8 +179,8 @@ int DocumentRecovery::offer(bool fromMenu)
     const QString intro = fromMenu
         ? QStringLiteral("Penwhirl has kept this work that was never saved:")
         : QStringLiteral("Penwhirl was closed before some work was saved. It has kept a copy of:");
-    const QString text = intro + QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"))
-        + QStringLiteral("\r\n\r\nDo you want to open it again now?\r\n"
+    const QString text = intro + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n"))
+        + QStringLiteral("\n\nDo you want to open it again now?\n"
                          "If you choose No, it is kept for a week: use File > Recover Unsaved Work... "
                          "to open it later.")
         + damaged;

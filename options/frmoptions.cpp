@@ -408,7 +408,7 @@ bool frmOptions::ValidateNewPassword()
     if (length < MinimumNewPassword
         && (m_txtPassword[0]->hadRefused() || (length == 0 && m_txtPassword[1]->hadRefused()))) {
         tellOptions(QStringLiteral("A password can have only the letters A to Z, and it needs at least six of "
-                                   "them.\r\nDigits, spaces and other signs were left out. Please type the "
+                                   "them.\nDigits, spaces and other signs were left out. Please type the "
                                    "password again."));
         return false;
     }
@@ -417,12 +417,12 @@ bool frmOptions::ValidateNewPassword()
         return false;
     }
     if (length >= MinimumNewPassword && first != m_txtPassword[1]->text()) {
-        tellOptions(QStringLiteral("The passwords do not match.\r\nPlease enter the password again."));
+        tellOptions(QStringLiteral("The passwords do not match.\nPlease enter the password again."));
         return false;
     }
     // The boxes compare before lower-casing; the password itself ignores case.
     if (!TeacherPassword::store(first)) {
-        tellOptions(QStringLiteral("The new password could not be saved, so the old password still applies.\r\n"
+        tellOptions(QStringLiteral("The new password could not be saved, so the old password still applies.\n"
                                    "The administrator can let teachers change the password: see "
                                    "\"Letting teachers change the options password\" in Penwhirl's README."));
         return false;
@@ -436,7 +436,7 @@ bool frmOptions::ValuesFitStore()
 {
     if (!fitsStore(m_cmbFont[0]->currentText())) {
         m_tabOptions->setCurrentIndex(AppearancePage);
-        tellOptions(QStringLiteral("The font name is too long to be saved.\r\nPlease choose a font from the list."));
+        tellOptions(QStringLiteral("The font name is too long to be saved.\nPlease choose a font from the list."));
         m_cmbFont[0]->setFocus();
         return false;
     }
@@ -454,7 +454,7 @@ bool frmOptions::ValuesFitStore()
         if (!fitsStore(m_locationPaths.at(row))) {
             m_tabOptions->setCurrentIndex(FileLocationsPage);
             m_lstFileLocations->setCurrentRow(row);
-            tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\r\n"
+            tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\n"
                                        "Please choose a folder with a shorter path.")
                             .arg(FileLocations[row].caption));
             return false;
@@ -485,7 +485,7 @@ bool frmOptions::SaveValues()
             return s.name.compare(value.name, Qt::CaseInsensitive) == 0;
         });
         if (found == stored.cend() || found->text != value.text) {
-            tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\r\n"
+            tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\n"
                                        "Please ask the administrator to check that your settings file can be "
                                        "written."));
             return false;

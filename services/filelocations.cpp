@@ -44,6 +44,23 @@ QString FileLocationDefault(FileLocationRow row)
     return QString();
 }
 
+QString fileLocationPath(FileLocationRow row)
+{
+    const QString path = FileLocations[row].path;
+    return path.isEmpty() ? FileLocationDefault(row) : path;
+}
+
+QString titleFromPath(const QString &path)
+{
+    if (path.size() < 2)
+        return QString();
+    // Either slash ends the folder: paths typed or stored on other systems use backslashes.
+    const qsizetype slash = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
 QString DocumentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -25,6 +25,14 @@ extern std::array<FileLocation, 6> FileLocations; // filled by ReadSettings
 QString FileLocationCaption(FileLocationRow row);
 // The row's path when none is stored; the document rows ask DocumentsFolder.
 QString FileLocationDefault(FileLocationRow row);
+// The row's stored path, or its default when none is stored.
+QString fileLocationPath(FileLocationRow row);
+
+// The file's name without its folder and its extension, as windows show it
+// ("Story" for "/home/ann/Story.rtf", "my.story" for "my.story.rtf"). A name
+// whose only dot leads it has no extension (".story" stays ".story"); empty
+// for a path shorter than two characters.
+QString titleFromPath(const QString &path);
 
 // The user's documents folder, created when missing; empty (after telling the
 // user) when the platform cannot name or create it.

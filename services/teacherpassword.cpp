@@ -123,7 +123,7 @@ bool store(const QString &plain)
 
 QString unreadableText()
 {
-    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\r\n"
+    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
                           "damaged (see \"The teacher's password\" in Penwhirl's README).")
         .arg(QDir::toNativeSeparators(RegHiveFile(Registry::HKEY_LOCAL_MACHINE)));

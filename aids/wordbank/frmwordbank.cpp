@@ -11,6 +11,7 @@
 #include "platform/units.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 #include "services/appearance.h"
 #include "services/settings.h"
 
@@ -33,8 +34,6 @@
 namespace {
 
 const QString WindowCaption = QStringLiteral("Word Bank");
-constexpr int WordBanksFilter = 585; // "Word Banks (*.txt)|*.txt"
-constexpr int SaveAsTitle = 1007;    // "Save As"
 // Initial client area and the input box's offset below the window's top, in twips.
 constexpr int ClientWidthTwips = 3105;
 constexpr int ClientHeightTwips = 3375;
@@ -48,20 +47,6 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
-
-QString locationPath(FileLocationRow row)
-{
-    const QString path = FileLocations[row].path;
-    return path.isEmpty() ? FileLocationDefault(row) : path;
-}
-
-// The file name without its folder and extension ("Animals" for .../Animals.txt).
-QString titleFromPath(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
 
 } // namespace
 
@@ -150,7 +135,7 @@ void frmWordBank::ShowWordBank()
 {
     if (!m_loaded) {
         m_loaded = true;
-        LoadWordBank(locationPath(DefaultWordBankRow));
+        LoadWordBank(fileLocationPath(DefaultWordBankRow));
     }
     show();
     raise();
@@ -405,11 +390,11 @@ void frmWordBank::OpenWordBank()
     // Always the "Open Word Bank" folder, a school's shared lists perhaps,
     // rather than wherever the list on show came from (the default list
     // lives beside the program).
-    m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(WordBanksFilter),
+    m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(StringId::WordBankFilter),
                          CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                              | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                              | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         locationPath(OpenWordBankRow), QString(), this);
+                         fileLocationPath(OpenWordBankRow), QString(), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowOpen())
@@ -429,11 +414,11 @@ bool frmWordBank::SaveWordBank()
 
 bool frmWordBank::SaveWordBankAs()
 {
-    m_dialog.PrepareFile(ResString(SaveAsTitle), ResString(WordBanksFilter),
+    m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::WordBankFilter),
                          CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                              | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_NOREADONLYRETURN
                              | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         locationPath(SaveWordBankRow), QStringLiteral("TXT"), this);
+                         fileLocationPath(SaveWordBankRow), QStringLiteral("TXT"), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowSave())

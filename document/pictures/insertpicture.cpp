@@ -9,6 +9,7 @@
 #include "platform/runtimeerror.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int ResPictureFiles = 455;
 // The picture kinds Qt reads here, and those Linux users mostly have.
 const char PicturePatterns[] = "|*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.png;*.jpeg;*.svg";
 // Clip art comes in at most this size on the page (pixels at 96 dpi: 2.5 inches).
@@ -39,14 +39,13 @@ void putOnClipboard(const PictureFiles::Picture &picture)
 bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
 {
     try {
-        const FileLocation &location = FileLocations[InsertPictureRow];
-        const QString title = location.caption.isEmpty() ? FileLocationCaption(InsertPictureRow) : location.caption;
-        const QString folder = location.path.isEmpty() ? FileLocationDefault(InsertPictureRow) : location.path;
-        dialog.PrepareFile(title, ResString(ResPictureFiles) + QLatin1String(PicturePatterns),
+        const QString caption = FileLocations[InsertPictureRow].caption;
+        const QString title = caption.isEmpty() ? FileLocationCaption(InsertPictureRow) : caption;
+        dialog.PrepareFile(title, ResString(StringId::PictureFiles) + QLatin1String(PicturePatterns),
                            CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                                | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                                | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                           folder, QString(), owner);
+                           fileLocationPath(InsertPictureRow), QString(), owner);
         if (!dialog.ShowOpen())
             return false;
         const std::optional<PictureFiles::Picture> picture = PictureFiles::read(dialog.FileName);

@@ -1,5 +1,6 @@
 #include "platform/richtext/format/tabstops.h"
 #include "formattest.h"
+#include "../support/sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@
 // (Debian: abiword). Each case is skipped when its program is missing.
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool run(const QString &program, const QStringList &args, const QString &dir)
 {

@@ -47,13 +47,15 @@ private slots:
         QTest::newRow("no folder") << "Story.rtf" << "Story";
         QTest::newRow("backslashes") << "C:\\Work\\Story.rtf" << "Story";
         QTest::newRow("one character") << "a" << "";
+        QTest::newRow("leading dot") << "/home/ann/.story.rtf" << ".story";
+        QTest::newRow("only a leading dot") << "/home/ann/.story" << ".story";
         QTest::newRow("empty") << "" << "";
     }
     void titleFromPath()
     {
         QFETCH(QString, path);
         QFETCH(QString, title);
-        QCOMPARE(TitleFromPath(path), title);
+        QCOMPARE(::titleFromPath(path), title);
     }
 
     void minOfMaxOfTiesGiveSecond()
@@ -81,7 +83,7 @@ private slots:
         DialogScript::instance().answer(Msg::Cancel);
         QVERIFY(!app.doc(0)->subWindow()->close());
         const ShownDialog prompt = DialogScript::instance().shown().constLast();
-        QCOMPARE(prompt.text, QStringLiteral("'Story' has not been saved.\r\nDo you wish to save this document?"));
+        QCOMPARE(prompt.text, QStringLiteral("'Story' has not been saved.\nDo you wish to save this document?"));
         QCOMPARE(prompt.style, 35);
         QCOMPARE(prompt.title, QStringLiteral("Penwhirl"));
         QVERIFY(app.doc(0));

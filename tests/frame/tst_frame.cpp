@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(NewDocument(RichTextDoc), -1);
         const QList<ShownDialog> shown = DialogScript::instance().shown();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("You cannot have more than eight documents open at once.\r\n"
+        QCOMPARE(shown[0].text, QStringLiteral("You cannot have more than eight documents open at once.\n"
                                                "You need to close an open document first."));
         QCOMPARE(shown[0].style, 48);
         QCOMPARE(shown[0].title, QStringLiteral("Penwhirl"));
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(DialogScript::instance().shown().size(), 0); // not yet: the request is answered first
         QTRY_COMPARE(DialogScript::instance().shown().size(), 1);
         QCOMPARE(DialogScript::instance().shown()[0].text,
-                 QStringLiteral("Penwhirl cannot find 'missing.rtf' in %1.\r\nIt may have been moved, renamed or deleted.")
+                 QStringLiteral("Penwhirl cannot find 'missing.rtf' in %1.\nIt may have been moved, renamed or deleted.")
                      .arg(app.dir.path()));
         QCOMPARE(DialogScript::instance().shown()[0].style, int(Msg::Exclamation));
         QVERIFY(!cancel);
@@ -213,7 +213,7 @@ private slots:
         app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(story), cancel);
         QTRY_COMPARE(DialogScript::instance().shown().size(), 2);
         QCOMPARE(DialogScript::instance().shown()[1].text,
-                 QStringLiteral("You must close any dialog boxes before opening another file.\r\n"
+                 QStringLiteral("You must close any dialog boxes before opening another file.\n"
                                 "'Story.rtf' was not opened. Close the dialog box, then open it again."));
         QCOMPARE(DialogScript::instance().shown()[1].style, 64);
         QVERIFY(!cancel);
@@ -281,7 +281,7 @@ private slots:
         QByteArray junk("\x7f" "ELF\x02\x01\x01");
         junk.append(QByteArray(64, '\0')).append("\x90\xff\xfe binary");
         const QString file = app.write(name, junk);
-        const QString expected = QStringLiteral("'%1' is not a document that Penwhirl can open.\r\n"
+        const QString expected = QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
                                                 "Penwhirl opens stories saved as RTF or plain text files.")
                                      .arg(name);
 

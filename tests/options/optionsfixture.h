@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "services/settings.h"
+#include "../support/sandbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,9 +34,7 @@ public:
     OptionsFixture()
     {
         QDir().mkpath(dir.filePath(QStringLiteral("home/Documents")));
-        qputenv(Registry::DirectoryVariable, QFile::encodeName(registryDir()));
-        qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("home/.config"))));
+        Sandbox::under(dir.path()).apply();
         DialogScript::instance().reset();
         DialogScript::instance().enable();
         ReadSettings();

@@ -341,7 +341,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("message");
-        const QString tooLong = QStringLiteral("The font name is too long to be saved.\r\nPlease choose a font from the list.");
+        const QString tooLong = QStringLiteral("The font name is too long to be saved.\nPlease choose a font from the list.");
         const QString badSize = QStringLiteral("The font size must be a number of points from 1 to 1638, such as 12pt.");
         QTest::newRow("font name of 1000 characters") << QString(1000, QLatin1Char('F')) << "12pt" << "" << 0 << tooLong;
         QTest::newRow("size abc") << "Arial" << "abc" << "" << 0 << badSize;
@@ -349,7 +349,7 @@ private slots:
         QTest::newRow("size 0pt") << "Arial" << "0pt" << "" << 0 << badSize;
         QTest::newRow("path of 4000 characters")
             << "Arial" << "12pt" << QString(4000, QLatin1Char('p')) << 1
-            << "The location of \"Insert Picture\" is too long to be saved.\r\nPlease choose a folder with a shorter path.";
+            << "The location of \"Insert Picture\" is too long to be saved.\nPlease choose a folder with a shorter path.";
     }
     void valuesTooBigForTheStore()
     {

@@ -32,22 +32,16 @@ QString machineHive()
     return QDir(qEnvironmentVariable(Registry::DirectoryVariable)).filePath(QStringLiteral("machine.ini"));
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString unreadableText(const QString &hive)
 {
-    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\r\n"
+    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
                           "damaged (see \"The teacher's password\" in Penwhirl's README).")
         .arg(hive);
 }
 
 const QString LettersOnly = QStringLiteral("A password can have only the letters A to Z, and it needs at least six "
-                                           "of them.\r\nDigits, spaces and other signs were left out. Please type "
+                                           "of them.\nDigits, spaces and other signs were left out. Please type "
                                            "the password again.");
 
 // Helper modes, run as a second process: another child's session.
@@ -469,7 +463,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
         const QString tooShort = QStringLiteral("The password must be at least six characters long.");
-        const QString mismatch = QStringLiteral("The passwords do not match.\r\nPlease enter the password again.");
+        const QString mismatch = QStringLiteral("The passwords do not match.\nPlease enter the password again.");
         QTest::newRow("differ in case of one letter") << "abcdefg" << "abcdeFg" << mismatch;
         QTest::newRow("second empty") << "abcdefg" << "" << mismatch;
         QTest::newRow("five characters") << "abcde" << "abcde" << tooShort;

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the picture tests: real picture files and the pictures
 // found in a document.
+#include "../support/sandbox.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -26,12 +28,6 @@ inline QImage filled(int width, int height, QColor colour)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline quint32 crc32Of(const QByteArray &data)

@@ -21,7 +21,7 @@ class TestHearWords : public QObject
 
     QStringList said() const
     {
-        const QString text = QString::fromUtf8(readAll(m_log));
+        const QString text = QString::fromUtf8(readFile(m_log));
         return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 

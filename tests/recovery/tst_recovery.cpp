@@ -403,10 +403,8 @@ private slots:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), app->path(QStringLiteral("run")));
         QDir().mkpath(app->path(QStringLiteral("run")));
         QFile::setPermissions(app->path(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("HOME"), app->path(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), app->path(QStringLiteral("home/.config")));
+        Sandbox::under(app->dir.path()).applyTo(env);
         env.insert(QStringLiteral("XDG_STATE_HOME"), app->path(QStringLiteral("state")));
-        env.insert(QStringLiteral("PENWHIRL_REGISTRY_DIR"), app->path(QStringLiteral("registry")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         const QStringList before = QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files);
         QProcess program;

@@ -4,6 +4,7 @@
 // keyboard. What it then holds is read back from the snapshots it keeps of
 // the recovered documents, and from the story it saves where it belongs.
 #include "platform/richtext/format/documentcodec.h"
+#include "../support/sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,11 +72,9 @@ class TestRecoveryCrash : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("home/.config")));
+        Sandbox::under(m_dir.path()).applyTo(env);
         env.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("run")));
-        env.insert(QStringLiteral("PENWHIRL_REGISTRY_DIR"), path(QStringLiteral("registry")));
         return env;
     }
 

@@ -1,5 +1,6 @@
 // The settings store on real hive files in a temporary folder.
 #include "platform/registry/registry.h"
+#include "../support/sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,18 +21,6 @@ int writeValues(const QString &prefix, int count)
         RegWriteString(prefix + QString::number(i), QStringLiteral("v%1").arg(i),
                        Registry::HKEY_CURRENT_USER, Key);
     return 0;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

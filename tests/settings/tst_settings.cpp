@@ -4,6 +4,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
+#include "../support/sandbox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,10 +37,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_home = m_dir->filePath(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(m_home));
-        qputenv(Registry::DirectoryVariable, QFile::encodeName(m_dir->filePath(QStringLiteral("registry"))));
-        qputenv("HOME", QFile::encodeName(m_home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home + QStringLiteral("/.config")));
+        QVERIFY(Sandbox::under(m_dir->path()).apply());
         DialogScript::instance().reset();
         DialogScript::instance().enable();
     }

@@ -31,9 +31,7 @@ QProcessEnvironment launchEnvironment(const QTemporaryDir &dir, const QString &p
         env.remove(QString::fromLatin1(name));
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/.config")));
-    env.insert(QStringLiteral("PENWHIRL_REGISTRY_DIR"), dir.filePath(QStringLiteral("registry")));
+    Sandbox::under(dir.path()).applyTo(env);
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     return env;
 }
@@ -135,19 +133,19 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "Lost.rtf"
-                                 << "Penwhirl cannot find 'Lost.rtf' in %1.\r\nIt may have been moved, renamed or deleted.";
+                                 << "Penwhirl cannot find 'Lost.rtf' in %1.\nIt may have been moved, renamed or deleted.";
         QTest::newRow("missing, any name") << "Lost story"
-                                           << "Penwhirl cannot find 'Lost story' in %1.\r\nIt may have been moved, renamed or deleted.";
+                                           << "Penwhirl cannot find 'Lost story' in %1.\nIt may have been moved, renamed or deleted.";
         QTest::newRow("a folder") << "Stories"
-                                  << "'Stories' is a folder, not a document.\r\n"
+                                  << "'Stories' is a folder, not a document.\n"
                                      "To open a story from it, choose File > Open and pick the story there.";
         QTest::newRow("a folder named like a story") << "Old.rtf"
-                                                     << "'Old.rtf' is a folder, not a document.\r\n"
+                                                     << "'Old.rtf' is a folder, not a document.\n"
                                                         "To open a story from it, choose File > Open and pick the story there.";
         QTest::newRow("not readable") << "Secret.rtf"
-                                      << "Penwhirl may not read 'Secret.rtf' in %1.\r\nAsk your teacher to let you open it.";
+                                      << "Penwhirl may not read 'Secret.rtf' in %1.\nAsk your teacher to let you open it.";
         QTest::newRow("not a document") << "Game.rtf"
-                                        << "'Game.rtf' is not a document that Penwhirl can open.\r\n"
+                                        << "'Game.rtf' is not a document that Penwhirl can open.\n"
                                            "Penwhirl opens stories saved as RTF or plain text files.";
     }
     void handedOverFileThatCannotBeOpened()
@@ -198,7 +196,7 @@ private slots:
         QCOMPARE(shownWhenAnswered, (QList<int>{0, 1, 2}));
         QStringList expected;
         for (const QString &file : files)
-            expected << QStringLiteral("You must close any dialog boxes before opening another file.\r\n"
+            expected << QStringLiteral("You must close any dialog boxes before opening another file.\n"
                                        "'%1' was not opened. Close the dialog box, then open it again.")
                             .arg(file);
         QTRY_COMPARE(messageTexts(), expected);

@@ -1,6 +1,8 @@
 // Starts the real program twice: the second launch hands its file to the
 // first and exits. The files are named pipes, so the test sees exactly which
 // process opens them for reading.
+#include "../support/sandbox.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,9 +45,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("home/Documents"))));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("home/.config")));
-        env.insert(QStringLiteral("PENWHIRL_REGISTRY_DIR"), dir.filePath(QStringLiteral("registry")));
+        Sandbox::under(dir.path()).applyTo(env);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         const QByteArray first = QFile::encodeName(dir.filePath(QStringLiteral("First.rtf")));

@@ -8,6 +8,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
+#include "../support/sandbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,10 +32,9 @@
 // engine first reads them).
 inline void useFolders(const QTemporaryDir &dir)
 {
-    qputenv(Registry::DirectoryVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry"))));
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    Sandbox{dir.filePath(QStringLiteral("registry")), dir.path(), dir.filePath(QStringLiteral("config")),
+            dir.filePath(QStringLiteral("data"))}
+        .apply();
 }
 
 inline QString personalList(const QTemporaryDir &dir)
@@ -42,11 +42,6 @@ inline QString personalList(const QTemporaryDir &dir)
     return dir.filePath(QStringLiteral("data/penwhirl/spelling/My Words.txt"));
 }
 
-inline QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Works the engine's modal dialogs: each step runs on the dialog named for
 // it once that dialog is the active modal window. A dialog that shows up with

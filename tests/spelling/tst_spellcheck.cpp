@@ -160,7 +160,7 @@ private slots:
             DialogDriver::click(d, AddWord);
         });
         run(driver);
-        QVERIFY(readAll(personalList(m_dir)).contains("Flufferkin\n"));
+        QVERIFY(readFile(personalList(m_dir)).contains("Flufferkin\n"));
         // A fresh process with the same folders knows the word.
         QProcess tool;
         tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), {});
@@ -199,6 +199,9 @@ private slots:
         QTest::newRow("a name from the word bank") << "zara came" << true << "Zara came";
         QTest::newRow("split only into common words") << "we had alot of fun infront of skool" << true
                                                       << "we had a lot of fun in front of school";
+        // The dictionary holds the parts, not every word made of them.
+        QTest::newRow("each part of a hyphenated word") << QStringLiteral("a nite\u2011time frend-ship") << false
+                                                        << QStringLiteral("a night\u2011time friend-ship");
     }
     void childrensSpellingsTakeOneClick()
     {
@@ -280,8 +283,8 @@ private slots:
         // Both words count as right once the dictionaries dialog closes: the
         // check goes on from the word it showed and finds nothing else.
         QCOMPARE(messages(), QStringList{Finished});
-        QCOMPARE(readAll(m_dir.filePath(QStringLiteral("data/penwhirl/spelling/Space words.txt"))), QByteArray("Quorrox\n"));
-        QVERIFY(readAll(personalList(m_dir)).contains("Pibbleton\n"));
+        QCOMPARE(readFile(m_dir.filePath(QStringLiteral("data/penwhirl/spelling/Space words.txt"))), QByteArray("Quorrox\n"));
+        QVERIFY(readFile(personalList(m_dir)).contains("Pibbleton\n"));
     }
 
     void optionsDialogSetsEngineOptions()

@@ -11,6 +11,7 @@
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
+#include "sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,7 @@ public:
     AppFixture()
     {
         QDir().mkpath(dir.filePath(QStringLiteral("home/Documents")));
-        qputenv(Registry::DirectoryVariable, QFile::encodeName(dir.filePath(QStringLiteral("registry"))));
-        qputenv("HOME", QFile::encodeName(dir.filePath(QStringLiteral("home"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("home/.config"))));
+        Sandbox::under(dir.path()).apply();
         DialogScript::instance().reset();
         DialogScript::instance().enable();
     }
@@ -66,18 +65,10 @@ public:
 
     QString write(const QString &name, const QByteArray &content) const
     {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        f.write(content);
-        return f.fileName();
+        return writeFile(path(name), content) ? path(name) : QString();
     }
 
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &file) { return readFile(file); }
 
     QTemporaryDir dir;
     std::unique_ptr<frmMDI> frame;

@@ -11,6 +11,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "../support/sandbox.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -35,16 +36,9 @@ private:
     QString path(const QString &name) const { return m_tmp->filePath(name); }
     QString write(const QString &name, const QByteArray &content) const
     {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            return {};
-        return f.fileName();
+        return writeFile(path(name), content) ? path(name) : QString();
     }
-    static QByteArray read(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray read(const QString &file) { return readFile(file); }
     QListWidget *list() const { return m_bank->findChild<QListWidget *>(QStringLiteral("lstWords")); }
     QAction *action(const QString &name) const { return m_bank->findChild<QAction *>(name); }
     void makeBank()
