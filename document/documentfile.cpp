@@ -65,13 +65,20 @@ void DocumentFile::SetFileName(const QString &path)
     emit fileNameChanged(path);
 }
 
-void DocumentFile::LoadDocument(const QString &path)
+DocumentFileIo::Result DocumentFile::LoadDocument(const QString &path)
 {
-    m_editor.LoadFile(path);
+    DocumentFileIo::Result loaded;
+    m_editor.replaceStory([&](QTextDocument &document) {
+        loaded = DocumentFileIo::load(path, document);
+        return loaded.ok();
+    });
+    if (!loaded)
+        return loaded;
     if (KindOf(path) == Kind::RichText)
         SetFileName(path);
     else
         m_filePath.clear(); // the window keeps its caption; Save asks for a name
+    return loaded;
 }
 
 void DocumentFile::OpenIntoWindow()
@@ -83,20 +90,16 @@ void DocumentFile::OpenIntoWindow()
         if (answer == Msg::Yes && IsModified())
             return;
         const FileLocation &location = FileLocations[OpenDocumentRow];
-        m_dialog.PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter), OpenFlags,
+        m_dialog.PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
                              !m_filePath.isEmpty() ? m_filePath : location.path, QString(), m_owner);
         if (!m_dialog.ShowOpen())
             return;
         const QString chosen = m_dialog.FileName;
-        try {
-            LoadDocument(chosen);
-        } catch (const RuntimeError &e) {
-            // Not a document at all: say so, since the window stays as it was.
-            if (e.number() == RuntimeError::InvalidFileFormat)
-                MsgBox(NotADocumentText(chosen), Msg::Exclamation);
-        }
+        // Not a document at all: say so, since the window stays as it was.
+        if (LoadDocument(chosen).failure == DocumentFileIo::Failure::NotADocument)
+            MsgBox(NotADocumentText(chosen), Msg::Exclamation);
     } catch (const RuntimeError &) {
-        // The command ends quietly; the document keeps its state.
+        // A cancel raised by the dialog: the command ends quietly.
     }
 }
 
@@ -133,34 +136,40 @@ QString DocumentFile::SuggestedFileName(const QString &text)
     return name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
 }
 
-QString DocumentFile::OpenFailureText(const QString &path, int number)
+QString DocumentFile::OpenFailureText(const QString &path, const DocumentFileIo::Result &result)
 {
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? QDir::toNativeSeparators(path) : info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    if (info.isDir())
+    if (info.isDir() || result.failure == DocumentFileIo::Failure::Folder)
         return QStringLiteral("'%1' is a folder, not a document.\n"
                               "To open a story from it, choose File > Open and pick the story there.")
             .arg(name);
-    switch (number) {
-    case RuntimeError::FileNotFound:
-    case RuntimeError::PathNotFound:
+    switch (result.failure) {
+    case DocumentFileIo::Failure::NotFound:
         return QStringLiteral("Penwhirl cannot find '%1' in %2.\n"
                               "It may have been moved, renamed or deleted.")
             .arg(name, folder);
-    case RuntimeError::PermissionDenied:
+    case DocumentFileIo::Failure::NotPermitted:
         return QStringLiteral("Penwhirl may not read '%1' in %2.\n"
                               "Ask your teacher to let you open it.")
             .arg(name, folder);
-    case RuntimeError::InvalidFileFormat:
+    case DocumentFileIo::Failure::NotADocument:
         return NotADocumentText(path);
-    case RuntimeError::OutOfMemory:
+    case DocumentFileIo::Failure::TooLarge:
         return QStringLiteral("'%1' is too large for Penwhirl to open.").arg(name);
-    default:
-        return QStringLiteral("Penwhirl could not open '%1' in %2.\n%3%4")
-            .arg(name, folder, ResString(StringId::UnknownError))
-            .arg(number);
+    case DocumentFileIo::Failure::None:
+    case DocumentFileIo::Failure::Folder:
+    case DocumentFileIo::Failure::ReadFailed:
+    case DocumentFileIo::Failure::WriteFailed:
+        break;
     }
+    // A read that broke off has always been told with the number the system
+    // gave a device error, and the message is kept as users know it.
+    constexpr int DeviceErrorNumber = 57;
+    return QStringLiteral("Penwhirl could not open '%1' in %2.\n%3%4")
+        .arg(name, folder, ResString(StringId::UnknownError))
+        .arg(DeviceErrorNumber);
 }
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
@@ -173,17 +182,12 @@ void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 
 bool DocumentFile::writeFile(const QString &path, DocumentCodec::Format format)
 {
-    QString failure;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        m_editor.SaveFile(path, format == DocumentCodec::Format::Rtf ? 0 : 1);
-    } catch (const RuntimeError &e) {
-        failure = e.description().isEmpty() ? QStringLiteral("The file could not be written.") : e.description();
-    }
+    const DocumentFileIo::Result saved = DocumentFileIo::save(*m_editor.document(), path, format);
     QApplication::restoreOverrideCursor();
-    if (failure.isEmpty())
+    if (saved)
         return true;
-    reportSaveFailure(path, failure);
+    reportSaveFailure(path, saved.reason);
     return false;
 }
 
@@ -200,7 +204,7 @@ bool DocumentFile::SaveDocument()
 bool DocumentFile::SaveDocumentAs()
 {
     try {
-        m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), SaveFlags,
+        m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), CommonDialog::SaveFileFlags,
                              !m_filePath.isEmpty() ? m_filePath : FileLocations[SaveDocumentRow].path,
                              QStringLiteral("RTF"), m_owner);
         // A story never saved is offered a name made of its first words.
@@ -224,7 +228,7 @@ bool DocumentFile::SaveDocumentAs()
 void DocumentFile::ExportText()
 {
     try {
-        m_dialog.PrepareFile(ResString(StringId::ExportTitle), ResString(StringId::ExportFilter), SaveFlags,
+        m_dialog.PrepareFile(ResString(StringId::ExportTitle), ResString(StringId::ExportFilter), CommonDialog::SaveFileFlags,
                              FileLocations[SaveDocumentRow].path, QStringLiteral("TXT"), m_owner);
         if (!m_dialog.ShowSave())
             return;

@@ -4,6 +4,7 @@
 // saving under a new name and exporting plain text. Errors are told to the
 // user here, where the file is known; callers get true or false.
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/format/documentfileio.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,10 +19,6 @@ class DocumentFile : public QObject
 {
     Q_OBJECT
 public:
-    // Open and save dialog flags.
-    static constexpr qint64 OpenFlags = 0x281806; // explorer, long names, file and path must exist, hide read-only, no change of folder, overwrite prompt
-    static constexpr qint64 SaveFlags = 0x288806; // as OpenFlags, and no read-only file returned
-
     // caption() gives the name the user knows the document by.
     DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner, std::function<QString()> caption);
 
@@ -37,9 +34,9 @@ public:
     static QString SuggestedFileName(const QString &text);
     static constexpr int MaxNameWords = 5;
     // What the user is told when path, handed over from outside (the shell,
-    // the command line), could not be opened with run-time error number:
-    // the file's name and what is wrong with it.
-    static QString OpenFailureText(const QString &path, int number);
+    // the command line), could not be opened as result says: the file's name
+    // and what is wrong with it.
+    static QString OpenFailureText(const QString &path, const DocumentFileIo::Result &result);
 
     QString FilePath() const { return m_filePath; }
     bool IsModified() const;
@@ -55,8 +52,8 @@ public:
     // document's file; a text file leaves the document without one (the
     // caption stays), so that Save asks for a name rather than write the
     // text over the RTF file the window had.
-    // Raises the RuntimeError of the failed read (the content stays as it was).
-    void LoadDocument(const QString &path);
+    // A failed read leaves the content as it was and says why.
+    DocumentFileIo::Result LoadDocument(const QString &path);
     // File > Open of the window: the question, the dialog, then the file into
     // this same window. Ends quietly on any error.
     void OpenIntoWindow();

@@ -242,7 +242,7 @@ void frmDocument::tellNoSound()
 
 QString frmDocument::FilePath() const { return m_file->FilePath(); }
 bool frmDocument::IsModified() const { return m_file->IsModified(); }
-void frmDocument::LoadDocument(const QString &path) { m_file->LoadDocument(path); }
+DocumentFileIo::Result frmDocument::LoadDocument(const QString &path) { return m_file->LoadDocument(path); }
 void frmDocument::OpenIntoWindow() { m_file->OpenIntoWindow(); }
 void frmDocument::SaveDocument() { m_file->SaveDocument(); }
 void frmDocument::SaveDocumentAs() { m_file->SaveDocumentAs(); }

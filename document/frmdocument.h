@@ -5,6 +5,7 @@
 // it can't do itself (a new window, the word bank, leaving the program) by
 // signals.
 #include "document/pagegeometry.h"
+#include "platform/richtext/format/documentfileio.h"
 
 #include <QWidget>
 
@@ -73,8 +74,8 @@ public:
 
     QString FilePath() const;
     bool IsModified() const;
-    // Raises the RuntimeError of a file that can't be read.
-    void LoadDocument(const QString &path);
+    // A file that can't be read leaves the document as it was and says why.
+    DocumentFileIo::Result LoadDocument(const QString &path);
 
     // Closing: asks to save (false = the window stays).
     bool Form_QueryUnload();

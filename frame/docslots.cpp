@@ -14,7 +14,7 @@
 
 QList<DocumentSlot> DocSlots;
 
-int NewDocument(int DocType, const QString &FileName)
+int NewDocument(int DocType)
 {
     frmMDI *frame = frmMDI::instance();
     int index = int(DocSlots.size());
@@ -47,23 +47,10 @@ int NewDocument(int DocType, const QString &FileName)
                            QStringLiteral("Can't show non-modal form when modal form is displayed"));
     }
 
-    const QPointer<frmDocument> before = frame->activeDocument();
     auto *window = new frmDocument(frame->services(), index);
     slot.Document = window;
     window->setCaption(ResString(StringId::UntitledPrefix) + QString::number(index + 1));
     frame->showDocument(window);
-    if (!FileName.isEmpty()) {
-        try {
-            window->LoadDocument(FileName);
-        } catch (const RuntimeError &) {
-            // A file that can't be read leaves no empty window behind, and
-            // the story that was in front is in front again.
-            window->UnloadWithoutPrompt();
-            if (before && before->subWindow())
-                frame->mdiArea()->setActiveSubWindow(before->subWindow());
-            throw;
-        }
-    }
     return index;
 }
 

@@ -21,12 +21,10 @@ struct DocumentSlot
 extern QList<DocumentSlot> DocSlots;
 constexpr int MaxDocuments = 8;
 
-// Creates, shows and (when FileName is not empty) loads a new document
-// window in the frame; returns its slot index, or -1 when all eight slots
-// are taken. Raises RuntimeError 402 when a modal window is open (the slot
-// is given back), and the load's RuntimeError when the file can't be read
-// (no window is left behind).
-int NewDocument(int DocType, const QString &FileName = QString());
+// Creates and shows a new, empty document window in the frame; returns its
+// slot index, or -1 when all eight slots are taken. Raises RuntimeError 402
+// when a modal window is open (the slot is given back).
+int NewDocument(int DocType);
 
 // Number of slots in use.
 int DocumentsInUse();

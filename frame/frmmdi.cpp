@@ -403,30 +403,44 @@ void frmMDI::savePlacement()
 
 // ---- opening files --------------------------------------------------------------------
 
-void frmMDI::OpenDocumentFile(const QString &Path)
+DocumentFileIo::Result frmMDI::OpenDocumentFile(const QString &path)
 {
-    switch (DocumentFile::KindOf(Path)) {
-    case DocumentFile::Kind::PlainText: NewDocument(PlainTextDoc, Path); break;
-    case DocumentFile::Kind::RichText: NewDocument(RichTextDoc, Path); break;
-    case DocumentFile::Kind::Unknown: break;
+    DocKind kind = RichTextDoc;
+    switch (DocumentFile::KindOf(path)) {
+    case DocumentFile::Kind::PlainText: kind = PlainTextDoc; break;
+    case DocumentFile::Kind::RichText: kind = RichTextDoc; break;
+    case DocumentFile::Kind::Unknown: return {};
     }
+    const QPointer<frmDocument> before = activeDocument();
+    const int index = NewDocument(kind);
+    frmDocument *window = index >= 0 ? DocSlots[index].Document.data() : nullptr;
+    if (!window)
+        return {};
+    const DocumentFileIo::Result loaded = window->LoadDocument(path);
+    if (!loaded) {
+        // A file that can't be read leaves no empty window behind, and the
+        // story that was in front is in front again.
+        window->UnloadWithoutPrompt();
+        if (before && before->subWindow())
+            mdiArea()->setActiveSubWindow(before->subWindow());
+    }
+    return loaded;
 }
 
 void frmMDI::ShowOpenDialog()
 {
-    QString chosen;
     try {
         const FileLocation &location = FileLocations[OpenDocumentRow];
         commonDialog().PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter),
-                                   DocumentFile::OpenFlags, location.path, QString(), this);
+                                   CommonDialog::OpenFileFlags, location.path, QString(), this);
         if (!commonDialog().ShowOpen())
             return;
-        chosen = commonDialog().FileName;
-        OpenDocumentFile(chosen);
-    } catch (const RuntimeError &e) {
+        const QString chosen = commonDialog().FileName;
         // Only a file that is no document at all is told: the rest end quietly.
-        if (e.number() == RuntimeError::InvalidFileFormat)
+        if (OpenDocumentFile(chosen).failure == DocumentFileIo::Failure::NotADocument)
             MsgBox(DocumentFile::NotADocumentText(chosen), Msg::Exclamation);
+    } catch (const RuntimeError &) {
+        // A modal window up, or a cancel raised by the dialog: the command ends quietly.
     }
 }
 
@@ -458,20 +472,26 @@ void frmMDI::openHandedOverFile(const QString &path)
     // Whatever its name, a folder or a missing file is told: the child
     // double-clicked something and expects to hear what became of it.
     const QFileInfo info(path);
+    if (info.isDir()) {
+        reportOpenError({path, false, {DocumentFileIo::Failure::Folder, QString()}});
+        return;
+    }
+    if (!info.exists()) {
+        reportOpenError({path, false, {DocumentFileIo::Failure::NotFound, QString()}});
+        return;
+    }
     try {
-        if (info.isDir())
-            throw RuntimeError(RuntimeError::PermissionDenied);
-        if (!info.exists())
-            throw RuntimeError(RuntimeError::FileNotFound);
-        OpenDocumentFile(path);
-    } catch (const RuntimeError &e) {
-        reportOpenError(path, e.number());
+        if (const DocumentFileIo::Result opened = OpenDocumentFile(path); !opened)
+            reportOpenError({path, false, opened});
+    } catch (const RuntimeError &) {
+        // The one error left: a modal window is up, and no window can be shown.
+        reportOpenError({path, true, {}});
     }
 }
 
-void frmMDI::reportOpenError(const QString &path, int number)
+void frmMDI::reportOpenError(const OpenFailure &failure)
 {
-    m_openFailures.append({path, number});
+    m_openFailures.append(failure);
     if (m_openFailures.size() == 1 && !m_tellingOpenFailures)
         QTimer::singleShot(0, this, &frmMDI::tellOpenFailures);
 }
@@ -484,7 +504,7 @@ void frmMDI::tellOpenFailures()
         const QList<OpenFailure> failures = std::exchange(m_openFailures, {});
         QStringList blocked;
         for (const OpenFailure &failure : failures) {
-            if (failure.number == RuntimeError::ModalFormOpen)
+            if (failure.blockedByDialog)
                 blocked.append(QStringLiteral("'%1'").arg(QFileInfo(failure.path).fileName()));
         }
         if (!blocked.isEmpty()) {
@@ -496,8 +516,8 @@ void frmMDI::tellOpenFailures()
                    Msg::Information);
         }
         for (const OpenFailure &failure : failures) {
-            if (failure.number != RuntimeError::ModalFormOpen)
-                MsgBox(DocumentFile::OpenFailureText(failure.path, failure.number), Msg::Exclamation);
+            if (!failure.blockedByDialog)
+                MsgBox(DocumentFile::OpenFailureText(failure.path, failure.result), Msg::Exclamation);
         }
     }
     m_tellingOpenFailures = false;

@@ -3,6 +3,7 @@
 // and the services its windows share (the file, print and font dialog, the
 // toolbar icons, the printer), carries out what the document windows ask of
 // it, and takes the files that the desktop hands over.
+#include "platform/richtext/format/documentfileio.h"
 #include "services/appservices.h"
 
 #include <QList>
@@ -39,7 +40,11 @@ public:
     // Runs the start-up sequence; the first blank document is open afterwards.
     void MDIForm_Load();
     void ReadSettings();
-    void OpenDocumentFile(const QString &Path);
+    // Opens an RTF or text file in a new document window (any other file is
+    // left alone). A file that can't be read leaves no window behind, and the
+    // result says what was wrong. Raises RuntimeError 402 while a modal
+    // window is up.
+    DocumentFileIo::Result OpenDocumentFile(const QString &path);
     void ShowOpenDialog();
     // A file named on the command line: opened like a handed-over one, with
     // its errors reported the same way, but without the request's brackets
@@ -87,7 +92,8 @@ private:
     void openHandedOverFile(const QString &path);
     // Told once the request has been answered, so that the launch that
     // handed the file over never waits for a message box to be closed.
-    void reportOpenError(const QString &path, int number);
+    struct OpenFailure;
+    void reportOpenError(const OpenFailure &failure);
     void tellOpenFailures();
     void buildFrameMenus();
     void showMenusFor(frmDocument *document);
@@ -111,7 +117,8 @@ private:
     struct OpenFailure
     {
         QString path;
-        int number = 0;
+        bool blockedByDialog = false; // not tried: a modal window was up
+        DocumentFileIo::Result result;
     };
     QList<OpenFailure> m_openFailures; // not told yet
     bool m_tellingOpenFailures = false;

@@ -1,20 +1,15 @@
 #pragma once
-// A numbered run-time error. Commands that "end silently on any error" catch
-// it at their top; the shell hand-over reports its number to the user.
+// A numbered run-time error, left for the two that end a command rather than
+// report on a file: a window asked for while a modal one is up, and a cancel
+// of a dialog whose CancelError is set. Commands catch it at their top; file
+// errors come back as results (see DocumentFileIo).
 #include <QString>
 #include <stdexcept>
 
 class RuntimeError : public std::runtime_error
 {
 public:
-    // Numbers the program reports or tests for.
     enum : int {
-        OutOfMemory = 7,
-        FileNotFound = 53,
-        PermissionDenied = 70,
-        PathNotFound = 76,
-        DeviceIo = 57,
-        InvalidFileFormat = 321,
         ModalFormOpen = 402,
         CancelSelected = 32755,
     };

@@ -18,6 +18,16 @@
 
 namespace {
 
+// What a file dialog's flags mean for the child picking the file.
+bool onlyExistingFile(const CommonDialog &cd, bool save)
+{
+    return !save && (cd.Flags & CommonDialog::OFN_FILEMUSTEXIST);
+}
+bool asksBeforeReplacing(const CommonDialog &cd, bool save)
+{
+    return save && (cd.Flags & CommonDialog::OFN_OVERWRITEPROMPT);
+}
+
 ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
 {
     ShownDialog d;
@@ -29,6 +39,10 @@ ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
     d.initDir = cd.InitDir;
     d.fileName = cd.FileName;
     d.defaultExt = cd.DefaultExt;
+    if (kind == ShownDialog::Open || kind == ShownDialog::Save) {
+        d.existingFileOnly = onlyExistingFile(cd, kind == ShownDialog::Save);
+        d.asksBeforeReplacing = asksBeforeReplacing(cd, kind == ShownDialog::Save);
+    }
     return d;
 }
 
@@ -85,9 +99,8 @@ bool CommonDialog::showFile(bool save)
     } else {
         QFileDialog dialog(ownerOf(*this), DialogTitle);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save || !(Flags & OFN_FILEMUSTEXIST) ? QFileDialog::AnyFile
-                                                               : QFileDialog::ExistingFile);
-        if (!(Flags & OFN_OVERWRITEPROMPT))
+        dialog.setFileMode(onlyExistingFile(*this, save) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (!asksBeforeReplacing(*this, save))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = FileFilter::toNameFilters(Filter);
         dialog.setNameFilters(filters);

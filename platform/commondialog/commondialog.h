@@ -22,6 +22,13 @@ public:
         CF_SCREENFONTS = 0x1, CF_PRINTERFONTS = 0x2, CF_EFFECTS = 0x100, CF_WYSIWYG = 0x8000,
         CF_SCALABLEONLY = 0x20000, CF_TTONLY = 0x40000,
     };
+    // The program's file dialogs. Open: only a file that is there, in a
+    // folder that is there. Save: a folder that is there, no read-only file,
+    // and a question before a file is replaced.
+    static constexpr qint64 OpenFileFlags = OFN_EXPLORER | OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST
+        | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    static constexpr qint64 SaveFileFlags = OFN_EXPLORER | OFN_LONGNAMES | OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST
+        | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
     QString DialogTitle;
     QString Filter;

@@ -23,6 +23,10 @@ struct ShownDialog
     QString initDir{};
     QString fileName{};
     QString defaultExt{};
+    // What an open or save dialog let the user do: pick only a file that is
+    // there; be asked before a file is replaced.
+    bool existingFileOnly = false;
+    bool asksBeforeReplacing = false;
     bool scripted = true; // false when the script had no answer queued for it
     std::optional<QPoint> topLeft{}; // input box: where it was asked to appear
 };

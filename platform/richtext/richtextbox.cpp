@@ -5,13 +5,9 @@
 #include "platform/richtext/format/tabstops.h"
 #include "platform/richtext/formatrange.h"
 #include "platform/richtext/wordspacing.h"
-#include "platform/runtimeerror.h"
-#include "platform/atomicfile.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -39,10 +35,6 @@ QTextCharFormat textFormatAt(const QTextCursor &cursor)
         format.clearProperty(property);
     return format;
 }
-
-// Files larger than this are refused instead of read: no child's story comes
-// near it, and reading it would starve the machine.
-constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
 
 // A change of more characters than this (a long story opened or pasted, the
 // undo of a Replace All) is laid out in the background rather than at once.
@@ -622,47 +614,17 @@ int RichTextBox::Find(const QString &text, int start, QTextDocument::FindFlags f
 
 // ---- files ------------------------------------------------------------------
 
-void RichTextBox::LoadFile(const QString &path)
+void RichTextBox::replaceStory(const std::function<bool(QTextDocument &)> &replace)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int number = !QFileInfo::exists(path) ? RuntimeError::FileNotFound : RuntimeError::PermissionDenied;
-        throw RuntimeError(number, file.errorString());
-    }
-    if (file.size() > MaxFileBytes)
-        throw RuntimeError(RuntimeError::OutOfMemory, QStringLiteral("The file is too large to open."));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw RuntimeError(RuntimeError::DeviceIo, file.errorString());
-    if (!DocumentCodec::isDocument(data))
-        throw RuntimeError(RuntimeError::InvalidFileFormat, QStringLiteral("The file is not a document."));
-
-    // A fresh load is its own start: nothing of it can be undone.
-    // Nothing is laid out until the story is read and the caret is back at
-    // its start (the story's insertion carries the caret's anchor along to
-    // the end, and moving it back would lay out all that lies between);
-    // then the first page is laid out at once and the rest while idle.
-    QTextDocument *doc = document();
+    // Nothing is laid out until the story is in and the caret is back at its
+    // start (the story's insertion carries the caret's anchor along to the
+    // end, and moving it back would lay out all that lies between).
     m_holdingLayout = true;
     setLayoutAside();
-    doc->setUndoRedoEnabled(false);
-    doc->clear();
-    QTextCursor cursor(doc);
-    DocumentCodec::insert(data, cursor);
-    doc->setUndoRedoEnabled(true);
-    setTextCursor(QTextCursor(doc));
-    doc->setModified(false);
+    if (replace(*document()))
+        setTextCursor(QTextCursor(document()));
     m_holdingLayout = false;
     resumeLayout();
-}
-
-void RichTextBox::SaveFile(const QString &path, int format)
-{
-    const QByteArray data = DocumentCodec::encode(
-        *document(), format == 0 ? DocumentCodec::Format::Rtf : DocumentCodec::Format::PlainText);
-    QString error;
-    if (!AtomicFile::write(path, data, &error))
-        throw RuntimeError(RuntimeError::DeviceIo, error);
 }
 
 // ---- messages -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QTextEdit>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -95,12 +96,12 @@ public:
     // Selects and returns the position of the next match at or after start; -1 when none.
     int Find(const QString &text, int start, QTextDocument::FindFlags flags = {});
 
-    // Replace the content with a file's content (RTF, or plain text in any
-    // common encoding); raises a RuntimeError when the file can't be read.
-    void LoadFile(const QString &path);
-    // Writes the content atomically: format 0 rich text, 1 plain text.
-    // Raises a RuntimeError (the old file left whole) when it can't be written.
-    void SaveFile(const QString &path, int format);
+    // Holds the layout while `replace` puts a whole new story in the document
+    // (a file being opened; see DocumentFileIo::load): nothing is laid out
+    // until it is in. When `replace` returns true the caret goes to the
+    // story's start; then the first page is laid out at once and the rest
+    // while idle.
+    void replaceStory(const std::function<bool(QTextDocument &)> &replace);
 
     // The editor's messages.
     bool GetModify() const;

@@ -4,6 +4,7 @@
 #include "../support/modaldriver.h"
 #include "commandhelpers.h"
 #include "document/formatting.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/commondialog/fontdialog.h"
 
 #include "platform/units.h"
@@ -112,10 +113,11 @@ private slots:
         QVERIFY(made[0].textX >= Units::twipsToPixels(ed->BulletIndent()) - 1);
 
         const QString file = app.path(QStringLiteral("List.rtf"));
-        ed->SaveFile(file, 0);
-        const int slot = NewDocument(RichTextDoc, file);
-        QVERIFY(slot > 0);
-        frmDocument *again = app.doc(slot);
+        QVERIFY(DocumentFileIo::save(*ed->document(), file, DocumentCodec::Format::Rtf));
+        QVERIFY(app.frame->OpenDocumentFile(file));
+        QCOMPARE(DocumentsInUse(), 2);
+        frmDocument *again = app.doc(1);
+        QVERIFY(again);
         QCOMPARE(paragraphs(again->editor()), made);
         QVERIFY(button(again, "bullet")->isChecked());
     }

@@ -120,7 +120,9 @@ private slots:
         QCOMPARE(save.title, QStringLiteral("Save As"));
         QCOMPARE(save.filter, QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"));
         QCOMPARE(save.defaultExt, QStringLiteral("RTF"));
-        QCOMPARE(save.flags, qint64(0x288806));
+        QVERIFY(save.asksBeforeReplacing);
+        QVERIFY(!save.existingFileOnly);
+        QCOMPARE(save.flags, CommonDialog::SaveFileFlags);
         QCOMPARE(save.initDir, FileLocations[SaveDocumentRow].path);
         // The cancel ended it: one dialog, nothing changed.
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);

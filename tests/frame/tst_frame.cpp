@@ -127,7 +127,10 @@ private slots:
         QCOMPARE(open.title, QStringLiteral("Open Document"));
         QCOMPARE(open.filter, QStringLiteral("All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt"));
         QCOMPARE(open.filterIndex, 1);
-        QCOMPARE(open.flags, qint64(2627590));
+        // The child can pick only a file that is there, from the same Open
+        // dialog as the document window's own.
+        QVERIFY(open.existingFileOnly);
+        QCOMPARE(open.flags, CommonDialog::OpenFileFlags);
         QCOMPARE(open.initDir, FileLocations[OpenDocumentRow].path);
 
         if (docType == 0) {

@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(shown[0].title, QStringLiteral("Default Word Bank"));
         QCOMPARE(shown[0].filter, exists ? QStringLiteral("*.txt|*.txt") : QStringLiteral("*.*|*.*"));
         QCOMPARE(shown[0].filterIndex, 1);
-        QCOMPARE(shown[0].flags, qint64(0x281806));
+        QCOMPARE(shown[0].flags, CommonDialog::OpenFileFlags);
         QCOMPARE(shown[0].initDir, exists ? bank : QString());
         QCOMPARE(shown[0].fileName, QString());
         QCOMPARE(options->LocationPaths().at(DefaultWordBankRow), cancel ? bank : chosen);

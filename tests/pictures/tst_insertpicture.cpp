@@ -2,6 +2,7 @@
 #include "picturetest.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogscript.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/richtextbox.h"
 #include "services/filelocations.h"
@@ -95,14 +96,14 @@ private slots:
 
         // Saved with the file's own bytes, and read back as the same picture.
         const QString rtf = path(QStringLiteral("story.rtf"));
-        m_editor->SaveFile(rtf, 0);
+        QVERIFY(DocumentFileIo::save(*m_editor->document(), rtf, DocumentCodec::Format::Rtf));
         QFile saved(rtf);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray content = saved.readAll();
         QVERIFY(content.contains(blip));
         QVERIFY(content.contains(bytes.left(48).toHex()));
         RichTextBox reopened;
-        reopened.LoadFile(rtf);
+        QVERIFY(DocumentFileIo::load(rtf, *reopened.document()));
         const QList<QTextImageFormat> back = images(*reopened.document());
         QCOMPARE(back.size(), 1);
         QCOMPARE(qRound(back[0].width()), 120);

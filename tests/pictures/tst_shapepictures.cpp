@@ -1,5 +1,6 @@
 #include "picturetest.h"
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -132,10 +133,10 @@ private slots:
         QVERIFY2(f.readAll().contains("{\\sn pib}"), "LibreOffice no longer writes a shape; the case needs another input");
 
         RichTextBox editor;
-        editor.LoadFile(written);
+        QVERIFY(DocumentFileIo::load(written, *editor.document()));
         QCOMPARE(images(*editor.document()).size(), 1);
         const QString ours = dir.filePath(QStringLiteral("ours.rtf"));
-        editor.SaveFile(ours, 0);
+        QVERIFY(DocumentFileIo::save(*editor.document(), ours, DocumentCodec::Format::Rtf));
 
         // LibreOffice shows the picture of our file: its HTML export has it.
         QVERIFY(soffice({QStringLiteral("--convert-to"), QStringLiteral("html"), QStringLiteral("--outdir"),

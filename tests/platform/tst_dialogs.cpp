@@ -17,7 +17,8 @@
 static void offerSaveAs(CommonDialog &cd, const QString &folder)
 {
     DialogScript::instance().disable();
-    cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"), 0x288806,
+    cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"),
+                   CommonDialog::SaveFileFlags,
                    folder, QStringLiteral("RTF"));
     cd.FileName = QStringLiteral("My dragon story.rtf");
 }
@@ -128,6 +129,52 @@ private slots:
         QVERIFY(!cd.ShowSave());
         QVERIFY(read);
         QCOMPARE(shown, typed);
+    }
+
+    // What the script records of a file dialog is what the real one does:
+    // Open takes only a file that is there, Save asks before replacing one.
+    void fileDialogsDoWhatIsRecorded_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<qint64>("flags");
+        QTest::addColumn<bool>("existingFileOnly");
+        QTest::addColumn<bool>("asksBeforeReplacing");
+        QTest::newRow("open") << false << CommonDialog::OpenFileFlags << true << false;
+        QTest::newRow("save") << true << CommonDialog::SaveFileFlags << false << true;
+        QTest::newRow("open, any name") << false << qint64(CommonDialog::OFN_PATHMUSTEXIST) << false << false;
+        QTest::newRow("save, no question") << true << qint64(CommonDialog::OFN_PATHMUSTEXIST) << false << false;
+    }
+    void fileDialogsDoWhatIsRecorded()
+    {
+        QFETCH(bool, save);
+        QFETCH(qint64, flags);
+        QFETCH(bool, existingFileOnly);
+        QFETCH(bool, asksBeforeReplacing);
+        QTemporaryDir dir;
+        CommonDialog cd;
+        cd.PrepareFile(QStringLiteral("Files"), QStringLiteral("Rich Text Files|*.rtf"), flags, dir.path());
+
+        DialogScript::instance().cancel();
+        QVERIFY(!(save ? cd.ShowSave() : cd.ShowOpen()));
+        const ShownDialog recorded = DialogScript::instance().shown().constLast();
+        QCOMPARE(recorded.existingFileOnly, existingFileOnly);
+        QCOMPARE(recorded.asksBeforeReplacing, asksBeforeReplacing);
+
+        DialogScript::instance().disable();
+        bool picksOnlyExisting = false, asks = false, seen = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            seen = true;
+            picksOnlyExisting = dialog->fileMode() == QFileDialog::ExistingFile;
+            asks = dialog->acceptMode() == QFileDialog::AcceptSave
+                && !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        QVERIFY(!(save ? cd.ShowSave() : cd.ShowOpen()));
+        QVERIFY(seen);
+        QCOMPARE(picksOnlyExisting, existingFileOnly);
+        QCOMPARE(asks, asksBeforeReplacing);
     }
 
     void cancelReportsAsTheControlDoes()

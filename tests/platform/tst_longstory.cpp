@@ -4,6 +4,7 @@
 // Replace All and its undo, the word count and printing.
 #include "aids/find/textsearch.h"
 #include "aids/wordcount/wordcounter.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/richtextbox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -83,7 +84,12 @@ void TestLongStory::init()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(storyRtf());
     file.close();
-    m_editor->LoadFile(path);
+    DocumentFileIo::Result loaded;
+    m_editor->replaceStory([&](QTextDocument &document) {
+        loaded = DocumentFileIo::load(path, document);
+        return loaded.ok();
+    });
+    QVERIFY(loaded.ok());
     m_wordsWithBold = Words + (Words - 1 + 10) / 11;
 }
 

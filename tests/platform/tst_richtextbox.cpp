@@ -1,8 +1,8 @@
 // The editor's operations in twips and points, and the rule that a property
 // read over a selection that differs has no value.
 #include "platform/richtext/format/documentcodec.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/richtextbox.h"
-#include "platform/runtimeerror.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -124,10 +124,10 @@ private slots:
         ed.selectAll();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("t.rtf"));
-        ed.SaveFile(file, 0);
+        QVERIFY(DocumentFileIo::save(*ed.document(), file, DocumentCodec::Format::Rtf));
         RichTextBox back;
         back.setRightMargin(10206);
-        back.LoadFile(file);
+        QVERIFY(DocumentFileIo::load(file, *back.document()));
         QCOMPARE(back.SelTabs(), std::optional<QList<int>>(QList<int>{2268}));
         QCOMPARE(xOfThirdLetter(back), 2268);
     }
@@ -340,18 +340,73 @@ private slots:
         QCOMPARE(spy.count(), notifications);
     }
 
-    void loadFileErrors()
+    // A file that can't be opened says why and leaves the story as it was,
+    // caret, undo and all.
+    void loadFailuresKeepTheStory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("missing") << "missing.rtf" << int(DocumentFileIo::Failure::NotFound);
+        QTest::newRow("a folder") << "Stories.rtf" << int(DocumentFileIo::Failure::Folder);
+        QTest::newRow("not readable") << "secret.rtf" << int(DocumentFileIo::Failure::NotPermitted);
+        QTest::newRow("a program renamed") << "game.rtf" << int(DocumentFileIo::Failure::NotADocument);
+        QTest::newRow("too large") << "huge.txt" << int(DocumentFileIo::Failure::TooLarge);
+    }
+    void loadFailuresKeepTheStory()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, failure);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const auto expected = DocumentFileIo::Failure(failure);
+        if (expected == DocumentFileIo::Failure::Folder) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (expected != DocumentFileIo::Failure::NotFound) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (expected == DocumentFileIo::Failure::NotADocument)
+                file.write(QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(64, '\0'));
+            else
+                file.write("{\\rtf1 secret}");
+            if (expected == DocumentFileIo::Failure::TooLarge)
+                QVERIFY(file.resize(DocumentFileIo::MaxFileBytes + 1)); // sparse: no disk is used
+            file.close();
+            if (expected == DocumentFileIo::Failure::NotPermitted) {
+                QFile::setPermissions(path, QFileDevice::WriteOwner);
+                if (QFile(path).open(QIODevice::ReadOnly))
+                    QSKIP("this user reads every file (root)");
+            }
+        }
+        RichTextBox ed;
+        ed.setPlainText(QStringLiteral("kept"));
+        ed.setSelStart(0);
+        QTest::keyClicks(&ed, QStringLiteral("x"));
+        ed.setSelStart(2);
+        DocumentFileIo::Result loaded;
+        ed.replaceStory([&](QTextDocument &document) {
+            loaded = DocumentFileIo::load(path, document);
+            return loaded.ok();
+        });
+        QCOMPARE(int(loaded.failure), failure);
+        QVERIFY(!loaded);
+        QCOMPARE(ed.text(), QStringLiteral("xkept"));
+        QCOMPARE(ed.SelStart(), 2);
+        QVERIFY(ed.CanUndo());
+        QVERIFY(ed.GetModify());
+    }
+
+    // A save that can't be made says why (the old file staying whole is the
+    // atomic write's own test).
+    void saveFailureSaysWhy()
     {
         QTemporaryDir dir;
         RichTextBox ed;
-        ed.setPlainText(QStringLiteral("kept"));
-        try {
-            ed.LoadFile(dir.filePath(QStringLiteral("missing.rtf")));
-            QFAIL("no error");
-        } catch (const RuntimeError &e) {
-            QCOMPARE(e.number(), int(RuntimeError::FileNotFound));
-        }
-        QCOMPARE(ed.text(), QStringLiteral("kept"));
+        ed.setPlainText(QStringLiteral("new words"));
+        const QString path = dir.filePath(QStringLiteral("gone/story.rtf"));
+        const DocumentFileIo::Result saved = DocumentFileIo::save(*ed.document(), path, DocumentCodec::Format::Rtf);
+        QCOMPARE(saved.failure, DocumentFileIo::Failure::WriteFailed);
+        QVERIFY(!saved.reason.isEmpty());
+        QVERIFY(!QFile::exists(path));
     }
 
     void loadReplacesAndIsNotModified()
@@ -363,8 +418,11 @@ private slots:
         f.close();
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("old"));
-        ed.LoadFile(f.fileName());
+        ed.setSelStart(3);
+        ed.replaceStory([&](QTextDocument &document) { return DocumentFileIo::load(f.fileName(), document).ok(); });
         QCOMPARE(ed.text().trimmed(), QStringLiteral("Hello world"));
+        QCOMPARE(ed.SelStart(), 0);
+        QCOMPARE(ed.SelLength(), 0);
         QVERIFY(!ed.GetModify());
         QVERIFY(!ed.CanUndo());
         ed.setSelStart(7);

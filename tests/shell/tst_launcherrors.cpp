@@ -3,6 +3,7 @@
 // open there; a private folder that belongs to another user; a mistaken
 // command line, with and without a display.
 #include "../support/appfixture.h"
+#include "platform/richtext/format/documentfileio.h"
 #include "platform/shellopen/shellopen.h"
 
 #include <QDialog>
@@ -144,6 +145,8 @@ private slots:
                                                         "To open a story from it, choose File > Open and pick the story there.";
         QTest::newRow("not readable") << "Secret.rtf"
                                       << "Penwhirl may not read 'Secret.rtf' in %1.\nAsk your teacher to let you open it.";
+
+        QTest::newRow("too large") << "Huge.txt" << "'Huge.txt' is too large for Penwhirl to open.";
         QTest::newRow("not a document") << "Game.rtf"
                                         << "'Game.rtf' is not a document that Penwhirl can open.\n"
                                            "Penwhirl opens stories saved as RTF or plain text files.";
@@ -161,6 +164,10 @@ private slots:
             QFile::setPermissions(copy.app.path(what), QFileDevice::WriteOwner);
             if (QFile(copy.app.path(what)).open(QIODevice::ReadOnly))
                 QSKIP("this user reads every file (root)");
+        } else if (what == QLatin1String("Huge.txt")) {
+            QFile huge(copy.app.path(what));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(DocumentFileIo::MaxFileBytes + 1)); // sparse: no disk is used
         } else if (what == QLatin1String("Game.rtf")) {
             copy.app.write(what, QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(64, '\0'));
         }
