@@ -10,7 +10,8 @@
 namespace {
 
 using Kind = DocumentActions::Kind;
-using Command = void (frmDocument::*)();
+using Slot = void (frmDocument::*)();
+using CommandMenus::Separator;
 
 enum class Availability {
     Always,  // carried out by the window itself
@@ -20,17 +21,15 @@ enum class Availability {
 
 struct CommandDef
 {
-    const char *name;
-    const char *items; // menu control array, or null for a toolbar-only command
-    int index;
-    const char *key;   // toolbar key, or null
+    Command command;
+    const char *name;  // the "command" property; the objectName of a button or of a command on no menu
     const char *caption;
     const char *shortcut;
     Kind kind;
     bool enabled;      // at the start
     bool visible;
     Availability availability;
-    Command command;   // a slot, or the signal of a request
+    Slot slot;         // a slot, or the signal of a request
 };
 
 constexpr Kind P = Kind::Plain;
@@ -39,104 +38,110 @@ constexpr Kind G = Kind::Group;
 constexpr auto Own = Availability::Always;
 constexpr auto Req = Availability::Request;
 constexpr auto Unbuilt = Availability::Unbuilt;
+using enum Command;
 
 const CommandDef Commands[] = {
-    {"new", "mnuSubFile", 0, "new", "&New", "Ctrl+N", P, true, true, Req, &frmDocument::newDocumentRequested},
-    {"open", "mnuSubFile", 1, "open", "&Open...", "Ctrl+O", P, true, true, Own, &frmDocument::OpenIntoWindow},
-    {"close", "mnuSubFile", 2, nullptr, "&Close", "", P, true, true, Own, &frmDocument::CloseWindow},
-    {"save", "mnuSubFile", 4, "save", "&Save", "Ctrl+S", P, true, true, Own, &frmDocument::SaveDocument},
-    {"saveas", "mnuSubFile", 5, nullptr, "Save &As...", "", P, true, true, Own, &frmDocument::SaveDocumentAs},
-    {"export", "mnuSubFile", 6, nullptr, "&Export File...", "", P, true, true, Own, &frmDocument::ExportText},
+    {New, "new", "&New", "Ctrl+N", P, true, true, Req, &frmDocument::newDocumentRequested},
+    {Open, "open", "&Open...", "Ctrl+O", P, true, true, Own, &frmDocument::OpenIntoWindow},
+    {Close, "close", "&Close", "", P, true, true, Own, &frmDocument::CloseWindow},
+    {Save, "save", "&Save", "Ctrl+S", P, true, true, Own, &frmDocument::SaveDocument},
+    {SaveAs, "saveas", "Save &As...", "", P, true, true, Own, &frmDocument::SaveDocumentAs},
+    {Export, "export", "&Export File...", "", P, true, true, Own, &frmDocument::ExportText},
     // Enabled by the page set-up once it has found a printer.
-    {"print", "mnuSubFile", 8, "print", "&Print...", "Ctrl+P", P, false, true, Own, &frmDocument::PrintDocument},
-    {"exit", "mnuSubFile", 10, nullptr, "E&xit", "", P, true, true, Req, &frmDocument::exitRequested},
-    {"recover", "mnuSubFile", 12, nullptr, "&Recover Unsaved Work...", "", P, true, true, Req, &frmDocument::recoverRequested},
+    {Print, "print", "&Print...", "Ctrl+P", P, false, true, Own, &frmDocument::PrintDocument},
+    {Exit, "exit", "E&xit", "", P, true, true, Req, &frmDocument::exitRequested},
+    {Recover, "recover", "&Recover Unsaved Work...", "", P, true, true, Req, &frmDocument::recoverRequested},
 
-    {"undo", "mnuSubEdit", 0, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
-    // Shown straight after Undo; numbered last so that the other items keep their numbers.
-    {"redo", "mnuSubEdit", 9, nullptr, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &frmDocument::Redo},
-    {"cut", "mnuSubEdit", 2, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
+    {Undo, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
+    {Redo, "redo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &frmDocument::Redo},
+    {Cut, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
     // No Ctrl+C: that key is switched off in the text.
-    {"copy", "mnuSubEdit", 3, "copy", "&Copy", "", P, false, true, Own, &frmDocument::Copy},
-    {"paste", "mnuSubEdit", 4, "paste", "&Paste", "", P, true, true, Own, &frmDocument::Paste},
-    {"clear", "mnuSubEdit", 5, nullptr, "C&lear", "", P, true, true, Own, &frmDocument::Clear},
-    {"selectall", "mnuSubEdit", 6, nullptr, "Select &All", "Ctrl+A", P, true, true, Own, &frmDocument::SelectAll},
-    {"find", "mnuSubEdit", 8, nullptr, "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
+    {Copy, "copy", "&Copy", "", P, false, true, Own, &frmDocument::Copy},
+    {Paste, "paste", "&Paste", "", P, true, true, Own, &frmDocument::Paste},
+    {Clear, "clear", "C&lear", "", P, true, true, Own, &frmDocument::Clear},
+    {SelectAll, "selectall", "Select &All", "Ctrl+A", P, true, true, Own, &frmDocument::SelectAll},
+    {Find, "find", "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
 
-    {"datetime", "mnuSubInsert", 0, nullptr, "&Date && Time...", "", P, true, true, Own, &frmDocument::InsertDateTime},
-    {"picture", "mnuSubInsert", 1, nullptr, "&Picture...", "", P, true, true, Own, &frmDocument::InsertPicture},
+    {DateTime, "datetime", "&Date && Time...", "", P, true, true, Own, &frmDocument::InsertDateTime},
+    {Picture, "picture", "&Picture...", "", P, true, true, Own, &frmDocument::InsertPicture},
     // Shown only where a clip-art collection is installed (the window's set-up looks).
-    {"clipart", "mnuSubInsert", 2, nullptr, "&Clipart...", "", P, true, true, Own, &frmDocument::InsertClipart},
+    {Clipart, "clipart", "&Clipart...", "", P, true, true, Own, &frmDocument::InsertClipart},
 
-    {"textstyle", "mnuSubFormat", 0, "textstyle", "&Font Style...", "", P, true, true, Own, &frmDocument::ShowFontStyle},
-    {"bullet", "mnuSubFormat", 1, "bullet", "&Bullet Points", "", C, true, true, Own, &frmDocument::ToggleBullet},
-    {"paragraph", "mnuSubFormat", 2, nullptr, "&Paragraph...", "", P, true, false, Unbuilt, nullptr},
+    {TextStyle, "textstyle", "&Font Style...", "", P, true, true, Own, &frmDocument::ShowFontStyle},
+    {Bullet, "bullet", "&Bullet Points", "", C, true, true, Own, &frmDocument::ToggleBullet},
+    {Paragraph, "paragraph", "&Paragraph...", "", P, true, false, Unbuilt, nullptr},
 
-    {"spellcheck", "mnuSubTools", 0, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &frmDocument::checkSpellingRequested},
-    {"wordcount", "mnuSubTools", 1, nullptr, "Word &Count...", "", P, true, true, Req, &frmDocument::wordCountRequested},
-    {"wordbank", "mnuSubTools", 3, "wordbank", "Word &Bank", "", P, true, true, Req, &frmDocument::wordBankRequested},
-    {"viewruler", "mnuSubTools", 5, nullptr, "View &Ruler", "", C, true, true, Own, &frmDocument::ToggleRuler},
+    {SpellCheck, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &frmDocument::checkSpellingRequested},
+    {WordCount, "wordcount", "Word &Count...", "", P, true, true, Req, &frmDocument::wordCountRequested},
+    {WordBank, "wordbank", "Word &Bank", "", P, true, true, Req, &frmDocument::wordBankRequested},
+    {ViewRuler, "viewruler", "View &Ruler", "", C, true, true, Own, &frmDocument::ToggleRuler},
     // Turns into Stop Reading while it reads.
-    {"readaloud", "mnuSubTools", 7, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
-    {"speakastype", "mnuSubTools", 8, nullptr, "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
-    {"wordprediction", "mnuSubTools", 9, nullptr, "Word &Prediction", "", C, true, true, Own, &frmDocument::ToggleWordPrediction},
+    {Command::ReadAloud, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
+    {SpeakAsYouType, "speakastype", "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
+    {Command::WordPrediction, "wordprediction", "Word &Prediction", "", C, true, true, Own, &frmDocument::ToggleWordPrediction},
     // The teacher's options, behind the password, from any story too.
-    {"options", "mnuSubTools", 11, nullptr, "&Options...", "", P, true, true, Req, &frmDocument::optionsRequested},
+    {Options, "options", "&Options...", "", P, true, true, Req, &frmDocument::optionsRequested},
 
-    {"about", "mnuSubHelp", 0, nullptr, "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
+    {About, "about", "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
 
-    {"bold", nullptr, 0, "bold", "Bold", "Ctrl+B", C, true, true, Own, &frmDocument::ToggleBold},
-    {"italic", nullptr, 0, "italic", "Italic", "Ctrl+I", C, true, true, Own, &frmDocument::ToggleItalic},
+    {Bold, "bold", "Bold", "Ctrl+B", C, true, true, Own, &frmDocument::ToggleBold},
+    {Italic, "italic", "Italic", "Ctrl+I", C, true, true, Own, &frmDocument::ToggleItalic},
     // Keyboard only: no button, no menu item.
-    {"underline", nullptr, 0, nullptr, "Underline", "Ctrl+U", P, true, true, Own, &frmDocument::ToggleUnderline},
+    {Underline, "underline", "Underline", "Ctrl+U", P, true, true, Own, &frmDocument::ToggleUnderline},
     // Moves the focus into the toolbar, and back to the text.
-    {"focustoolbar", nullptr, 0, nullptr, "Toolbar", "F6", P, true, true, Own, &frmDocument::FocusToolbar},
+    {FocusToolbar, "focustoolbar", "Toolbar", "F6", P, true, true, Own, &frmDocument::FocusToolbar},
     // Moves the focus onto the ruler's markers, and back to the text.
-    {"focusruler", nullptr, 0, nullptr, "Ruler", "Shift+F6", P, true, true, Own, &frmDocument::FocusRuler},
-    {"justifyleft", nullptr, 0, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &frmDocument::AlignLeft},
-    {"justifycentre", nullptr, 0, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &frmDocument::AlignCentre},
-    {"justifyright", nullptr, 0, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &frmDocument::AlignRight},
+    {FocusRuler, "focusruler", "Ruler", "Shift+F6", P, true, true, Own, &frmDocument::FocusRuler},
+    {JustifyLeft, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &frmDocument::AlignLeft},
+    {JustifyCentre, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &frmDocument::AlignCentre},
+    {JustifyRight, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &frmDocument::AlignRight},
     // Presses within its group and writes nothing: the editor has no full justification.
-    {"justifyfull", nullptr, 0, "justifyfull", "Full Justification", "Ctrl+J", G, true, true, Own, nullptr},
+    {JustifyFull, "justifyfull", "Full Justification", "Ctrl+J", G, true, true, Own, nullptr},
 };
-
-// Items shown out of their numbered order: the item, and the one it follows.
-const struct { const char *items; int index; int after; } Placed[] = {
-    {"mnuSubEdit", 9, 0}, // Redo beside Undo
-};
-
-// Separators: control array and index.
-const struct { const char *items; int index; } Separators[] = {
-    {"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9}, {"mnuSubFile", 11}, {"mnuSubEdit", 1},
-    {"mnuSubEdit", 7}, {"mnuSubTools", 2}, {"mnuSubTools", 4},
-    {"mnuSubTools", 6}, {"mnuSubTools", 10},
-};
-
-QString itemName(const QString &items, int index)
-{
-    return items + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
-}
 
 } // namespace
 
-const QList<DocumentActions::MenuDef> &DocumentActions::menus()
+const QList<CommandMenus::Menu<Command>> &DocumentActions::menus()
 {
-    static const QList<MenuDef> m = {
-        {"mnuFile", "&File", "mnuSubFile"},     {"mnuEdit", "&Edit", "mnuSubEdit"},
-        {"mnuInsert", "&Insert", "mnuSubInsert"}, {"mnuFormat", "F&ormat", "mnuSubFormat"},
-        {"mnuTools", "&Tools", "mnuSubTools"},   {"mnuHelp", "&Help", "mnuSubHelp"},
+    static const QList<CommandMenus::Menu<Command>> m = {
+        {"mnuFile", "&File", "mnuSubFile",
+         {New, Open, Close, Separator, Save, SaveAs, Export, Separator, Print, Separator, Exit, Separator, Recover}},
+        // Redo came after the other items: it keeps the number it was given then.
+        {"mnuEdit", "&Edit", "mnuSubEdit",
+         {Undo, {Redo, 9}, Separator, Cut, Copy, Paste, Clear, SelectAll, Separator, Find}},
+        {"mnuInsert", "&Insert", "mnuSubInsert", {DateTime, Picture, Clipart}},
+        {"mnuFormat", "F&ormat", "mnuSubFormat", {TextStyle, Bullet, Paragraph}},
+        {"mnuTools", "&Tools", "mnuSubTools",
+         {SpellCheck, WordCount, Separator, WordBank, Separator, ViewRuler, Separator, Command::ReadAloud, SpeakAsYouType,
+          Command::WordPrediction, Separator, Options}},
+        {"mnuHelp", "&Help", "mnuSubHelp", {About}},
     };
     return m;
 }
 
-const QList<const char *> &DocumentActions::toolbarKeys()
+const QList<DocumentActions::ToolbarSlot> &DocumentActions::toolbar()
 {
-    static const QList<const char *> keys = {
-        "new", "open", "save", "print", "", "cut", "copy", "paste", "", "undo", "", "textstyle", "bold", "italic",
-        "", "justifyleft", "justifycentre", "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank",
-        "", "readaloud",
+    constexpr ToolbarSlot Gap{true, Command{}, 0};
+    static const QList<ToolbarSlot> buttons = {
+        {false, New, 1}, {false, Open, 2}, {false, Save, 3}, {false, Print, 4}, Gap,
+        {false, Cut, 5}, {false, Copy, 6}, {false, Paste, 7}, Gap,
+        {false, Undo, 8}, Gap,
+        {false, TextStyle, 9}, {false, Bold, 10}, {false, Italic, 11}, Gap,
+        {false, JustifyLeft, 12}, {false, JustifyCentre, 13}, {false, JustifyRight, 14}, {false, JustifyFull, 15}, Gap,
+        {false, Bullet, 16}, Gap,
+        {false, SpellCheck, 17}, {false, WordBank, 18}, Gap,
+        {false, Command::ReadAloud, 19},
     };
-    return keys;
+    return buttons;
+}
+
+bool DocumentActions::onMenu(Command command)
+{
+    for (const CommandMenus::Menu<Command> &menu : menus())
+        for (const CommandMenus::Row<Command> &row : menu.rows)
+            if (!row.separator && row.command == command)
+                return true;
+    return false;
 }
 
 DocumentActions::DocumentActions(frmDocument &document)
@@ -146,11 +151,11 @@ DocumentActions::DocumentActions(frmDocument &document)
     m_alignment = new QActionGroup(this);
     m_alignment->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
-    QHash<QString, QMap<int, QAction *>> byItems;
     for (const CommandDef &def : Commands) {
         auto *action = new QAction(QString::fromUtf8(def.caption), &document);
         const QString name = QString::fromLatin1(def.name);
-        action->setObjectName(def.items ? itemName(QString::fromLatin1(def.items), def.index) : name);
+        // The menus give their items the names of their control arrays.
+        action->setObjectName(name);
         action->setProperty("command", name);
         if (*def.shortcut) {
             // "; " between the keys of a command that has more than one.
@@ -166,56 +171,25 @@ DocumentActions::DocumentActions(frmDocument &document)
         action->setProperty("availability", int(def.availability));
         if (def.kind == Kind::Group)
             m_alignment->addAction(action);
-        if (def.command) {
-            const Command command = def.command;
-            connect(action, &QAction::triggered, &document, [&document, command] { (document.*command)(); });
+        if (def.slot) {
+            const Slot slot = def.slot;
+            connect(action, &QAction::triggered, &document, [&document, slot] { (document.*slot)(); });
         }
         if (def.availability == Availability::Request) {
             // Checked against the window's signal each time the frame has connected.
-            const Command signal = def.command;
-            action->setProperty("request", QVariant::fromValue(QMetaMethod::fromSignal(signal).methodIndex()));
+            action->setProperty("request", QVariant::fromValue(QMetaMethod::fromSignal(def.slot).methodIndex()));
         }
-        if (def.key) {
-            action->setProperty("key", QString::fromLatin1(def.key));
-            m_byKey.insert(QString::fromLatin1(def.key), action);
-        }
-        m_byName.insert(name, action);
-        if (def.items)
-            byItems[QString::fromLatin1(def.items)].insert(def.index, action);
-    }
-    for (const auto &sep : Separators) {
-        auto *action = new QAction(&document);
-        action->setSeparator(true);
-        action->setObjectName(itemName(QString::fromLatin1(sep.items), sep.index));
-        byItems[QString::fromLatin1(sep.items)].insert(sep.index, action);
-    }
-    for (auto it = byItems.cbegin(); it != byItems.cend(); ++it)
-        m_items.insert(it.key(), it.value().values());
-    for (const auto &p : Placed) {
-        QList<QAction *> &list = m_items[QString::fromLatin1(p.items)];
-        QAction *moved = byItems.value(QString::fromLatin1(p.items)).value(p.index);
-        QAction *anchor = byItems.value(QString::fromLatin1(p.items)).value(p.after);
-        list.removeOne(moved);
-        list.insert(list.indexOf(anchor) + 1, moved);
+        m_actions.insert(def.command, action);
     }
     // The page starts left-aligned.
-    m_byKey.value(QStringLiteral("justifyleft"))->setChecked(true);
+    m_actions.value(Command::JustifyLeft)->setChecked(true);
     // Only the window that has the focus answers its shortcuts.
-    document.addActions(m_byName.values());
-}
-
-QAction *DocumentActions::menuItem(const QString &items, int index) const
-{
-    const QList<QAction *> list = m_items.value(items);
-    for (QAction *a : list)
-        if (a->objectName() == itemName(items, index))
-            return a;
-    return nullptr;
+    document.addActions(m_actions.values());
 }
 
 void DocumentActions::enableRequests()
 {
-    for (QAction *action : std::as_const(m_byName)) {
+    for (QAction *action : std::as_const(m_actions)) {
         const QVariant request = action->property("request");
         if (!request.isValid())
             continue;

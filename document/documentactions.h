@@ -4,17 +4,31 @@
 // can never disagree about being checked or enabled.
 //
 // Names kept from the window's design: a menu item's action is named after
-// its control array and index ("mnuSubFile(4)" is Save); a toolbar button
-// (the QToolButton) is named by its key ("save"), which the action also
-// carries in its "key" property. Commands only on the toolbar are named by
-// their key.
-#include <QHash>
+// its control array and number ("mnuSubFile(4)" is Save); a toolbar button
+// (the QToolButton) and a command found on no menu are named by the
+// command's name ("save"), which every action carries in its "command"
+// property.
+#include "services/commandmenus.h"
+
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 class QAction;
 class QActionGroup;
 class frmDocument;
+
+// The commands of a document window.
+enum class Command {
+    New, Open, Close, Save, SaveAs, Export, Print, Exit, Recover,
+    Undo, Redo, Cut, Copy, Paste, Clear, SelectAll, Find,
+    DateTime, Picture, Clipart,
+    TextStyle, Bullet, Paragraph,
+    SpellCheck, WordCount, WordBank, ViewRuler, ReadAloud, SpeakAsYouType, WordPrediction, Options,
+    About,
+    Bold, Italic, Underline, FocusToolbar, FocusRuler,
+    JustifyLeft, JustifyCentre, JustifyRight, JustifyFull,
+};
 
 class DocumentActions : public QObject
 {
@@ -22,38 +36,35 @@ class DocumentActions : public QObject
 public:
     enum class Kind { Plain, Check, Group };
 
+    // A place on the toolbar: a command's button, with its picture of the
+    // toolbar strip (1 up; the tooltip of the same number goes with it), or
+    // a separator.
+    struct ToolbarSlot
+    {
+        bool separator;
+        Command command;
+        int picture;
+    };
+
     explicit DocumentActions(frmDocument &document);
 
-    // By stable name ("save", "bold", "selectall", ...).
-    QAction *action(const QString &name) const { return m_byName.value(name); }
-    // A menu item by its control array and index; separators included.
-    QAction *menuItem(const QString &items, int index) const;
-    // The toolbar button with this key; null for an unknown key.
-    QAction *toolbarAction(const QString &key) const { return m_byKey.value(key); }
+    QAction *action(Command command) const { return m_actions.value(command); }
+    QList<QAction *> all() const { return m_actions.values(); }
     QActionGroup *alignmentGroup() const { return m_alignment; }
 
-    // Top-level menus in order: name, caption and control array of its items.
-    struct MenuDef
-    {
-        const char *menu;
-        const char *caption;
-        const char *items;
-    };
-    static const QList<MenuDef> &menus();
-    // The items of one control array in index order ("-" a separator).
-    QList<QAction *> itemsOf(const QString &items) const { return m_items.value(items); }
-
-    // Toolbar keys in order; an empty key is a separator.
-    static const QList<const char *> &toolbarKeys();
+    // The menu bar: File, Edit, Insert, Format, Tools and Help.
+    static const QList<CommandMenus::Menu<Command>> &menus();
+    // The toolbar from left to right.
+    static const QList<ToolbarSlot> &toolbar();
+    // True for a command with an item on a menu.
+    static bool onMenu(Command command);
 
     // Commands carried out by whoever listens to a request of the window
     // (the frame): enabled only while someone does.
     void enableRequests();
 
 private:
-    QHash<QString, QAction *> m_byName;
-    QHash<QString, QAction *> m_byKey;
-    QHash<QString, QList<QAction *>> m_items;
+    QMap<Command, QAction *> m_actions;
     QActionGroup *m_alignment = nullptr;
     frmDocument &m_document;
 };

@@ -89,21 +89,21 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     m_prediction = new WordPrediction(*m_editor, *m_speech, this);
     connect(m_readAloud, &ReadAloud::readingChanged, m_prediction, &WordPrediction::setPaused);
     // Another window may have switched speaking as you type or prediction on or off.
-    connect(m_menus->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, this, [this] {
-        m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
-        m_actions->action(QStringLiteral("wordprediction"))->setChecked(Settings::WordPrediction);
+    connect(m_menus->menuOf(Command::SpeakAsYouType), &QMenu::aboutToShow, this, [this] {
+        m_actions->action(Command::SpeakAsYouType)->setChecked(Settings::SpeakAsYouType);
+        m_actions->action(Command::WordPrediction)->setChecked(Settings::WordPrediction);
     });
 
     auto *keys = new DocumentKeys(m_editor, this);
     connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
-    connect(m_menus->menu(QStringLiteral("mnuFormat")), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
+    connect(m_menus->menuOf(Command::Bullet), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (m_updateToolbar)
             SelectionRefresh::RefreshPaste(*m_actions);
     });
     connect(m_editor, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
     connect(m_editor, &RichTextBox::GotFocus, this, &frmDocument::UpdateRuler);
-    connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(QStringLiteral("redo")), &QAction::setEnabled);
+    connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(Command::Redo), &QAction::setEnabled);
     setFocusProxy(m_editor);
     m_updateToolbar = true;
     Form_Load();
@@ -119,7 +119,7 @@ void frmDocument::Form_Load()
 {
     bool printable = false;
     m_page = PageSetup::SetupPage(*m_editor, m_services.printerDC(), &printable);
-    m_actions->action(QStringLiteral("print"))->setEnabled(printable);
+    m_actions->action(Command::Print)->setEnabled(printable);
     m_ruler->setPageGeometry(m_page);
     m_pageView->setPageGeometry(m_page);
     m_editor->SetModify(false);
@@ -130,11 +130,11 @@ void frmDocument::Form_Load()
     m_ruler->setHeightTwips(RulerHeightTwips);
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
     ShowRuler(Settings::ViewRuler);
-    m_actions->action(QStringLiteral("speakastype"))->setChecked(Settings::SpeakAsYouType);
-    m_actions->action(QStringLiteral("wordprediction"))->setChecked(Settings::WordPrediction);
+    m_actions->action(Command::SpeakAsYouType)->setChecked(Settings::SpeakAsYouType);
+    m_actions->action(Command::WordPrediction)->setChecked(Settings::WordPrediction);
     txtRich_SelChange();
     // Clip art is offered only where a collection is installed.
-    m_actions->action(QStringLiteral("clipart"))->setVisible(ClipArtInstalled());
+    m_actions->action(Command::Clipart)->setVisible(ClipArtInstalled());
 }
 
 void frmDocument::enableRequests() { m_actions->enableRequests(); }
@@ -167,7 +167,7 @@ double frmDocument::MarkerOffset() const { return m_ruler->MarkerOffset(); }
 void frmDocument::ShowRuler(bool Visible)
 {
     m_ruler->setVisible(Visible);
-    m_actions->action(QStringLiteral("viewruler"))->setChecked(Visible);
+    m_actions->action(Command::ViewRuler)->setChecked(Visible);
     if (Visible) {
         UpdateRuler();
         m_rulerHeight = int(std::lround(m_ruler->pixelsToTwips(m_ruler->height())));
@@ -206,12 +206,12 @@ void frmDocument::ToggleReadAloud()
 
 void frmDocument::ToggleSpeakAsYouType()
 {
-    SaveSpeakAsYouType(m_actions->action(QStringLiteral("speakastype"))->isChecked());
+    SaveSpeakAsYouType(m_actions->action(Command::SpeakAsYouType)->isChecked());
 }
 
 void frmDocument::ToggleWordPrediction()
 {
-    SaveWordPrediction(m_actions->action(QStringLiteral("wordprediction"))->isChecked());
+    SaveWordPrediction(m_actions->action(Command::WordPrediction)->isChecked());
     m_prediction->update();
 }
 
@@ -219,7 +219,7 @@ void frmDocument::setWordBankWords(const QStringList &entries) { m_prediction->s
 
 void frmDocument::showReading(bool reading)
 {
-    QAction *action = m_actions->action(QStringLiteral("readaloud"));
+    QAction *action = m_actions->action(Command::ReadAloud);
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
     action->setText(reading ? QStringLiteral("Stop Re&ading") : QStringLiteral("Read &Aloud"));
     action->setToolTip(tip);
@@ -341,7 +341,7 @@ void frmDocument::ToggleBullet()
 
 void frmDocument::ToggleBold()
 {
-    QAction *button = m_actions->action(QStringLiteral("bold"));
+    QAction *button = m_actions->action(Command::Bold);
     m_toolbar->setMixed(button, false);
     // Over a mixed selection the click may have released the button while
     // the text became bold: show what the text now is.
@@ -350,7 +350,7 @@ void frmDocument::ToggleBold()
 
 void frmDocument::ToggleItalic()
 {
-    QAction *button = m_actions->action(QStringLiteral("italic"));
+    QAction *button = m_actions->action(Command::Italic);
     m_toolbar->setMixed(button, false);
     button->setChecked(Formatting::ToggleItalic(*m_editor));
 }
@@ -364,7 +364,7 @@ void frmDocument::AlignRight() { m_editor->setSelAlignment(RichTextBox::AlignRig
 void frmDocument::mnuFormat_Click()
 {
     // Mixed bullets show the item checked.
-    m_actions->action(QStringLiteral("bullet"))->setChecked(m_editor->SelBullet() != std::optional<bool>(false));
+    m_actions->action(Command::Bullet)->setChecked(m_editor->SelBullet() != std::optional<bool>(false));
 }
 
 void frmDocument::txtRich_SelChange()

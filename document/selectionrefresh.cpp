@@ -44,37 +44,35 @@ void ShowState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> va
 
 void RefreshPaste(const DocumentActions &actions)
 {
-    actions.action(QStringLiteral("paste"))->setEnabled(IsPasteable(QApplication::clipboard()->mimeData()));
+    actions.action(Command::Paste)->setEnabled(IsPasteable(QApplication::clipboard()->mimeData()));
 }
 
 void Run(const DocumentActions &actions, DocumentToolbar &bar, const RichTextBox &ed)
 {
-    auto action = [&actions](const char *name) { return actions.action(QString::fromLatin1(name)); };
-
     RefreshPaste(actions);
     const bool selection = ed.SelLength() > 0;
-    action("cut")->setEnabled(selection);
-    action("copy")->setEnabled(selection);
-    action("undo")->setEnabled(ed.CanUndo());
-    action("clear")->setEnabled(selection);
+    actions.action(Command::Cut)->setEnabled(selection);
+    actions.action(Command::Copy)->setEnabled(selection);
+    actions.action(Command::Undo)->setEnabled(ed.CanUndo());
+    actions.action(Command::Clear)->setEnabled(selection);
 
-    ShowState(bar, action("bold"), ed.SelBold());
-    ShowState(bar, action("italic"), ed.SelItalic());
+    ShowState(bar, actions.action(Command::Bold), ed.SelBold());
+    ShowState(bar, actions.action(Command::Italic), ed.SelItalic());
 
-    // "justifyfull" is left as it is: only another alignment releases it.
+    // Full justification is left as it is: only another alignment releases it.
     const std::optional<int> alignment = ed.SelAlignment();
     if (!alignment) {
-        for (const char *name : {"justifyleft", "justifyright", "justifycentre"})
-            action(name)->setChecked(false);
+        for (Command command : {Command::JustifyLeft, Command::JustifyRight, Command::JustifyCentre})
+            actions.action(command)->setChecked(false);
     } else if (*alignment == RichTextBox::AlignLeft) {
-        action("justifyleft")->setChecked(true);
+        actions.action(Command::JustifyLeft)->setChecked(true);
     } else if (*alignment == RichTextBox::AlignRight) {
-        action("justifyright")->setChecked(true);
+        actions.action(Command::JustifyRight)->setChecked(true);
     } else if (*alignment == RichTextBox::AlignCentre) {
-        action("justifycentre")->setChecked(true);
+        actions.action(Command::JustifyCentre)->setChecked(true);
     }
 
-    ShowState(bar, action("bullet"), ed.SelBullet());
+    ShowState(bar, actions.action(Command::Bullet), ed.SelBullet());
 }
 
 } // namespace SelectionRefresh

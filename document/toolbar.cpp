@@ -21,17 +21,18 @@
 namespace {
 
 const char MixedProperty[] = "mixed";
-// The button's string key, kept on its action: a button moved to the other
-// row is a new widget that takes the same name.
+// The button's name, kept on its action: a button moved to the other row is
+// a new widget that takes the same name.
 const char KeyProperty[] = "toolbarKey";
 
 // Captions under big buttons: short words a young child reads.
-const struct { const char *key; const char *caption; } BigCaptions[] = {
-    {"new", "New"}, {"open", "Open"}, {"save", "Save"}, {"print", "Print"},
-    {"cut", "Cut"}, {"copy", "Copy"}, {"paste", "Paste"}, {"undo", "Undo"},
-    {"textstyle", "Font"}, {"bold", "Bold"}, {"italic", "Italic"},
-    {"justifyleft", "Left"}, {"justifycentre", "Centre"}, {"justifyright", "Right"}, {"justifyfull", "Justify"},
-    {"bullet", "Bullets"}, {"spellcheck", "Spelling"}, {"wordbank", "Words"}, {"readaloud", "Read"},
+const struct { Command command; const char *caption; } BigCaptions[] = {
+    {Command::New, "New"}, {Command::Open, "Open"}, {Command::Save, "Save"}, {Command::Print, "Print"},
+    {Command::Cut, "Cut"}, {Command::Copy, "Copy"}, {Command::Paste, "Paste"}, {Command::Undo, "Undo"},
+    {Command::TextStyle, "Font"}, {Command::Bold, "Bold"}, {Command::Italic, "Italic"},
+    {Command::JustifyLeft, "Left"}, {Command::JustifyCentre, "Centre"}, {Command::JustifyRight, "Right"},
+    {Command::JustifyFull, "Justify"}, {Command::Bullet, "Bullets"}, {Command::SpellCheck, "Spelling"},
+    {Command::WordBank, "Words"}, {Command::ReadAloud, "Read"},
 };
 
 // Draws a button whose action is mixed as a raised button under diagonal
@@ -112,21 +113,22 @@ DocumentToolbar::DocumentToolbar(QToolBar *bar, const DocumentActions &actions, 
         row->setFloatable(false);
     }
 
-    for (const char *key : DocumentActions::toolbarKeys()) {
+    for (const DocumentActions::ToolbarSlot &slot : DocumentActions::toolbar()) {
         QAction *action = nullptr;
-        if (!*key) {
+        if (slot.separator) {
             action = bar->addSeparator();
             m_kinds.append(Separator);
         } else {
-            action = actions.toolbarAction(QString::fromLatin1(key));
+            action = actions.action(slot.command);
             Q_ASSERT(action);
             bar->addAction(action);
             m_kinds.append(action->actionGroup() ? Group : action->isCheckable() ? Check : Plain);
             action->setProperty(MixedProperty, false);
-            action->setProperty(KeyProperty, QString::fromLatin1(key));
+            action->setProperty(KeyProperty, action->property("command"));
             setUpButton(action, bar);
         }
         m_positions.append(action);
+        m_slots.append(slot);
     }
     m_split = int(m_positions.size());
     // On a narrow window the last buttons go behind the bar's arrow, which
@@ -259,11 +261,6 @@ bool DocumentToolbar::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-QAction *DocumentToolbar::button(const QString &key) const
-{
-    return key.isEmpty() ? nullptr : m_actions.toolbarAction(key);
-}
-
 QAction *DocumentToolbar::buttonAt(int position) const
 {
     return position >= 1 && position <= m_positions.size() ? m_positions.at(position - 1) : nullptr;
@@ -296,7 +293,7 @@ void DocumentToolbar::setBigButtons(bool on)
         row->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     }
     for (const auto &c : BigCaptions)
-        if (QAction *action = m_actions.toolbarAction(QString::fromLatin1(c.key)))
+        if (QAction *action = m_actions.action(c.command))
             action->setIconText(QString::fromUtf8(c.caption));
     arrangeRows();
 }
@@ -358,19 +355,20 @@ void DocumentToolbar::arrangeRows()
 
 void DocumentToolbar::Setup(const QList<QIcon> &images)
 {
-    int k = 0;
     for (int position = 1; position <= m_positions.size(); ++position) {
         if (kindAt(position) == Separator)
             continue;
-        ++k;
         QAction *action = buttonAt(position);
-        if (k < images.size())
-            action->setIcon(images.at(k));
-        const QString tip = ResString(StringId::FirstToolbarTip - 1 + k);
+        const DocumentActions::ToolbarSlot &slot = m_slots.at(position - 1);
+        const int picture = slot.picture;
+        if (picture < images.size())
+            action->setIcon(images.at(picture));
+        // The string table lists the tooltips in the order of the pictures.
+        const QString tip = ResString(StringId::FirstToolbarTip - 1 + picture);
         action->setToolTip(tip);
         // A button without a menu item is known by its tooltip: that is what
         // screen readers and the overflow menu show.
-        if (!action->objectName().contains(QLatin1Char('(')))
+        if (!DocumentActions::onMenu(slot.command))
             action->setText(tip);
         if (QWidget *w = widgetFor(action))
             w->setAccessibleName(tip);

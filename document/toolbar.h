@@ -1,16 +1,17 @@
 #pragma once
-// The document window's toolbar: 26 buttons in a fixed order, each showing
-// one of the window's shared actions and known by a string key ("bold",
-// "justifyleft", ...), which is also the button's object name. Check buttons
+// The document window's toolbar: 26 buttons in the order of the command
+// table, each showing one of the window's shared actions and named after its
+// command ("bold", "justifyleft", ...). Check buttons
 // stay pressed, group buttons press one of their group, and check and group
 // buttons also have a "mixed" look for a selection whose characters or
 // paragraphs differ. With big buttons (for the youngest) the pictures are
 // larger with a caption under each, and the buttons that do not fit the
 // window's width go on to a second row below the first.
+#include "document/documentactions.h"
+
 #include <QList>
 #include <QObject>
 
-class DocumentActions;
 class QAction;
 class QActionGroup;
 class QIcon;
@@ -33,8 +34,6 @@ public:
     // the bar's buttons: parent it to the bar's window.
     DocumentToolbar(QToolBar *bar, const DocumentActions &actions, QObject *parent);
 
-    // The button with this key; null for an unknown key.
-    QAction *button(const QString &key) const;
     // Buttons by position 1 to 26 (separators included); null outside.
     QAction *buttonAt(int position) const;
     Kind kindAt(int position) const;
@@ -50,8 +49,8 @@ public:
     void setBigButtons(bool on);
     bool bigButtons() const { return m_big; }
 
-    // Gives every non-separator button its image k from images (index 1 up)
-    // and its tooltip, string 550 + k, k counting the buttons in order.
+    // Gives every button its picture from images (index 1 up) and the
+    // tooltip that goes with that picture.
     void Setup(const QList<QIcon> &images);
 
     // The buttons are tab stops only while the child is in the bar: F6 puts
@@ -86,6 +85,7 @@ private:
     QStyle *m_style = nullptr;
     QList<QAction *> m_positions; // index 0 = position 1
     QList<Kind> m_kinds;
+    QList<DocumentActions::ToolbarSlot> m_slots;
     QActionGroup *m_group = nullptr;
     QToolButton *m_more = nullptr; // the bar's arrow to the buttons that don't fit
     bool m_tabStops = false;

@@ -5,6 +5,7 @@
 #include "aids/spelling/spellcheck.h"
 #include "aids/wordbank/frmwordbank.h"
 #include "aids/wordcount/frmwordcount.h"
+#include "document/documentactions.h"
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
@@ -21,6 +22,7 @@
 #include "platform/shellopen/shellopen.h"
 #include "platform/units.h"
 #include "services/appearance.h"
+#include "services/commandmenus.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
 #include "services/settings.h"
@@ -95,51 +97,44 @@ frmMDI::~frmMDI()
     delete m_windowMenu;
 }
 
+namespace {
+
+// The frame's own commands, offered while no document is open.
+enum class FrameCommand { New, Open, Exit, Recover, Options, About };
+
+const QList<CommandMenus::Item<FrameCommand>> FrameCommands = {
+    {FrameCommand::New, "&New", "Ctrl+N"},
+    {FrameCommand::Open, "&Open...", "Ctrl+O"},
+    {FrameCommand::Exit, "E&xit", ""},
+    {FrameCommand::Recover, "&Recover Unsaved Work...", ""},
+    {FrameCommand::Options, "&Options...", ""},
+    {FrameCommand::About, "&About...", ""},
+};
+
+const QList<CommandMenus::Menu<FrameCommand>> FrameMenus = {
+    {"mnuFile", "&File", "mnuSubFile",
+     {FrameCommand::New, FrameCommand::Open, CommandMenus::Separator, FrameCommand::Exit, CommandMenus::Separator,
+      FrameCommand::Recover}},
+    {"mnuTools", "&Tools", "mnuSubTools", {FrameCommand::Options}},
+    {"mnuHelp", "&Help", "mnuSubHelp", {FrameCommand::About}},
+};
+
+} // namespace
+
 void frmMDI::buildFrameMenus()
 {
-    struct Item
-    {
-        const char *items;
-        int index;
-        const char *caption; // "-" a separator
-        const char *shortcut;
-        void (frmMDI::*command)();
+    const QMap<FrameCommand, QAction *> actions = CommandMenus::makeActions(FrameCommands, this);
+    m_frameMenus = CommandMenus::makeMenus(
+        FrameMenus, [&actions](FrameCommand command) { return actions.value(command); }, this);
+    const auto wire = [this, &actions](FrameCommand command, void (frmMDI::*slot)()) {
+        connect(actions.value(command), &QAction::triggered, this, slot);
     };
-    static const Item items[] = {
-        {"mnuSubFile", 0, "&New", "Ctrl+N", &frmMDI::NewDocumentCommand},
-        {"mnuSubFile", 1, "&Open...", "Ctrl+O", &frmMDI::ShowOpenDialog},
-        {"mnuSubFile", 2, "-", "", nullptr},
-        {"mnuSubFile", 3, "E&xit", "", &frmMDI::ExitCommand},
-        {"mnuSubFile", 4, "-", "", nullptr},
-        {"mnuSubFile", 5, "&Recover Unsaved Work...", "", &frmMDI::RecoverUnsavedWork},
-        {"mnuSubTools", 0, "&Options...", "", &frmMDI::ShowOptions},
-        {"mnuSubHelp", 0, "&About...", "", &frmMDI::ShowAbout},
-    };
-    static const struct { const char *name; const char *caption; const char *items; } menus[] = {
-        {"mnuFile", "&File", "mnuSubFile"},
-        {"mnuTools", "&Tools", "mnuSubTools"},
-        {"mnuHelp", "&Help", "mnuSubHelp"},
-    };
-    for (const auto &m : menus) {
-        auto *menu = new QMenu(QString::fromUtf8(m.caption));
-        menu->setObjectName(QString::fromLatin1(m.name));
-        for (const Item &it : items) {
-            if (qstrcmp(it.items, m.items) != 0)
-                continue;
-            QAction *a = qstrcmp(it.caption, "-") == 0 ? menu->addSeparator()
-                                                        : menu->addAction(QString::fromUtf8(it.caption));
-            a->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(it.items)).arg(it.index));
-            if (*it.shortcut)
-                a->setShortcut(QKeySequence(QString::fromLatin1(it.shortcut)));
-            if (a->isSeparator())
-                continue;
-            if (it.command)
-                connect(a, &QAction::triggered, this, it.command);
-            else
-                a->setEnabled(false);
-        }
-        m_frameMenus.append(menu);
-    }
+    wire(FrameCommand::New, &frmMDI::NewDocumentCommand);
+    wire(FrameCommand::Open, &frmMDI::ShowOpenDialog);
+    wire(FrameCommand::Exit, &frmMDI::ExitCommand);
+    wire(FrameCommand::Recover, &frmMDI::RecoverUnsavedWork);
+    wire(FrameCommand::Options, &frmMDI::ShowOptions);
+    wire(FrameCommand::About, &frmMDI::ShowAbout);
     showMenusFor(nullptr);
 }
 
@@ -151,7 +146,7 @@ void frmMDI::showMenusFor(frmDocument *document)
     for (QMenu *m : menus) {
         menuBar()->addMenu(m);
         // The open documents, after Tools.
-        if (document && m->objectName() == QLatin1String("mnuTools"))
+        if (document && m == document->menus()->menuOf(Command::Options))
             menuBar()->addMenu(m_windowMenu->menu());
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/runtimeerror.h"
 #include "platform/speech/speechengine.h"
 #include "platform/units.h"
+#include "services/commandmenus.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
 #include "services/stringids.h"
@@ -80,46 +81,54 @@ frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<Ric
     updateMenus();
 }
 
+namespace {
+
+const QList<CommandMenus::Item<WordBankCommand>> WordBankCommands = {
+    {WordBankCommand::New, "&New", "Ctrl+N"},
+    {WordBankCommand::Open, "&Open...", "Ctrl+O"},
+    {WordBankCommand::Save, "&Save", "Ctrl+S"},
+    {WordBankCommand::SaveAs, "Save &As...", ""},
+    {WordBankCommand::AddWord, "&Add Word...", ""},
+    {WordBankCommand::DeleteWord, "&Delete Word", "Del"},
+};
+
+const QList<CommandMenus::Menu<WordBankCommand>> WordBankMenus = {
+    {"mnuFile", "&File", "mnuSubFile",
+     {WordBankCommand::New, WordBankCommand::Open, CommandMenus::Separator, WordBankCommand::Save,
+      WordBankCommand::SaveAs}},
+    {"mnuEdit", "&Edit", "mnuSubEdit", {WordBankCommand::AddWord, WordBankCommand::DeleteWord}},
+};
+
+} // namespace
+
 void frmWordBank::buildMenus()
 {
+    m_actions = CommandMenus::makeActions(WordBankCommands, this);
     m_menuBar = new QMenuBar(this);
-    m_mnuFile = m_menuBar->addMenu(QStringLiteral("&File"));
-    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuEdit = m_menuBar->addMenu(QStringLiteral("&Edit"));
-    m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const QList<QMenu *> menus = CommandMenus::makeMenus(
+        WordBankMenus, [this](WordBankCommand command) { return action(command); }, this, m_menuBar);
+    for (QMenu *menu : menus) {
+        m_menuBar->addMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
+    }
 
-    auto add = [this](QMenu *menu, QList<QAction *> &array, const QString &name, const QString &caption,
-                      const QKeySequence &shortcut, auto slot) {
-        QAction *action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
-        action->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(array.size()));
-        action->setShortcut(shortcut);
-        if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>)
-            connect(action, &QAction::triggered, this, slot);
-        array.append(action);
+    const auto wire = [this](WordBankCommand command, auto slot) {
+        connect(action(command), &QAction::triggered, this, slot);
     };
-    const QString file = QStringLiteral("mnuSubFile");
-    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
-        [this] { NewWordBank(); });
-    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-        [this] { OpenWordBank(); });
-    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("-"), QKeySequence(), nullptr);
-    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [this] { SaveWordBank(); });
-    add(m_mnuFile, m_mnuSubFile, file, QStringLiteral("Save &As..."), QKeySequence(), [this] { SaveWordBankAs(); });
-    const QString edit = QStringLiteral("mnuSubEdit");
-    add(m_mnuEdit, m_mnuSubEdit, edit, QStringLiteral("&Add Word..."), QKeySequence(), [this] { AddWord(); });
-    add(m_mnuEdit, m_mnuSubEdit, edit, QStringLiteral("&Delete Word"), QKeySequence(Qt::Key_Delete),
-        [this] { DeleteWord(); });
-    connect(m_mnuFile, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
-    connect(m_mnuEdit, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
+    wire(WordBankCommand::New, [this] { NewWordBank(); });
+    wire(WordBankCommand::Open, [this] { OpenWordBank(); });
+    wire(WordBankCommand::Save, [this] { SaveWordBank(); });
+    wire(WordBankCommand::SaveAs, [this] { SaveWordBankAs(); });
+    wire(WordBankCommand::AddWord, [this] { AddWord(); });
+    wire(WordBankCommand::DeleteWord, [this] { DeleteWord(); });
 }
 
 void frmWordBank::updateMenus()
 {
     const bool hasEntries = m_lstWords->count() > 0;
-    m_mnuSubFile[3]->setEnabled(hasEntries);
-    m_mnuSubFile[4]->setEnabled(hasEntries);
-    m_mnuSubEdit[1]->setEnabled(!m_lstWords->selectedItems().isEmpty());
+    action(WordBankCommand::Save)->setEnabled(hasEntries);
+    action(WordBankCommand::SaveAs)->setEnabled(hasEntries);
+    action(WordBankCommand::DeleteWord)->setEnabled(!m_lstWords->selectedItems().isEmpty());
 }
 
 void frmWordBank::setModified(bool modified)

@@ -8,6 +8,7 @@
 #include "aids/wordbank/wordcollation.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,9 @@ class QMenuBar;
 class RichTextBox;
 class SpeechEngine;
 
+// The commands of the word bank's menus.
+enum class WordBankCommand { New, Open, Save, SaveAs, AddWord, DeleteWord };
+
 class frmWordBank : public QWidget
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ public:
     // frame: the window it floats over; activeEditor: the active document's
     // editor at the moment of use (null when there is none).
     frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor);
+
+    // The action of a command of the window's menus.
+    QAction *action(WordBankCommand command) const { return m_actions.value(command); }
 
     // Shows the window (Tools > Word Bank, the "wordbank" button). The first
     // time it loads the default word bank.
@@ -106,10 +113,7 @@ private:
     WordCollation m_collation;
     QListWidget *m_lstWords = nullptr;
     QMenuBar *m_menuBar = nullptr;
-    QMenu *m_mnuFile = nullptr;
-    QMenu *m_mnuEdit = nullptr;
-    QList<QAction *> m_mnuSubFile;
-    QList<QAction *> m_mnuSubEdit;
+    QMap<WordBankCommand, QAction *> m_actions;
     QString m_currentFile;
     bool m_modified = false;
     bool m_loaded = false;

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     frmDocument doc(services, 0);
     doc.show();
     fill(*doc.editor(), 3000);
-    QAction *read = doc.actions()->action(QStringLiteral("readaloud"));
+    QAction *read = doc.actions()->action(Command::ReadAloud);
 
     bool lit = false;
     QObject::connect(doc.speech(), &SpeechEngine::wordStarted, &doc, [&] { lit = true; });

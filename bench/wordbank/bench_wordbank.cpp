@@ -65,7 +65,7 @@ int main(int argc, char **argv)
     QApplication::processEvents(); // shown and painted
     const double openMs = timer.nsecsElapsed() / 1e6;
 
-    QAction *add = bank.findChild<QAction *>(QStringLiteral("mnuSubEdit(0)"));
+    QAction *add = bank.action(WordBankCommand::AddWord);
     const int adds = qEnvironmentVariableIntValue("WB_ADDS") ? qEnvironmentVariableIntValue("WB_ADDS") : 200;
     for (int i = 0; i < adds; ++i)
         DialogScript::instance().input(QStringLiteral("zz new word %1").arg(i));

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the command tests.
+#include "document/documentactions.h"
 #include "document/frmdocument.h"
 #include "document/ruler.h"
 #include "document/menus.h"
@@ -8,14 +9,27 @@
 
 #include <QAction>
 
-inline QAction *button(frmDocument *doc, const char *key)
+// The command's toolbar button; null for a command with none.
+inline QAction *button(frmDocument *doc, Command command)
 {
-    return doc->toolbarButtons()->button(QString::fromLatin1(key));
+    QAction *action = doc->actions()->action(command);
+    return doc->toolbarButtons()->widgetFor(action) ? action : nullptr;
 }
 
-inline QAction *menuItem(frmDocument *doc, const char *menu, int index)
+// The command's menu item; null for a command on no menu.
+inline QAction *menuItem(frmDocument *doc, Command command)
 {
-    return doc->menus()->item(QString::fromLatin1(menu), index);
+    return doc->menus()->menuOf(command) ? doc->actions()->action(command) : nullptr;
+}
+
+// The window's action whose "command" property is name ("save"): for rows
+// that are read off the window itself in one fixture and run in another.
+inline QAction *commandNamed(frmDocument *doc, const QString &name)
+{
+    for (QAction *action : doc->actions()->all())
+        if (action->property("command").toString() == name)
+            return action;
+    return nullptr;
 }
 
 inline void select(RichTextBox *ed, int start, int length)

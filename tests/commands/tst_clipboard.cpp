@@ -27,7 +27,7 @@ private slots:
         QTest::keyClicks(ed, QStringLiteral("Hello world"));
         select(ed, 6, 5);
         ed->setSelBold(true);
-        menuItem(app.doc(0), "mnuSubEdit", 3)->trigger();
+        menuItem(app.doc(0), Command::Copy)->trigger();
         const QMimeData *data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QStringLiteral("world"));
         QVERIFY(DocumentCodec::looksLikeRtf(data->data(QStringLiteral("text/rtf"))));
@@ -45,7 +45,7 @@ private slots:
         from->setSelItalic(true);
         from->setSelFontSize(20);
         from->setSelColor(QColor(200, 0, 0));
-        button(app.doc(0), "copy")->trigger();
+        button(app.doc(0), Command::Copy)->trigger();
 
         NewDocument(RichTextDoc);
         RichTextBox *to = app.doc(1)->editor();
@@ -55,7 +55,7 @@ private slots:
         for (const QString &format : {QStringLiteral("text/rtf"), QStringLiteral("text/plain")})
             onlyRtf->setData(format, QApplication::clipboard()->mimeData()->data(format));
         QApplication::clipboard()->setMimeData(onlyRtf);
-        button(app.doc(1), "paste")->trigger();
+        button(app.doc(1), Command::Paste)->trigger();
 
         QCOMPARE(to->text(), QStringLiteral("A big red"));
         select(to, 2, 7);
@@ -85,8 +85,8 @@ private slots:
                               "\\pard\\plain\\f0\\fs24 {\\b Bold} and {\\i italic}\\par}");
         data->setText(QStringLiteral("Bold and italic"));
         QApplication::clipboard()->setMimeData(data);
-        QVERIFY(button(app.doc(0), "paste")->isEnabled());
-        button(app.doc(0), "paste")->trigger();
+        QVERIFY(button(app.doc(0), Command::Paste)->isEnabled());
+        button(app.doc(0), Command::Paste)->trigger();
         QVERIFY(ed->text().startsWith(QStringLiteral("Bold and italic")));
         select(ed, 0, 4);
         QCOMPARE(ed->SelBold(), std::optional<bool>(true));
@@ -117,8 +117,8 @@ private slots:
         QImage image(width, 30, QImage::Format_RGB32);
         image.fill(Qt::green);
         QApplication::clipboard()->setImage(image);
-        QVERIFY(button(app.doc(0), "paste")->isEnabled());
-        button(app.doc(0), "paste")->trigger();
+        QVERIFY(button(app.doc(0), Command::Paste)->isEnabled());
+        button(app.doc(0), Command::Paste)->trigger();
         QCOMPARE(ed->text(), QStringLiteral("a ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" b"));
         select(ed, 2, 1);
         const QTextImageFormat picture = ed->textCursor().charFormat().toImageFormat();

@@ -5,13 +5,16 @@
 #include "document/keyboard.h"
 #include "document/selectionrefresh.h"
 #include "document/statusbar.h"
-#include "services/resstring.h"
+#include "aids/wordbank/frmwordbank.h"
+#include "frame/frmmdi.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QStatusBar>
@@ -26,127 +29,202 @@ class TestCommandSurface : public QObject
 private slots:
     void init() { QApplication::clipboard()->clear(); }
 
-    void menuItems_data()
+    // Each menu as the child sees it, top to bottom: an item's name (which
+    // screen readers know), caption and keys, "off" while it cannot be
+    // used in a new, empty document; "-" a separator.
+    void menus_data()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("shortcut");
-        QTest::addColumn<bool>("enabled"); // in a new, empty document
-        QTest::addColumn<bool>("visible");
-        auto row = [](const char *menu, int index, const char *caption, const char *shortcut, bool enabled,
-                      bool visible = true) {
-            QTest::addRow("%s(%d)", menu, index) << QString::fromLatin1(menu) << index << QString::fromUtf8(caption)
-                                                 << QString::fromLatin1(shortcut) << enabled << visible;
-        };
-        row("mnuSubFile", 0, "&New", "Ctrl+N", true);
-        row("mnuSubFile", 1, "&Open...", "Ctrl+O", true);
-        row("mnuSubFile", 2, "&Close", "", true);
-        row("mnuSubFile", 4, "&Save", "Ctrl+S", true);
-        row("mnuSubFile", 5, "Save &As...", "", true);
-        row("mnuSubFile", 6, "&Export File...", "", true);
-        row("mnuSubFile", 8, "&Print...", "Ctrl+P", !QPrinterInfo::defaultPrinter().isNull());
-        row("mnuSubFile", 10, "E&xit", "", true);
-        row("mnuSubFile", 12, "&Recover Unsaved Work...", "", true);
-        row("mnuSubEdit", 0, "&Undo", "", false);
-        row("mnuSubEdit", 2, "Cu&t", "", false);
-        row("mnuSubEdit", 3, "&Copy", "", false);
-        row("mnuSubEdit", 4, "&Paste", "", false); // empty clipboard
-        row("mnuSubEdit", 5, "C&lear", "", false);
-        row("mnuSubEdit", 6, "Select &All", "Ctrl+A", true);
-        row("mnuSubEdit", 8, "&Find && Replace...", "Ctrl+F", true);
-        row("mnuSubInsert", 0, "&Date && Time...", "", true);
-        row("mnuSubInsert", 1, "&Picture...", "", true);
-        row("mnuSubInsert", 2, "&Clipart...", "", true);
-        row("mnuSubFormat", 0, "&Font Style...", "", true);
-        row("mnuSubFormat", 1, "&Bullet Points", "", true);
-        row("mnuSubFormat", 2, "&Paragraph...", "", true, false);
-        row("mnuSubTools", 0, "Check &Spelling...", "", true);
-        row("mnuSubTools", 1, "Word &Count...", "", true);
-        row("mnuSubTools", 3, "Word &Bank", "", true);
-        row("mnuSubTools", 5, "View &Ruler", "", true);
-        row("mnuSubTools", 7, "Read &Aloud", "F5", true);
-        row("mnuSubTools", 8, "Speak as You &Type", "", true);
-        row("mnuSubTools", 9, "Word &Prediction", "", true);
-        row("mnuSubHelp", 0, "&About...", "", true);
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        const QString print = QPrinterInfo::defaultPrinter().isNull() ? "mnuSubFile(8) &Print... Ctrl+P off"
+                                                                      : "mnuSubFile(8) &Print... Ctrl+P";
+        QTest::newRow("File") << "&File"
+                              << QStringList{"mnuSubFile(0) &New Ctrl+N", "mnuSubFile(1) &Open... Ctrl+O",
+                                             "mnuSubFile(2) &Close", "mnuSubFile(3) -", "mnuSubFile(4) &Save Ctrl+S",
+                                             "mnuSubFile(5) Save &As...", "mnuSubFile(6) &Export File...",
+                                             "mnuSubFile(7) -", print, "mnuSubFile(9) -", "mnuSubFile(10) E&xit",
+                                             "mnuSubFile(11) -", "mnuSubFile(12) &Recover Unsaved Work..."};
+        // Redo beside Undo; the empty clipboard leaves Paste off.
+        QTest::newRow("Edit") << "&Edit"
+                              << QStringList{"mnuSubEdit(0) &Undo off", "mnuSubEdit(9) &Redo Ctrl+Y off",
+                                             "mnuSubEdit(1) -", "mnuSubEdit(2) Cu&t off", "mnuSubEdit(3) &Copy off",
+                                             "mnuSubEdit(4) &Paste off", "mnuSubEdit(5) C&lear off",
+                                             "mnuSubEdit(6) Select &All Ctrl+A", "mnuSubEdit(7) -",
+                                             "mnuSubEdit(8) &Find && Replace... Ctrl+F"};
+        QTest::newRow("Insert") << "&Insert"
+                                << QStringList{"mnuSubInsert(0) &Date && Time...", "mnuSubInsert(1) &Picture...",
+                                               "mnuSubInsert(2) &Clipart..."};
+        QTest::newRow("Format") << "F&ormat"
+                                << QStringList{"mnuSubFormat(0) &Font Style...", "mnuSubFormat(1) &Bullet Points",
+                                               "mnuSubFormat(2) &Paragraph... hidden"};
+        QTest::newRow("Tools") << "&Tools"
+                               << QStringList{"mnuSubTools(0) Check &Spelling...", "mnuSubTools(1) Word &Count...",
+                                              "mnuSubTools(2) -", "mnuSubTools(3) Word &Bank", "mnuSubTools(4) -",
+                                              "mnuSubTools(5) View &Ruler", "mnuSubTools(6) -",
+                                              "mnuSubTools(7) Read &Aloud F5", "mnuSubTools(8) Speak as You &Type",
+                                              "mnuSubTools(9) Word &Prediction", "mnuSubTools(10) -",
+                                              "mnuSubTools(11) &Options..."};
+        QTest::newRow("Help") << "&Help" << QStringList{"mnuSubHelp(0) &About..."};
     }
-    void menuItems()
+    void menus()
     {
-        QFETCH(QString, menu);
-        QFETCH(int, index);
-        QFETCH(QString, caption);
-        QFETCH(QString, shortcut);
-        QFETCH(bool, enabled);
-        QFETCH(bool, visible);
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
         AppFixture app;
         app.start();
-        QAction *item = app.doc(0)->menus()->item(menu, index);
-        QVERIFY(item);
-        QCOMPARE(item->text(), caption);
-        QCOMPARE(item->shortcut(), QKeySequence(shortcut));
-        QCOMPARE(item->isVisible(), visible);
-        if (visible) // a hidden action always reads as disabled
-            QCOMPARE(item->isEnabled(), enabled);
+        QMenu *menu = nullptr;
+        for (QAction *top : app.frame->menuBar()->actions())
+            if (top->menu() && top->text() == title)
+                menu = top->menu();
+        QVERIFY(menu);
+        QStringList seen;
+        for (QAction *item : menu->actions()) {
+            QString text = item->objectName() + QLatin1Char(' ') + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (!item->shortcut().isEmpty())
+                text += QLatin1Char(' ') + item->shortcut().toString();
+            if (!item->isVisible())
+                text += QStringLiteral(" hidden");
+            else if (!item->isSeparator() && !item->isEnabled())
+                text += QStringLiteral(" off");
+            seen << text;
+        }
+        QCOMPARE(seen, items);
     }
 
-    void menuBarAndSeparators()
+    // In every menu bar the child meets (a story's, the frame's with no story
+    // open, the word bank's), each title and each item shown can be picked by
+    // an access key of its own, and separators only ever stand between items.
+    void accessKeysAndSeparators_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("document") << "document";
+        QTest::newRow("frame") << "frame";
+        QTest::newRow("word bank") << "word bank";
+    }
+    void accessKeysAndSeparators()
+    {
+        QFETCH(QString, where);
+        AppFixture app;
+        app.start();
+        QMenuBar *bar = app.frame->menuBar();
+        if (where == QLatin1String("frame")) {
+            app.doc(0)->UnloadWithoutPrompt();
+            QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
+        } else if (where == QLatin1String("word bank")) {
+            app.doc(0)->actions()->action(Command::WordBank)->trigger();
+            QVERIFY(app.frame->wordBank());
+            bar = app.frame->wordBank()->findChild<QMenuBar *>();
+        }
+        QVERIFY(bar);
+        const auto accessKey = [](QString caption) {
+            caption.remove(QStringLiteral("&&"));
+            const qsizetype at = caption.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+        };
+        QSet<QChar> titles;
+        for (QAction *top : bar->actions()) {
+            const QChar key = accessKey(top->text());
+            QVERIFY2(!key.isNull() && !titles.contains(key), qPrintable(top->text()));
+            titles.insert(key);
+            QMenu *menu = top->menu();
+            QVERIFY(menu);
+            emit menu->aboutToShow();
+            QSet<QChar> keys;
+            QList<QAction *> shown;
+            for (QAction *item : menu->actions())
+                if (item->isVisible())
+                    shown << item;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QAction *item = shown.at(i);
+                if (item->isSeparator()) {
+                    QVERIFY2(i > 0 && i + 1 < shown.size() && !shown.at(i + 1)->isSeparator(),
+                             qPrintable(item->objectName()));
+                    continue;
+                }
+                const QChar key = accessKey(item->text());
+                QVERIFY2(!key.isNull() && !keys.contains(key), qPrintable(item->text()));
+                keys.insert(key);
+            }
+        }
+    }
+
+    void rulerItemFollowsRuler()
     {
         AppFixture app;
         app.start();
-        QStringList captions;
-        for (QMenu *m : app.doc(0)->menus()->menus())
-            captions << m->title();
-        QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Help"}));
-        for (const auto &[menu, index] : {std::pair{"mnuSubFile", 3}, {"mnuSubFile", 7}, {"mnuSubFile", 9},
-                                          {"mnuSubFile", 11}, {"mnuSubEdit", 1}, {"mnuSubEdit", 7}, {"mnuSubTools", 2},
-                                          {"mnuSubTools", 4}, {"mnuSubTools", 6}})
-            QVERIFY2(menuItem(app.doc(0), menu, index)->isSeparator(), menu);
         // The ruler item is checked with the ruler, and follows it.
-        QAction *ruler = menuItem(app.doc(0), "mnuSubTools", 5);
+        QAction *ruler = menuItem(app.doc(0), Command::ViewRuler);
         QVERIFY(ruler->isChecked());
         ruler->trigger();
         QVERIFY(!ruler->isChecked());
         QVERIFY(!app.doc(0)->ruler()->isVisibleTo(app.doc(0)));
     }
 
+    // The toolbar as the child sees it, left to right: each button's name,
+    // the tooltip a pointer held over it shows (also its accessible name),
+    // and whether it stays pressed ("check") or presses one of a group
+    // ("group"); "-" a separator.
     void toolbarButtons()
     {
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
         DocumentToolbar *bar = doc->toolbarButtons();
-        const QStringList keys = {"new", "open", "save", "print", "", "cut", "copy", "paste", "", "undo", "",
-                                  "textstyle", "bold", "italic", "", "justifyleft", "justifycentre",
-                                  "justifyright", "justifyfull", "", "bullet", "", "spellcheck", "wordbank", "", "readaloud"};
-        const QList<int> kinds = {0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 3, 0,
-                                                     1, 1, 3, 2, 2, 2, 2, 3, 1, 3, 0, 0, 3, 0};
-        QCOMPARE(doc->toolbar()->actions().size(), DocumentToolbar::ButtonCount);
-        QCOMPARE(int(keys.size()), DocumentToolbar::ButtonCount);
-        int k = 0;
-        for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position) {
-            QAction *a = bar->buttonAt(position);
-            QCOMPARE(doc->toolbar()->actions().at(position - 1), a);
-            QCOMPARE(int(bar->kindAt(position)), kinds.at(position - 1));
-            if (kinds.at(position - 1) == DocumentToolbar::Separator) {
-                QVERIFY(a->isSeparator());
+        const QStringList expected = {"new New Document picture 111",
+                                      "open Open Document picture 112",
+                                      "save Save Document picture 113",
+                                      "print Print Document picture 114",
+                                      "-",
+                                      "cut Cut picture 115",
+                                      "copy Copy picture 116",
+                                      "paste Paste picture 117",
+                                      "-",
+                                      "undo Undo picture 118",
+                                      "-",
+                                      "textstyle Font Style picture 119",
+                                      "bold Bold picture 120 check",
+                                      "italic Italic picture 121 check",
+                                      "-",
+                                      "justifyleft Left Justify picture 122 group",
+                                      "justifycentre Centre picture 123 group",
+                                      "justifyright Right Justify picture 124 group",
+                                      "justifyfull Full Justification picture 125 group",
+                                      "-",
+                                      "bullet Bullet Points picture 126 check",
+                                      "-",
+                                      "spellcheck Check Spelling picture 127",
+                                      "wordbank Word Bank picture 128",
+                                      "-",
+                                      "readaloud Read Aloud picture 129"};
+        QStringList seen;
+        for (QAction *a : doc->toolbar()->actions()) {
+            if (a->isSeparator()) {
+                seen << QStringLiteral("-");
                 continue;
             }
-            ++k;
-            // The button is named by its key; its action is shared with the menu.
-            QCOMPARE(bar->widgetFor(a)->objectName(), keys.at(position - 1));
-            QCOMPARE(bar->button(keys.at(position - 1)), a);
-            QCOMPARE(a->isCheckable(), kinds.at(position - 1) != DocumentToolbar::Plain);
-            QCOMPARE(a->actionGroup() == bar->alignmentGroup(), kinds.at(position - 1) == DocumentToolbar::Group);
-            QCOMPARE(a->icon().cacheKey(), app.frame->services().toolbarImages().at(k).cacheKey());
-            QVERIFY(!a->icon().pixmap(32).isNull());
-            QCOMPARE(a->toolTip(), ResString(550 + k));
-            QCOMPARE(bar->widgetFor(a)->accessibleName(), ResString(550 + k));
+            QToolButton *w = bar->widgetFor(a);
+            QVERIFY(w);
+            QCOMPARE(w->accessibleName(), a->toolTip());
+            QString text = w->objectName() + QLatin1Char(' ') + a->toolTip();
+            // Its picture, by the number of the picture file.
+            const QImage picture = a->icon().pixmap(32).toImage();
+            QVERIFY2(!picture.isNull(), qPrintable(w->objectName()));
+            for (int n = 111; n <= 129; ++n)
+                if (QIcon(QStringLiteral(":/icons/%1.svg").arg(n)).pixmap(32).toImage() == picture)
+                    text += QStringLiteral(" picture %1").arg(n);
+            if (a->actionGroup() == bar->alignmentGroup() && a->actionGroup())
+                text += QStringLiteral(" group");
+            else if (a->isCheckable())
+                text += QStringLiteral(" check");
+            seen << text;
         }
-        QCOMPARE(k, 19);
-        QCOMPARE(button(doc, "readaloud")->toolTip(), QStringLiteral("Read Aloud"));
-        QCOMPARE(button(doc, "bullet")->toolTip(), QStringLiteral("Bullet Points"));
-        QVERIFY(button(doc, "justifyleft")->isChecked());
-        QCOMPARE(button(doc, "print")->isEnabled(), app.frame->services().printerDC() != nullptr);
+        QCOMPARE(seen, expected);
+        QCOMPARE(int(seen.size()), DocumentToolbar::ButtonCount);
+        // A button and the menu item of its command are one action.
+        QCOMPARE(button(doc, Command::Save), menuItem(doc, Command::Save));
+        QCOMPARE(button(doc, Command::Bullet), menuItem(doc, Command::Bullet));
+        QVERIFY(button(doc, Command::JustifyLeft)->isChecked());
+        QCOMPARE(button(doc, Command::Print)->isEnabled(), app.frame->services().printerDC() != nullptr);
         QVERIFY(doc->toolbar()->iconSize().width() >= 32);
     }
 
@@ -160,7 +238,7 @@ private slots:
         select(ed, 0, 3);
         ed->setSelBold(true);
         select(ed, 0, 3);
-        QAction *bold = button(doc, "bold");
+        QAction *bold = button(doc, Command::Bold);
         QToolButton *look = doc->toolbarButtons()->widgetFor(bold);
         QVERIFY(bold->isChecked());
         QVERIFY(!DocumentToolbar::isMixed(bold));
@@ -203,12 +281,12 @@ private slots:
             doc->editor()->setSelBullet(true);
         }
         select(doc->editor(), 0, 13);
-        QAction *item = menuItem(doc, "mnuSubFormat", 1);
+        QAction *item = menuItem(doc, Command::Bullet);
         item->setChecked(!checked);
-        emit doc->menus()->menu(QStringLiteral("mnuFormat"))->aboutToShow();
+        emit doc->menus()->menuOf(Command::Bullet)->aboutToShow();
         QCOMPARE(item->isChecked(), checked);
         // The button agrees: mixed look over mixed bullets.
-        QCOMPARE(DocumentToolbar::isMixed(button(doc, "bullet")), bulleted == 1);
+        QCOMPARE(DocumentToolbar::isMixed(button(doc, Command::Bullet)), bulleted == 1);
     }
 
     void selectionEnablesCutCopyClear()
@@ -217,8 +295,8 @@ private slots:
         app.start();
         frmDocument *doc = app.doc(0);
         QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
-        const QList<QAction *> items = {button(doc, "cut"), button(doc, "copy"), menuItem(doc, "mnuSubEdit", 2),
-                                        menuItem(doc, "mnuSubEdit", 3), menuItem(doc, "mnuSubEdit", 5)};
+        const QList<QAction *> items = {button(doc, Command::Cut), button(doc, Command::Copy), menuItem(doc, Command::Cut),
+                                        menuItem(doc, Command::Copy), menuItem(doc, Command::Clear)};
         select(doc->editor(), 1, 3);
         for (QAction *a : items)
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
@@ -226,12 +304,12 @@ private slots:
         for (QAction *a : items)
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         // Undo follows the editor.
-        QVERIFY(button(doc, "undo")->isEnabled());
-        QVERIFY(menuItem(doc, "mnuSubEdit", 0)->isEnabled());
-        button(doc, "undo")->trigger();
+        QVERIFY(button(doc, Command::Undo)->isEnabled());
+        QVERIFY(menuItem(doc, Command::Undo)->isEnabled());
+        button(doc, Command::Undo)->trigger();
         QCOMPARE(doc->editor()->text(), QString());
-        QVERIFY(!button(doc, "undo")->isEnabled());
-        QVERIFY(!menuItem(doc, "mnuSubEdit", 0)->isEnabled());
+        QVERIFY(!button(doc, Command::Undo)->isEnabled());
+        QVERIFY(!menuItem(doc, Command::Undo)->isEnabled());
     }
 
     void pasteFollowsClipboard_data()
@@ -257,7 +335,7 @@ private slots:
         app.start();
         frmDocument *doc = app.doc(0);
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        QVERIFY(button(doc, "paste")->isEnabled());
+        QVERIFY(button(doc, Command::Paste)->isEnabled());
 
         auto *mime = new QMimeData;
         if (format == QLatin1String("image")) {
@@ -275,28 +353,13 @@ private slots:
         }
         QApplication::clipboard()->setMimeData(mime);
         // The clipboard's change alone updates the state...
-        QCOMPARE(button(doc, "paste")->isEnabled(), pasteable);
-        QCOMPARE(menuItem(doc, "mnuSubEdit", 4)->isEnabled(), pasteable);
+        QCOMPARE(button(doc, Command::Paste)->isEnabled(), pasteable);
+        QCOMPARE(menuItem(doc, Command::Paste)->isEnabled(), pasteable);
         // ...and so does every selection change.
-        button(doc, "paste")->setEnabled(!pasteable);
+        button(doc, Command::Paste)->setEnabled(!pasteable);
         QTest::keyClicks(doc->editor(), QStringLiteral("x"));
-        QCOMPARE(button(doc, "paste")->isEnabled(), pasteable);
-        QCOMPARE(menuItem(doc, "mnuSubEdit", 4)->isEnabled(), pasteable);
-    }
-
-    void ctrlCCopiesNothing()
-    {
-        AppFixture app;
-        app.start();
-        RichTextBox *ed = app.doc(0)->editor();
-        QTest::keyClicks(ed, QStringLiteral("secret"));
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QApplication::clipboard()->text().isEmpty());
-        QCOMPARE(ed->text(), QStringLiteral("secret"));
-        // The toolbar and menu still copy.
-        menuItem(app.doc(0), "mnuSubEdit", 3)->trigger();
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("secret"));
+        QCOMPARE(button(doc, Command::Paste)->isEnabled(), pasteable);
+        QCOMPARE(menuItem(doc, Command::Paste)->isEnabled(), pasteable);
     }
 
     void discardedKeys_data()
@@ -366,15 +429,15 @@ private slots:
 
     void alignmentButtonThenSelectionChange_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<Command>("command");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("centre") << "justifycentre" << int(RichTextBox::AlignCentre);
-        QTest::newRow("right") << "justifyright" << int(RichTextBox::AlignRight);
-        QTest::newRow("left") << "justifyleft" << int(RichTextBox::AlignLeft);
+        QTest::newRow("centre") << Command::JustifyCentre << int(RichTextBox::AlignCentre);
+        QTest::newRow("right") << Command::JustifyRight << int(RichTextBox::AlignRight);
+        QTest::newRow("left") << Command::JustifyLeft << int(RichTextBox::AlignLeft);
     }
     void alignmentButtonThenSelectionChange()
     {
-        QFETCH(QString, key);
+        QFETCH(Command, command);
         QFETCH(int, alignment);
         AppFixture app;
         app.start();
@@ -384,7 +447,7 @@ private slots:
         select(ed, 0, 0);
         ed->setSelAlignment(RichTextBox::AlignCentre);
         ed->setSelStart(5); // "two", left
-        QAction *pressed = doc->toolbarButtons()->button(key);
+        QAction *pressed = button(doc, command);
         pressed->trigger();
         QCOMPARE(ed->SelAlignment(), std::optional<int>(alignment));
         ed->setSelStart(0);
@@ -406,42 +469,42 @@ private slots:
         ed->setSelStart(5);
         ed->setSelAlignment(RichTextBox::AlignRight);
         select(ed, 0, 6); // centre and right: mixed
-        QVERIFY(!button(doc, "justifyleft")->isChecked());
-        QVERIFY(!button(doc, "justifycentre")->isChecked());
-        QVERIFY(!button(doc, "justifyright")->isChecked());
+        QVERIFY(!button(doc, Command::JustifyLeft)->isChecked());
+        QVERIFY(!button(doc, Command::JustifyCentre)->isChecked());
+        QVERIFY(!button(doc, Command::JustifyRight)->isChecked());
 
-        button(doc, "justifyfull")->trigger();
-        QVERIFY(button(doc, "justifyfull")->isChecked());
+        button(doc, Command::JustifyFull)->trigger();
+        QVERIFY(button(doc, Command::JustifyFull)->isChecked());
         QVERIFY(!ed->SelAlignment());
         ed->setSelStart(0);
         QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignCentre));
         // Another alignment being shown releases it; a mixed one does not.
-        QVERIFY(!button(doc, "justifyfull")->isChecked());
-        button(doc, "justifyfull")->trigger();
+        QVERIFY(!button(doc, Command::JustifyFull)->isChecked());
+        button(doc, Command::JustifyFull)->trigger();
         select(ed, 0, 6);
-        QVERIFY(button(doc, "justifyfull")->isChecked());
+        QVERIFY(button(doc, Command::JustifyFull)->isChecked());
     }
 
     void toolbarRunsMenuCommands()
     {
         AppFixture app;
         app.start();
-        button(app.doc(0), "new")->trigger();
+        button(app.doc(0), Command::New)->trigger();
         QVERIFY(app.doc(1));
         QCOMPARE(app.doc(1)->Caption(), QStringLiteral("Untitled:2"));
 
         frmDocument *doc = app.doc(1);
         QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
         select(doc->editor(), 0, 5);
-        button(doc, "cut")->trigger();
+        button(doc, Command::Cut)->trigger();
         QCOMPARE(doc->editor()->text(), QString());
-        QVERIFY(button(doc, "paste")->isEnabled());
-        button(doc, "paste")->trigger();
+        QVERIFY(button(doc, Command::Paste)->isEnabled());
+        button(doc, Command::Paste)->trigger();
         QCOMPARE(doc->editor()->text(), QStringLiteral("Hello"));
 
         // "save" on an untitled document asks for a name.
         DialogScript::instance().cancel();
-        button(doc, "save")->trigger();
+        button(doc, Command::Save)->trigger();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
     }
 };

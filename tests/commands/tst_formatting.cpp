@@ -45,16 +45,16 @@ private slots:
         ed->setSelBullet(true);
         select(ed, 0, 13);
         QVERIFY(!ed->SelBullet());
-        QAction *toggle = fromMenu ? menuItem(doc, "mnuSubFormat", 1) : button(doc, "bullet");
+        QAction *toggle = fromMenu ? menuItem(doc, Command::Bullet) : button(doc, Command::Bullet);
 
         toggle->trigger();
         QCOMPARE(ed->SelBullet(), std::optional<bool>(true));
-        QVERIFY(button(doc, "bullet")->isChecked());
-        QVERIFY(!DocumentToolbar::isMixed(button(doc, "bullet")));
+        QVERIFY(button(doc, Command::Bullet)->isChecked());
+        QVERIFY(!DocumentToolbar::isMixed(button(doc, Command::Bullet)));
 
         toggle->trigger();
         QCOMPARE(ed->SelBullet(), std::optional<bool>(false));
-        QVERIFY(!button(doc, "bullet")->isChecked());
+        QVERIFY(!button(doc, Command::Bullet)->isChecked());
 
         // Each toggle is one undo step.
         ed->Undo();
@@ -86,7 +86,7 @@ private slots:
         RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 0, 7); // "one" and "two"
-        button(doc, "bullet")->trigger();
+        button(doc, Command::Bullet)->trigger();
         ed->setSelIndent(firstLine);
         ed->setSelHangingIndent(hanging);
         struct Paragraph
@@ -119,30 +119,30 @@ private slots:
         frmDocument *again = app.doc(1);
         QVERIFY(again);
         QCOMPARE(paragraphs(again->editor()), made);
-        QVERIFY(button(again, "bullet")->isChecked());
+        QVERIFY(button(again, Command::Bullet)->isChecked());
     }
 
     void boldAndItalicToggle_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<Command>("command");
         QTest::addColumn<int>("before"); // 0 plain, 1 whole selection, 2 the first word only
         QTest::addColumn<bool>("after");
-        for (const char *key : {"bold", "italic"}) {
-            QTest::addRow("%s on plain", key) << key << 0 << true;
-            QTest::addRow("%s on wholly %s", key, key) << key << 1 << false;
-            QTest::addRow("%s on mixed", key) << key << 2 << true;
+        for (const auto &[command, name] : {std::pair{Command::Bold, "bold"}, {Command::Italic, "italic"}}) {
+            QTest::addRow("%s on plain", name) << command << 0 << true;
+            QTest::addRow("%s on wholly %s", name, name) << command << 1 << false;
+            QTest::addRow("%s on mixed", name) << command << 2 << true;
         }
     }
     void boldAndItalicToggle()
     {
-        QFETCH(QString, key);
+        QFETCH(Command, command);
         QFETCH(int, before);
         QFETCH(bool, after);
         AppFixture app;
         app.start();
         frmDocument *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
-        const bool bold = key == QLatin1String("bold");
+        const bool bold = command == Command::Bold;
         auto read = [&] { return bold ? ed->SelBold() : ed->SelItalic(); };
         QTest::keyClicks(ed, QStringLiteral("big small"));
         if (before) {
@@ -150,7 +150,7 @@ private slots:
             bold ? ed->setSelBold(true) : ed->setSelItalic(true);
         }
         select(ed, 0, 9);
-        QAction *b = doc->toolbarButtons()->button(key);
+        QAction *b = button(doc, command);
         QCOMPARE(DocumentToolbar::isMixed(b), before == 2);
 
         b->trigger();
@@ -189,7 +189,7 @@ private slots:
         choice.strikethrough = true;
         choice.color = QColor(220, 30, 30);
         DialogScript::instance().chooseFont(choice);
-        menuItem(doc, "mnuSubFormat", 0)->trigger();
+        menuItem(doc, Command::TextStyle)->trigger();
 
         const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Font);
         QCOMPARE(shown.size(), 1);
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(ed->SelUnderline(), std::optional<bool>(true));
         QCOMPARE(ed->SelStrikeThru(), std::optional<bool>(true));
         QCOMPARE(ed->SelColor(), std::optional<QColor>(choice.color));
-        QVERIFY(button(doc, "bold")->isChecked());
+        QVERIFY(button(doc, Command::Bold)->isChecked());
 
         // One undo step gives back both fonts.
         ed->Undo();
@@ -226,7 +226,7 @@ private slots:
         CommonDialog &cd = app.frame->commonDialog();
         cd.FontItalic = false;
         DialogScript::instance().cancel();
-        button(doc, "textstyle")->trigger();
+        button(doc, Command::TextStyle)->trigger();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Font).first().fileName,
                  QStringLiteral("Liberation Serif"));
         QVERIFY(cd.FontItalic);
@@ -247,7 +247,7 @@ private slots:
         ed->SetModify(false);
         const bool couldUndo = ed->CanUndo();
         DialogScript::instance().cancel();
-        button(doc, "textstyle")->trigger();
+        button(doc, Command::TextStyle)->trigger();
         QVERIFY(!ed->SelFontName());
         QVERIFY(!ed->GetModify());
         QCOMPARE(ed->CanUndo(), couldUndo);
@@ -353,7 +353,7 @@ private slots:
                 writingSystemBoxes += label->text().contains(QStringLiteral("Writing"), Qt::CaseInsensitive);
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         }});
-        menuItem(doc, "mnuSubFormat", 0)->trigger();
+        menuItem(doc, Command::TextStyle)->trigger();
         QCOMPARE(driver.done(), 1);
         QCOMPARE(driver.extra(), 0);
         QCOMPARE(shownFamily, QStringLiteral("Arial"));
@@ -400,7 +400,7 @@ private slots:
             QTest::keyClicks(family, QStringLiteral("Liberation Sans [1ASC]"));
             QTest::keyClick(family, Qt::Key_Return);
         }});
-        button(doc, "textstyle")->trigger();
+        button(doc, Command::TextStyle)->trigger();
         QCOMPARE(driver.done(), 1);
         QCOMPARE(ed->SelFontSize(), std::optional<double>(20));
         QCOMPARE(ed->SelFontName(), std::optional<QString>(QStringLiteral("Liberation Sans")));

@@ -5,6 +5,7 @@
 // stay on the screen.
 #include "../support/appfixture.h"
 #include "aids/wordbank/frmwordbank.h"
+#include "document/documentactions.h"
 #include "document/toolbar.h"
 #include "options/frmoptions.h"
 #include "options/frmpassword.h"
@@ -94,7 +95,7 @@ private slots:
             return true;
         };
         QTRY_VERIFY(allInSight());
-        QCOMPARE(doc->toolbarButtons()->button(QStringLiteral("spellcheck"))->iconText(), QStringLiteral("Spelling"));
+        QCOMPARE(doc->actions()->action(Command::SpellCheck)->iconText(), QStringLiteral("Spelling"));
         QVERIFY(available.contains(onScreen(doc->statusBar())));
 
         // The word bank: a larger list, and on the screen.

@@ -1,6 +1,7 @@
 // New documents take the user's stored defaults, and the file dialogs start
 // in the stored folders.
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
 #include "document/menus.h"
 #include "services/settings.h"
 
@@ -33,7 +34,7 @@ private slots:
         QCOMPARE(doc->editor()->SelFontSize().value_or(0), 16.0);
         QVERIFY(!doc->ruler()->isVisible());
         QCOMPARE(doc->RulerHeight(), 0);
-        QVERIFY(!doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->isChecked());
+        QVERIFY(!doc->actions()->action(Command::ViewRuler)->isChecked());
         QVERIFY(!doc->subWindow()->isMaximized());
         // Typed text takes the default font.
         QTest::keyClicks(doc->editor(), QStringLiteral("Hi"));
@@ -60,7 +61,7 @@ private slots:
         QCOMPARE(doc->editor()->FontSize(), 12.0);
         QVERIFY(doc->ruler()->isVisible());
         QVERIFY(doc->RulerHeight() > 0);
-        QVERIFY(doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->isChecked());
+        QVERIFY(doc->actions()->action(Command::ViewRuler)->isChecked());
         QVERIFY(doc->subWindow()->isMaximized());
     }
 };

@@ -1,6 +1,7 @@
 // The document window's life and its files: the save prompt, Open into the
 // window, Save, Save As, Export, failed saves and the window's layout.
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
 #include "services/filelocations.h"
 
 #include <QProcess>
@@ -158,7 +159,7 @@ private slots:
         app.doc(0)->LoadDocument(story);
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("Upon "));
         QVERIFY(app.doc(0)->IsModified());
-        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 4)->trigger();
+        app.doc(0)->actions()->action(Command::Save)->trigger();
         QCOMPARE(DialogScript::instance().shown().size(), 0);
         QVERIFY(!app.doc(0)->IsModified());
         QVERIFY(AppFixture::read(story).contains("Upon Once"));
@@ -224,7 +225,7 @@ private slots:
         app.doc(0)->LoadDocument(story);
         app.doc(0)->editor()->setSelText(QStringLiteral("Ünïcode "));
         DialogScript::instance().chooseFile(app.path(QStringLiteral("out")));
-        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 6)->trigger();
+        app.doc(0)->actions()->action(Command::Export)->trigger();
         const ShownDialog exp = DialogScript::instance().shown().constLast();
         QCOMPARE(exp.title, QStringLiteral("Export Text"));
         QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));

@@ -56,7 +56,7 @@ private slots:
         AppFixture app;
         app.start();
         QSignalSpy closedAll(app.frame.get(), &frmMDI::allDocumentsClosed);
-        app.doc(0)->menus()->item(QStringLiteral("mnuSubFile"), 2)->trigger(); // Close
+        app.doc(0)->actions()->action(Command::Close)->trigger(); // Close
         QTRY_COMPARE(closedAll.count(), 1);
         QCOMPARE(menuTitles(app.frame->menuBar()), (QStringList{"&File", "&Tools", "&Help"}));
         QVERIFY(DocSlots[0].Vacant);
@@ -232,10 +232,10 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QAction *item = app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 11);
+        QAction *item = app.doc(0)->actions()->action(Command::Options);
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("&Options..."));
-        QVERIFY(app.doc(0)->menus()->menu(QStringLiteral("mnuTools"))->actions().contains(item));
+        QVERIFY(app.doc(0)->menus()->menuOf(Command::Options)->actions().contains(item));
         QVERIFY(item->isEnabled() && item->isVisible());
         item->trigger();
         QTRY_VERIFY(OpenPasswordGate() && OpenPasswordGate()->isVisible());
@@ -321,18 +321,20 @@ private slots:
     {
         AppFixture app;
         app.start();
-        const QStringList requests = {"new", "exit", "find", "spellcheck", "wordcount", "wordbank", "about"};
-        for (const QString &name : requests)
-            QVERIFY2(app.doc(0)->actions()->action(name)->isEnabled(), qPrintable(name));
-        QVERIFY(!app.doc(0)->actions()->action(QStringLiteral("paragraph"))->isEnabled());
-        QVERIFY(!app.doc(0)->actions()->action(QStringLiteral("paragraph"))->isVisible());
+        const QList<Command> requests = {Command::New,       Command::Exit,     Command::Find, Command::SpellCheck,
+                                         Command::WordCount, Command::WordBank, Command::About};
+        for (Command command : requests)
+            QVERIFY2(app.doc(0)->actions()->action(command)->isEnabled(),
+                     qPrintable(app.doc(0)->actions()->action(command)->objectName()));
+        QVERIFY(!app.doc(0)->actions()->action(Command::Paragraph)->isEnabled());
+        QVERIFY(!app.doc(0)->actions()->action(Command::Paragraph)->isVisible());
 
         // The same window with nobody listening.
         frmDocument alone(app.frame->services(), 5);
-        for (const QString &name : requests)
-            QVERIFY2(!alone.actions()->action(name)->isEnabled(), qPrintable(name));
-        QVERIFY(alone.actions()->action(QStringLiteral("save"))->isEnabled());
-        QVERIFY(!alone.toolbarButtons()->widgetFor(alone.toolbarButtons()->button(QStringLiteral("wordbank")))->isEnabled());
+        for (Command command : requests)
+            QVERIFY2(!alone.actions()->action(command)->isEnabled(), qPrintable(alone.actions()->action(command)->objectName()));
+        QVERIFY(alone.actions()->action(Command::Save)->isEnabled());
+        QVERIFY(!alone.toolbarButtons()->widgetFor(alone.actions()->action(Command::WordBank))->isEnabled());
     }
 
     void stringTable()

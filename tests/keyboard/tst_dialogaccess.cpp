@@ -192,7 +192,7 @@ private slots:
                                                          step.section(QLatin1Char(':'), 1)));
 
         if (opener == QLatin1String("addword")) {
-            doc->actions()->action(QStringLiteral("wordbank"))->trigger();
+            doc->actions()->action(Command::WordBank)->trigger();
             QVERIFY(app.frame->wordBank());
         }
         if (opener.startsWith(QLatin1String("options+"))) {
@@ -210,7 +210,7 @@ private slots:
             QVERIFY(add);
             add->trigger();
         } else if (opener == QLatin1String("close")) {
-            doc->actions()->action(QStringLiteral("close"))->trigger();
+            doc->actions()->action(Command::Close)->trigger();
         } else if (opener == QLatin1String("options")) {
             app.frame->ShowOptions();
         } else if (opener == QLatin1String("options+folder")) {
@@ -219,7 +219,7 @@ private slots:
             list->setCurrentRow(0);
             OpenOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdModify"))->click();
         } else if (opener != QLatin1String("options+password")) {
-            QAction *action = doc->actions()->action(opener);
+            QAction *action = commandNamed(doc, opener);
             QVERIFY(action && action->isEnabled() && action->isVisible());
             action->trigger();
         }

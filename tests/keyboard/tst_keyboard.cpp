@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,6 +43,39 @@ QTextCharFormat formatAt(RichTextBox *ed, int position)
     return c.charFormat();
 }
 
+// How a letter and its paragraph look.
+struct Look
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool bullet = false;
+    int alignment = RichTextBox::AlignLeft;
+    friend bool operator==(const Look &, const Look &) = default;
+};
+
+Look lookOf(RichTextBox *ed, int position)
+{
+    const QTextCharFormat format = formatAt(ed, position);
+    QTextCursor c(ed->document());
+    c.setPosition(position);
+    const Qt::Alignment align = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    return {format.fontWeight() == QFont::Bold, format.fontItalic(), format.fontUnderline(), c.currentList() != nullptr,
+            align & Qt::AlignHCenter ? int(RichTextBox::AlignCentre)
+                : align & (Qt::AlignRight | Qt::AlignTrailing) ? int(RichTextBox::AlignRight)
+                                         : int(RichTextBox::AlignLeft)};
+}
+
+char *toString(const Look &look)
+{
+    return QTest::toString(QStringLiteral("bold %1 italic %2 underline %3 bullet %4 alignment %5")
+                               .arg(look.bold)
+                               .arg(look.italic)
+                               .arg(look.underline)
+                               .arg(look.bullet)
+                               .arg(look.alignment));
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -51,63 +86,57 @@ private slots:
     void formattingShortcuts_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("what");
-        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << "bold";
-        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << "italic";
-        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << "underline";
-        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << "centre";
-        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "right";
-        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << "left";
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("startAlignment");
+        QTest::addColumn<Look>("look"); // of the selected word afterwards
+        const int left = RichTextBox::AlignLeft;
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << Command::Bold << left << Look{.bold = true};
+        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << Command::Italic << left << Look{.italic = true};
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << Command::Underline << left << Look{.underline = true};
+        QTest::newRow("Ctrl+E") << int(Qt::Key_E) << Command::JustifyCentre << left
+                                << Look{.alignment = RichTextBox::AlignCentre};
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << Command::JustifyRight << left
+                                << Look{.alignment = RichTextBox::AlignRight};
+        // Left is where the page starts: it is tried on a centred one.
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << Command::JustifyLeft << int(RichTextBox::AlignCentre)
+                                << Look{.alignment = RichTextBox::AlignLeft};
     }
     void formattingShortcuts()
     {
         QFETCH(int, key);
-        QFETCH(QString, what);
+        QFETCH(Command, command);
+        QFETCH(int, startAlignment);
+        QFETCH(Look, look);
         KeyFixture app;
         frmDocument *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
-        if (what == QLatin1String("left")) // left is where the page starts: move away first
-            ed->setSelAlignment(RichTextBox::AlignCentre);
+        if (startAlignment != RichTextBox::AlignLeft)
+            ed->setSelAlignment(startAlignment);
         select(ed, 0, 3);
 
         QTest::keyClick(ed, Qt::Key(key), Qt::ControlModifier);
 
         QCOMPARE(ed->text(), QStringLiteral("cat dog")); // no letter typed
-        if (what == QLatin1String("bold")) {
-            QVERIFY(formatAt(ed, 1).fontWeight() == QFont::Bold);
-            QVERIFY(formatAt(ed, 5).fontWeight() != QFont::Bold);
-            QVERIFY(button(doc, "bold")->isChecked());
-        } else if (what == QLatin1String("italic")) {
-            QVERIFY(formatAt(ed, 1).fontItalic());
-            QVERIFY(button(doc, "italic")->isChecked());
-        } else if (what == QLatin1String("underline")) {
-            QVERIFY(formatAt(ed, 1).fontUnderline());
-            QVERIFY(!formatAt(ed, 5).fontUnderline());
-        } else {
-            const auto expected = what == QLatin1String("centre") ? RichTextBox::AlignCentre
-                : what == QLatin1String("right")                  ? RichTextBox::AlignRight
-                                                                  : RichTextBox::AlignLeft;
-            QCOMPARE(ed->SelAlignment(), std::optional<int>(expected));
-            QVERIFY(button(doc, qPrintable(QStringLiteral("justify") + what))->isChecked());
-        }
+        QCOMPARE(lookOf(ed, 1), look);
+        const Look rest{.alignment = look.alignment};
+        QCOMPARE(lookOf(ed, 5), rest); // the unselected word keeps its letters
+        // Its button (Underline has none) shows it.
+        if (QAction *pressed = button(doc, command))
+            QVERIFY(pressed->isChecked());
+
         // One Undo takes it back.
         ed->Undo();
-        QVERIFY(!formatAt(ed, 1).fontUnderline());
-        QVERIFY(formatAt(ed, 1).fontWeight() != QFont::Bold);
-        QVERIFY(!formatAt(ed, 1).fontItalic());
-        if (what == QLatin1String("left"))
-            QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignCentre));
-        else
-            QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignLeft));
+        const Look start{.alignment = startAlignment};
+        QCOMPARE(lookOf(ed, 1), start);
 
-        // Pressed again, underline (bold, italic) comes off.
-        if (what == QLatin1String("underline")) {
+        // Pressed again, the letters' look comes off.
+        if (look.bold || look.italic || look.underline) {
             select(ed, 0, 3);
             QTest::keyClick(ed, Qt::Key(key), Qt::ControlModifier);
             QTest::keyClick(ed, Qt::Key(key), Qt::ControlModifier);
-            QVERIFY(!formatAt(ed, 1).fontUnderline());
+            QCOMPARE(lookOf(ed, 1), start);
         }
     }
 
@@ -120,19 +149,32 @@ private slots:
         QTest::keyClicks(ed, QStringLiteral("cat"));
         const int stepsBefore = ed->document()->availableUndoSteps();
         QTest::keyClick(ed, Qt::Key_J, Qt::ControlModifier);
-        QVERIFY(button(doc, "justifyfull")->isChecked());
-        QVERIFY(!button(doc, "justifyleft")->isChecked());
+        QVERIFY(button(doc, Command::JustifyFull)->isChecked());
+        QVERIFY(!button(doc, Command::JustifyLeft)->isChecked());
         QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignLeft));
         QCOMPARE(ed->document()->availableUndoSteps(), stepsBefore);
     }
 
-    void copyHasNoCtrlC()
+    // Ctrl+C is switched off in the text: it copies nothing and the Copy
+    // command has no keys; the Edit menu and the button still copy.
+    void ctrlCCopiesNothing()
     {
+        QApplication::clipboard()->clear();
         KeyFixture app;
         frmDocument *doc = app.ready();
         QVERIFY(doc);
-        QVERIFY(!button(doc, "copy")->shortcuts().contains(QKeySequence(QKeySequence::Copy)));
-        QVERIFY(button(doc, "copy")->shortcut().isEmpty());
+        QVERIFY(doc->actions()->action(Command::Copy)->shortcuts().isEmpty());
+        RichTextBox *ed = doc->editor();
+        QTest::keyClicks(ed, QStringLiteral("secret"));
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+        QCOMPARE(ed->text(), QStringLiteral("secret"));
+        menuItem(doc, Command::Copy)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("secret"));
+        QApplication::clipboard()->clear();
+        button(doc, Command::Copy)->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("secret"));
     }
 
     void undoTakesBackOneWord()
@@ -147,7 +189,7 @@ private slots:
         QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(ed->text(), QStringLiteral("The cat sat down. Then it "));
         // The Edit menu's Undo does the same.
-        menuItem(doc, "mnuSubEdit", 0)->trigger();
+        menuItem(doc, Command::Undo)->trigger();
         QCOMPARE(ed->text(), QStringLiteral("The cat sat down. Then "));
     }
 
@@ -206,11 +248,11 @@ private slots:
         frmDocument *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
-        QAction *redo = doc->actions()->action(QStringLiteral("redo"));
+        QAction *redo = doc->actions()->action(Command::Redo);
         // Beside Undo in the Edit menu; the other items keep their numbers.
-        const QList<QAction *> edit = doc->menus()->menu(QStringLiteral("mnuEdit"))->actions();
-        QCOMPARE(edit.indexOf(redo), edit.indexOf(menuItem(doc, "mnuSubEdit", 0)) + 1);
-        QCOMPARE(menuItem(doc, "mnuSubEdit", 9), redo);
+        const QList<QAction *> edit = doc->menus()->menuOf(Command::Undo)->actions();
+        QCOMPARE(edit.indexOf(redo), edit.indexOf(menuItem(doc, Command::Undo)) + 1);
+        QCOMPARE(menuItem(doc, Command::Redo), redo);
         QCOMPARE(redo->text(), QStringLiteral("&Redo"));
         QVERIFY(!redo->isEnabled());
 
@@ -232,27 +274,37 @@ private slots:
     // accessible "Toggle" action: the command must run, not only the look change.
     void accessibleToggle_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("bold") << "bold";
-        QTest::newRow("italic") << "italic";
-        QTest::newRow("justifycentre") << "justifycentre";
-        QTest::newRow("justifyright") << "justifyright";
-        QTest::newRow("justifyleft") << "justifyleft";
-        QTest::newRow("justifyfull") << "justifyfull";
-        QTest::newRow("bullet") << "bullet";
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("startAlignment");
+        QTest::addColumn<Look>("look"); // of the selected word afterwards
+        QTest::addColumn<bool>("writes");
+        const int left = RichTextBox::AlignLeft;
+        QTest::newRow("bold") << Command::Bold << left << Look{.bold = true} << true;
+        QTest::newRow("italic") << Command::Italic << left << Look{.italic = true} << true;
+        QTest::newRow("justifycentre") << Command::JustifyCentre << left << Look{.alignment = RichTextBox::AlignCentre}
+                                       << true;
+        QTest::newRow("justifyright") << Command::JustifyRight << left << Look{.alignment = RichTextBox::AlignRight}
+                                      << true;
+        QTest::newRow("justifyleft") << Command::JustifyLeft << int(RichTextBox::AlignRight) << Look{} << true;
+        // Pressed, but the editor has no full justification.
+        QTest::newRow("justifyfull") << Command::JustifyFull << left << Look{} << false;
+        QTest::newRow("bullet") << Command::Bullet << left << Look{.bullet = true} << true;
     }
     void accessibleToggle()
     {
-        QFETCH(QString, key);
+        QFETCH(Command, command);
+        QFETCH(int, startAlignment);
+        QFETCH(Look, look);
+        QFETCH(bool, writes);
         KeyFixture app;
         frmDocument *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
-        if (key == QLatin1String("justifyleft"))
-            ed->setSelAlignment(RichTextBox::AlignRight), button(doc, "justifyright")->setChecked(true);
+        if (startAlignment == RichTextBox::AlignRight)
+            ed->setSelAlignment(RichTextBox::AlignRight), button(doc, Command::JustifyRight)->setChecked(true);
         select(ed, 0, 3);
-        QAction *action = button(doc, qPrintable(key));
+        QAction *action = button(doc, command);
         QToolButton *widget = doc->toolbarButtons()->widgetFor(action);
         QAccessibleActionInterface *acc = accessibleActions(widget);
         QVERIFY(acc);
@@ -265,22 +317,8 @@ private slots:
 
         QVERIFY(action->isChecked());
         QVERIFY(widget->isChecked());
-        auto textState = [&]() -> bool {
-            if (key == QLatin1String("bold"))
-                return ed->SelBold() == std::optional<bool>(true);
-            if (key == QLatin1String("italic"))
-                return ed->SelItalic() == std::optional<bool>(true);
-            if (key == QLatin1String("bullet"))
-                return ed->SelBullet() == std::optional<bool>(true);
-            if (key == QLatin1String("justifycentre"))
-                return ed->SelAlignment() == std::optional<int>(RichTextBox::AlignCentre);
-            if (key == QLatin1String("justifyright"))
-                return ed->SelAlignment() == std::optional<int>(RichTextBox::AlignRight);
-            if (key == QLatin1String("justifyleft"))
-                return ed->SelAlignment() == std::optional<int>(RichTextBox::AlignLeft);
-            return ed->document()->availableUndoSteps() == stepsBefore; // full: writes nothing
-        };
-        QVERIFY(textState());
+        QCOMPARE(lookOf(ed, 1), look);
+        QCOMPARE(ed->document()->availableUndoSteps() > stepsBefore, writes);
         if (action->actionGroup()) {
             for (QAction *other : action->actionGroup()->actions())
                 QCOMPARE(other->isChecked(), other == action);
@@ -294,7 +332,7 @@ private slots:
         acc->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(!action->isChecked());
         QVERIFY(!widget->isChecked());
-        QVERIFY(!textState());
+        QCOMPARE(lookOf(ed, 1), Look{.alignment = startAlignment});
     }
 
     void accessiblePressOfPlainButton()
@@ -304,7 +342,7 @@ private slots:
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
-        QToolButton *undo = doc->toolbarButtons()->widgetFor(button(doc, "undo"));
+        QToolButton *undo = doc->toolbarButtons()->widgetFor(button(doc, Command::Undo));
         accessibleActions(undo)->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(ed->text(), QStringLiteral("cat "));
     }
@@ -319,10 +357,10 @@ private slots:
         QTest::keyClick(ed, Qt::Key_F6);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus, doc->toolbarButtons()->widgetFor(button(doc, "new")));
+        QCOMPARE(focus, doc->toolbarButtons()->widgetFor(button(doc, Command::New)));
         // Tab walks the buttons; Space presses the one with the focus.
         QTest::keyClick(focus, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), doc->toolbarButtons()->widgetFor(button(doc, "open")));
+        QCOMPARE(QApplication::focusWidget(), doc->toolbarButtons()->widgetFor(button(doc, Command::Open)));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         QCOMPARE(QApplication::focusWidget(), ed);
     }
@@ -336,7 +374,7 @@ private slots:
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTRY_VERIFY(ed->hasFocus());
-        QToolButton *bold = doc->toolbarButtons()->widgetFor(button(doc, "bold"));
+        QToolButton *bold = doc->toolbarButtons()->widgetFor(button(doc, Command::Bold));
         auto highlighted = [bold] {
             const QImage image = bold->grab().toImage();
             const QRgb highlight = bold->palette().color(QPalette::Highlight).rgb();
@@ -365,7 +403,7 @@ private slots:
         QVERIFY(doc);
         doc->subWindow()->showNormal();
         doc->subWindow()->resize(500, 400);
-        QAction *readAloud = button(doc, "readaloud");
+        QAction *readAloud = button(doc, Command::ReadAloud);
         QToolButton *last = doc->toolbarButtons()->widgetFor(readAloud);
         QTRY_VERIFY(!last->isVisible());
         auto *more = doc->toolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
@@ -395,7 +433,7 @@ private slots:
         });
         QTest::keyClick(more, Qt::Key_Space);
         QVERIFY(listed.contains(readAloud->text()));
-        QVERIFY(listed.contains(button(doc, "wordbank")->text()));
+        QVERIFY(listed.contains(button(doc, Command::WordBank)->text()));
         QTRY_COMPARE(pressed.size(), 1);
         QTRY_VERIFY(!QApplication::activePopupWidget());
 

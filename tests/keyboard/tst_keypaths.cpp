@@ -255,9 +255,11 @@ private slots:
         frmDocument *doc = app.ready();
         QVERIFY(doc);
         addMenuRows(app.frame->menuBar(), QStringLiteral("document"));
-        for (const char *key : DocumentActions::toolbarKeys())
-            if (*key)
-                QTest::addRow("document toolbar %s", key) << "document" << "toolbar" << "" << key << key;
+        for (QAction *a : doc->toolbar()->actions())
+            if (!a->isSeparator()) {
+                const QString key = doc->toolbarButtons()->widgetFor(a)->objectName();
+                QTest::addRow("document toolbar %s", qPrintable(key)) << "document" << "toolbar" << "" << key << key;
+            }
         // Commands with neither a menu item nor a button: by their own keys.
         const QList<QAction *> toolbarActions = doc->toolbar()->actions();
         for (QAction *a : static_cast<QWidget *>(doc)->actions()) {
@@ -288,7 +290,7 @@ private slots:
             QVERIFY(doc);
         else
             QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
-        if (command == QLatin1String("print") && doc && !doc->actions()->action(command)->isEnabled())
+        if (command == QLatin1String("print") && doc && !commandNamed(doc, command)->isEnabled())
             QSKIP("No printer on this machine: Print stays disabled");
         if (command == QLatin1String("exit") || command == QLatin1String("close"))
             if (doc)
@@ -314,8 +316,10 @@ private slots:
             triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             QTest::keyClick(opened, keyOf(accessKey(item)));
         } else if (path == QLatin1String("toolbar")) {
-            action = doc->toolbarButtons()->button(item);
-            QToolButton *button = doc->toolbarButtons()->widgetFor(action);
+            // The button by its name, as a screen reader knows it.
+            QToolButton *button = doc->toolbar()->findChild<QToolButton *>(item);
+            QVERIFY(button);
+            action = button->defaultAction();
             QVERIFY(action->isEnabled());
             triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
@@ -326,7 +330,7 @@ private slots:
             QVERIFY(button->hasFocus());
             QTest::keyClick(button, Qt::Key_Space);
         } else {
-            action = doc->actions()->action(command);
+            action = commandNamed(doc, command);
             QVERIFY2(!action->shortcut().isEmpty(), "a keyboard-only command without a key");
             triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             const QKeyCombination key = action->shortcut()[0];
@@ -361,7 +365,7 @@ private slots:
         // key is Read Aloud's (the same keys start and stop), and no other's.
         doc->ToggleReadAloud();
         QVERIFY(doc->readAloud()->isReading());
-        QList<QAction *> readingTools = doc->menus()->menu(QStringLiteral("mnuTools"))->actions();
+        QList<QAction *> readingTools = doc->menus()->menuOf(Command::ReadAloud)->actions();
         QStringList readingCaptions;
         for (QAction *a : readingTools)
             readingCaptions << a->text();
@@ -449,7 +453,7 @@ private slots:
         QVERIFY(doc);
         for (int i = 0; i < 3; ++i)
             DialogScript::instance().cancel();
-        QAction *action = doc->actions()->action(command);
+        QAction *action = commandNamed(doc, command);
         QSignalSpy triggered(action, &QAction::triggered);
         const bool wasChecked = action->isChecked();
         ModalCloser closer;

@@ -3,6 +3,7 @@
 // password in front of them too, for every opening.
 #include "../spelling/spellfixture.h"
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
 #include "options/frmpassword.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ private slots:
             .on(Gate, answerGate(QString()))
             .check([](QDialog *d) { DialogDriver::click(d, Cancel); });
         DialogScript::instance().answer(Msg::OK); // "Incorrect password"
-        doc->menus()->item(QStringLiteral("mnuSubTools"), 0)->trigger(); // Check Spelling...
+        doc->actions()->action(Command::SpellCheck)->trigger(); // Check Spelling...
 
         QVERIFY2(driver.done(), "a dialog the test waited for did not come");
         QCOMPARE(driver.unscripted, 0);

@@ -1,6 +1,7 @@
 // Fitting the page to the printer, and the editor's line width that follows.
 #include "pagetest.h"
 
+#include "document/documentactions.h"
 #include "document/menus.h"
 #include "document/pagesetup.h"
 #include "platform/richtext/format/documentcodec.h"
@@ -64,7 +65,7 @@ double lineWidthOf(RichTextBox &editor)
     return line.width() * 15.0;
 }
 
-QAction *printItem(frmDocument &doc) { return doc.menus()->item(QStringLiteral("mnuSubFile"), 8); }
+QAction *printItem(frmDocument &doc) { return doc.actions()->action(Command::Print); }
 
 } // namespace
 

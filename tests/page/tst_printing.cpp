@@ -3,6 +3,7 @@
 // a real print queue when one is installed.
 #include "pagetest.h"
 
+#include "document/documentactions.h"
 #include "document/menus.h"
 #include "document/pagesetup.h"
 #include "document/printing.h"
@@ -69,7 +70,7 @@ const QStringList Story = {
                    "arrive right at the end of a line, which is exactly where a printer and a screen disagree."),
 };
 
-QAction *printItem(frmDocument &doc) { return doc.menus()->item(QStringLiteral("mnuSubFile"), 8); }
+QAction *printItem(frmDocument &doc) { return doc.actions()->action(Command::Print); }
 
 // Where the cups-pdf backend puts the files of this user's jobs.
 QString cupsPdfFolder()
@@ -224,7 +225,7 @@ private slots:
         else
             script.cancel();
 
-        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
+        doc->actions()->action(Command::Print)->trigger();
 
         const QList<ShownDialog> shown = script.shown();
         QCOMPARE(shown.size(), 1);
@@ -247,7 +248,7 @@ private slots:
         doc->editor()->setSelText(QStringLiteral("Hello"));
         DialogScript::instance().reset();
         DialogScript::instance().acceptPrint();
-        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
+        doc->actions()->action(Command::Print)->trigger();
         QVERIFY(!QFileInfo::exists(out));
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 0);
         QCOMPARE(doc->editor()->text(), QStringLiteral("Hello"));
@@ -255,7 +256,7 @@ private slots:
         // No printer at all: the command does nothing.
         Printing::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
         DialogScript::instance().reset();
-        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
+        doc->actions()->action(Command::Print)->trigger();
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
@@ -306,7 +307,7 @@ private slots:
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         DialogScript::instance().reset();
         DialogScript::instance().acceptPrint();
-        doc->menus()->item(QStringLiteral("mnuSubFile"), 8)->trigger();
+        doc->actions()->action(Command::Print)->trigger();
 
         PageTest::PdfInfo printed;
         QString path;

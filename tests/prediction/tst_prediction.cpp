@@ -16,7 +16,7 @@
 
 namespace {
 
-QAction *predictionItem(frmDocument *doc) { return doc->menus()->item(QStringLiteral("mnuSubTools"), 9); }
+QAction *predictionItem(frmDocument *doc) { return doc->actions()->action(Command::WordPrediction); }
 
 // Types, then lets the strip catch up (it is filled once the keys are handled).
 void type(frmDocument *doc, const QString &text)
@@ -147,9 +147,9 @@ private slots:
 
         type(m_doc, QStringLiteral("g"));
         QVERIFY(strip(m_doc)->isVisible());
-        m_doc->actions()->action(QStringLiteral("readaloud"))->trigger();
+        m_doc->actions()->action(Command::ReadAloud)->trigger();
         QVERIFY(!strip(m_doc)->isVisible());
-        m_doc->actions()->action(QStringLiteral("readaloud"))->trigger();
+        m_doc->actions()->action(Command::ReadAloud)->trigger();
 
         m_doc->editor()->setFocus();
         type(m_doc, QStringLiteral(" d"));

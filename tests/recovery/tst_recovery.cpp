@@ -185,7 +185,7 @@ private slots:
 
         QAction *item = nullptr;
         if (fromDocument) {
-            item = app->doc(0)->actions()->menuItem(QStringLiteral("mnuSubFile"), 12);
+            item = app->doc(0)->actions()->action(Command::Recover);
         } else {
             app->doc(0)->UnloadWithoutPrompt();
             for (QAction *a : app->frame->menuBar()->actions())

@@ -2,6 +2,7 @@
 // hiding it, and setting indents and tab stops with the mouse.
 #include "rulerfixture.h"
 
+#include "document/documentactions.h"
 #include "document/menus.h"
 #include "document/rulerediting.h"
 
@@ -248,7 +249,7 @@ private slots:
 
     void showAndHide()
     {
-        QAction *view = f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5);
+        QAction *view = f.doc->actions()->action(Command::ViewRuler);
         QVERIFY(!f.ruler().isHidden());
         QVERIFY(view->isChecked());
         QCOMPARE(f.doc->RulerHeight(), 390);
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(shownTop, f.ruler().y() + int(std::lround((f.doc->page().TopMargin + 390) / 15.0)));
         QCOMPARE(editorLeft(), int(std::lround((f.doc->page().LeftMargin - 15) / 15.0)));
 
-        f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->trigger();
+        f.doc->actions()->action(Command::ViewRuler)->trigger();
         QVERIFY(f.ruler().isHidden());
         QVERIFY(!view->isChecked());
         QCOMPARE(f.doc->RulerHeight(), 0);
@@ -270,7 +271,7 @@ private slots:
         f.editor().setSelIndent(1134);
         f.doc->UpdateRuler();
         QCOMPARE(f.indent(0)->left(), before);
-        f.doc->menus()->item(QStringLiteral("mnuSubTools"), 5)->trigger();
+        f.doc->actions()->action(Command::ViewRuler)->trigger();
         QCOMPARE(f.indent(0)->left(), f.doc->page().LeftMargin + 1134 - 60.0);
         QCOMPARE(editorTop(), shownTop);
     }

@@ -25,7 +25,7 @@ struct SpeechFixture : AppFixture
     frmDocument *ready() { return startActive(); }
 };
 
-QAction *readAloudAction(frmDocument *doc) { return doc->actions()->action(QStringLiteral("readaloud")); }
+QAction *readAloudAction(frmDocument *doc) { return doc->actions()->action(Command::ReadAloud); }
 
 QString litWord(RichTextBox *ed)
 {
@@ -47,7 +47,7 @@ void type(QWidget *w, const QString &text)
 void press(frmDocument *doc, const QString &how)
 {
     if (how == QLatin1String("menu"))
-        doc->menus()->item(QStringLiteral("mnuSubTools"), 7)->trigger();
+        doc->actions()->action(Command::ReadAloud)->trigger();
     else if (how == QLatin1String("F5"))
         QTest::keyClick(doc->editor(), Qt::Key_F5);
     else
@@ -234,7 +234,7 @@ private slots:
         SpeechFixture app;
         frmDocument *doc = app.ready();
         QVERIFY(doc);
-        QAction *item = doc->menus()->item(QStringLiteral("mnuSubTools"), 8);
+        QAction *item = doc->actions()->action(Command::SpeakAsYouType);
         QCOMPARE(item->text(), QStringLiteral("Speak as You &Type"));
         QVERIFY(item->isCheckable());
         QVERIFY(!item->isChecked()); // off at first
@@ -263,15 +263,15 @@ private slots:
             SpeechFixture app;
             frmDocument *doc = app.ready();
             QVERIFY(doc);
-            doc->menus()->item(QStringLiteral("mnuSubTools"), 8)->trigger();
+            doc->actions()->action(Command::SpeakAsYouType)->trigger();
             QCOMPARE(RegReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
                                    QString()), QStringLiteral("yes"));
             // The next start reads it back, and the item shows it.
             app.frame.reset();
             app.start();
-            QVERIFY(app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 8)->isChecked());
+            QVERIFY(app.doc(0)->actions()->action(Command::SpeakAsYouType)->isChecked());
             QVERIFY(app.doc(0)->typingSpeech()->isEnabled());
-            app.doc(0)->menus()->item(QStringLiteral("mnuSubTools"), 8)->trigger();
+            app.doc(0)->actions()->action(Command::SpeakAsYouType)->trigger();
         }
         QVERIFY(!Settings::SpeakAsYouType);
     }

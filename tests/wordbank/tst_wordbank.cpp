@@ -40,7 +40,7 @@ private:
     }
     static QByteArray read(const QString &file) { return readFile(file); }
     QListWidget *list() const { return m_bank->findChild<QListWidget *>(QStringLiteral("lstWords")); }
-    QAction *action(const QString &name) const { return m_bank->findChild<QAction *>(name); }
+    QAction *action(WordBankCommand command) const { return m_bank->action(command); }
     void makeBank()
     {
         m_bank = std::make_unique<frmWordBank>(m_frame.get(), m_dialog, [this] { return m_editor; });
@@ -48,7 +48,7 @@ private:
     void open(const QString &file)
     {
         script().chooseFile(file);
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
     }
     // Adds through the menu; answer: the button for a message that follows.
     void addWord(const QString &word, std::optional<int> answer = std::nullopt)
@@ -56,7 +56,7 @@ private:
         script().input(word);
         if (answer)
             script().answer(*answer);
-        action(QStringLiteral("mnuSubEdit(0)"))->trigger();
+        action(WordBankCommand::AddWord)->trigger();
     }
 
 private slots:
@@ -117,9 +117,9 @@ private slots:
         QVERIFY(m_bank->Words().isEmpty());
         QVERIFY(m_bank->CurrentFile().isEmpty());
         QVERIFY(script().shown().isEmpty());
-        QVERIFY(!action(QStringLiteral("mnuSubFile(3)"))->isEnabled());
-        QVERIFY(!action(QStringLiteral("mnuSubFile(4)"))->isEnabled());
-        QVERIFY(!action(QStringLiteral("mnuSubEdit(1)"))->isEnabled());
+        QVERIFY(!action(WordBankCommand::Save)->isEnabled());
+        QVERIFY(!action(WordBankCommand::SaveAs)->isEnabled());
+        QVERIFY(!action(WordBankCommand::DeleteWord)->isEnabled());
     }
 
     // The entry lands with its spaces: one in front where it would run on
@@ -203,14 +203,14 @@ private slots:
         QCOMPARE(refused.title, QStringLiteral("Penwhirl"));
 
         script().cancel();
-        action(QStringLiteral("mnuSubEdit(0)"))->trigger();
+        action(WordBankCommand::AddWord)->trigger();
         addWord(QString());
         QCOMPARE(m_bank->Words().size(), 3);
     }
 
     void addWordToAnEmptyList()
     {
-        action(QStringLiteral("mnuSubFile(0)"))->trigger();
+        action(WordBankCommand::New)->trigger();
         addWord(QStringLiteral("  "));
         QCOMPARE(m_bank->Words(), QStringList{"  "});
         QCOMPARE(list()->currentRow(), 0);
@@ -219,11 +219,11 @@ private slots:
     void deleteAsksFirst()
     {
         m_bank->ShowWordBank();
-        QVERIFY(!action(QStringLiteral("mnuSubEdit(1)"))->isEnabled());
+        QVERIFY(!action(WordBankCommand::DeleteWord)->isEnabled());
         list()->setCurrentRow(0);
-        QVERIFY(action(QStringLiteral("mnuSubEdit(1)"))->isEnabled());
+        QVERIFY(action(WordBankCommand::DeleteWord)->isEnabled());
         script().answer(Msg::No);
-        action(QStringLiteral("mnuSubEdit(1)"))->trigger();
+        action(WordBankCommand::DeleteWord)->trigger();
         QCOMPARE(m_bank->Words(), (QStringList{"ant", "Zebra"}));
         const ShownDialog question = script().shown().constLast();
         QCOMPARE(question.text, QStringLiteral("Are you sure you want to delete this word?"));
@@ -231,10 +231,10 @@ private slots:
         QCOMPARE(question.style, int(Msg::YesNo | Msg::Question));
 
         script().answer(Msg::Yes);
-        action(QStringLiteral("mnuSubEdit(1)"))->trigger();
+        action(WordBankCommand::DeleteWord)->trigger();
         QCOMPARE(m_bank->Words(), QStringList{"Zebra"});
         QVERIFY(list()->selectedItems().isEmpty());
-        QVERIFY(!action(QStringLiteral("mnuSubEdit(1)"))->isEnabled());
+        QVERIFY(!action(WordBankCommand::DeleteWord)->isEnabled());
         QVERIFY(m_bank->IsModified());
     }
 
@@ -242,17 +242,17 @@ private slots:
     {
         QDir(m_tmp->path()).mkpath(QStringLiteral("Saved"));
         m_bank->ShowWordBank();
-        action(QStringLiteral("mnuSubFile(0)"))->trigger();
+        action(WordBankCommand::New)->trigger();
         QVERIFY(m_bank->Words().isEmpty());
         QVERIFY(m_bank->CurrentFile().isEmpty());
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
         addWord(QStringLiteral("tiger"));
         addWord(QStringLiteral("fish, chips"));
         addWord(QStringLiteral("say \"hi\""));
-        QVERIFY(action(QStringLiteral("mnuSubFile(3)"))->isEnabled());
+        QVERIFY(action(WordBankCommand::Save)->isEnabled());
 
         script().chooseFile(path("Saved/Animals"));
-        action(QStringLiteral("mnuSubFile(3)"))->trigger();
+        action(WordBankCommand::Save)->trigger();
         const ShownDialog save = script().shownOf(ShownDialog::Save).constFirst();
         QCOMPARE(save.title, QStringLiteral("Save As"));
         QCOMPARE(save.filter, QStringLiteral("Word Banks (*.txt)|*.txt"));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(read(path("Saved/Animals.txt")), QByteArray("\"fish, chips\"\r\n\"say \"\"hi\"\"\"\r\ntiger\r\n"));
 
         // Reopened, the entries are the same three.
-        action(QStringLiteral("mnuSubFile(0)"))->trigger();
+        action(WordBankCommand::New)->trigger();
         open(path("Saved/Animals.txt"));
         QCOMPARE(m_bank->Words(), (QStringList{"fish, chips", "say \"hi\"", "tiger"}));
         const ShownDialog openBox = script().shownOf(ShownDialog::Open).constFirst();
@@ -279,7 +279,7 @@ private slots:
                                        | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                                        | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES));
         script().cancel();
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         // With a list open, Open still starts in the "Open Word Bank" folder.
         QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, path("Word Banks"));
         QCOMPARE(m_bank->Words().size(), 3);
@@ -310,7 +310,7 @@ private slots:
         m_bank->ShowWordBank();
         QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
         script().cancel();
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, shared);
     }
 
@@ -322,7 +322,7 @@ private slots:
         const QString target = path("NotAFolder/Animals.txt");
         script().chooseFile(target);
         script().answer(Msg::OK);
-        action(QStringLiteral("mnuSubFile(4)"))->trigger();
+        action(WordBankCommand::SaveAs)->trigger();
         const ShownDialog message = script().shownOf(ShownDialog::Message).constLast();
         QVERIFY2(message.text.startsWith(QStringLiteral("Penwhirl could not save the word bank \"%1\": ").arg(target)),
                  qPrintable(message.text));
@@ -377,7 +377,7 @@ private slots:
         QVERIFY(m_bank->QueryUnload(frmWordBank::UnloadMode::ProgramExit));
         QVERIFY(script().shown().isEmpty());
         if (!hasFile)
-            action(QStringLiteral("mnuSubFile(0)"))->trigger();
+            action(WordBankCommand::New)->trigger();
         addWord(QStringLiteral("tiger"));
         script().answer(answer);
         if (answer == Msg::Yes && !hasFile) {
@@ -419,11 +419,11 @@ private slots:
         addWord(QStringLiteral("tiger"));
         script().chooseFile(path("Colours.txt"));
         script().answer(Msg::Cancel);
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
         script().chooseFile(path("Colours.txt"));
         script().answer(Msg::No);
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         QCOMPARE(m_bank->Words(), QStringList{"red"});
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Colours"));
         QVERIFY(!m_bank->IsModified());
@@ -528,7 +528,7 @@ private slots:
         script().chooseFile(file);
         if (!reason.isEmpty())
             script().answer(Msg::OK);
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         if (reason.isEmpty()) {
             QCOMPARE(m_bank->Words().size(), entries);
             QCOMPARE(m_bank->CurrentFile(), file);
@@ -552,7 +552,7 @@ private slots:
         m_bank->ShowWordBank();
         script().chooseFile(file);
         script().answer(Msg::OK);
-        action(QStringLiteral("mnuSubFile(1)"))->trigger();
+        action(WordBankCommand::Open)->trigger();
         const QString text = script().shownOf(ShownDialog::Message).constLast().text;
         QVERIFY2(text.startsWith(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\nThe file could not be read: ").arg(file)),
                  qPrintable(text));
