@@ -8,7 +8,7 @@
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
 #include "frame/windowmenu.h"
@@ -43,16 +43,12 @@
 #include <utility>
 
 namespace {
-QPointer<frmMDI> theFrame;
 // Where the frame was last left, in the user's settings.
 const QString PlacementValue = QStringLiteral("Window Placement");
 } // namespace
 
-frmMDI *frmMDI::instance() { return theFrame; }
-
 frmMDI::frmMDI()
 {
-    theFrame = this;
     // The whole clip-art collection, like the options, is the teacher's.
     m_services.setTeacherGate(&AskTeacherPassword);
     setWindowTitle(AppTitle());
@@ -64,6 +60,8 @@ frmMDI::frmMDI()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    m_documents = std::make_unique<DocumentTable>(m_services, *m_mdiArea,
+                                                  [this](frmDocument *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     // The engine's own Options... and Dictionaries... change what the
@@ -86,10 +84,8 @@ frmMDI::~frmMDI()
 {
     // Windows still open when the frame goes are closed without further questions.
     delete m_wordBank;
-    for (DocumentSlot &slot : DocSlots)
-        if (slot.Document)
-            slot.Document->UnloadWithoutPrompt();
-    DocSlots.clear();
+    for (frmDocument *document : m_documents->documents())
+        document->UnloadWithoutPrompt();
     qDeleteAll(m_frameMenus);
     // Before the document area goes: it reports its windows to this menu.
     delete m_windowMenu;
@@ -200,10 +196,10 @@ void frmMDI::showDocument(frmDocument *document)
 
 void frmMDI::documentUnloaded(frmDocument *document)
 {
-    FreeDocumentSlot(document->slot());
+    m_documents->free(document->slot());
     if (activeDocument() == document || !m_mdiArea->activeSubWindow())
         showMenusFor(nullptr);
-    if (DocumentsInUse() == 0) {
+    if (m_documents->count() == 0) {
         unloadWordBank();
         emit allDocumentsClosed();
     }
@@ -234,10 +230,8 @@ void frmMDI::ShowWordBank()
 void frmMDI::shareWordBankWords(const QStringList &words)
 {
     SetSpellingWordBank(words);
-    for (const DocumentSlot &slot : DocSlots) {
-        if (slot.Document)
-            slot.Document->setWordBankWords(words);
-    }
+    for (frmDocument *document : m_documents->documents())
+        document->setWordBankWords(words);
 }
 
 void frmMDI::ShowFind()
@@ -279,7 +273,7 @@ void frmMDI::ShowAbout()
 void frmMDI::NewDocumentCommand()
 {
     try {
-        NewDocument(RichTextDoc);
+        m_documents->create(DocumentKind::RichText);
     } catch (const RuntimeError &) {
     }
 }
@@ -307,19 +301,17 @@ void frmMDI::MDIForm_Load()
         placeOnScreen();
     commonDialog().InitDir = QDir::currentPath();
     SeedUserSettings();
-    DocSlots.clear();
-    DocSlots.append(DocumentSlot{});
     m_services.openPrinterDC();
     ReadSettings();
     m_services.loadToolbarImages();
     if (!m_recovery) {
-        m_recovery = new DocumentRecovery(this);
+        m_recovery = new DocumentRecovery(*m_documents, this);
         m_recovery->setWordBankOpener([this] {
             ShowWordBank();
             return m_wordBank.data();
         });
     }
-    NewDocument(RichTextDoc);
+    m_documents->create(DocumentKind::RichText);
 }
 
 void frmMDI::ReadSettings()
@@ -327,9 +319,8 @@ void frmMDI::ReadSettings()
     ::ReadSettings();
     // Big buttons change the open windows at once, not only the new ones.
     Appearance::applyInterfaceFont(Settings::BigButtons);
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document)
-            slot.Document->setBigButtons(Settings::BigButtons);
+    for (frmDocument *document : m_documents->documents())
+        document->setBigButtons(Settings::BigButtons);
     if (m_wordBank)
         m_wordBank->ApplyListFont();
 }
@@ -338,14 +329,12 @@ bool frmMDI::MDIForm_QueryUnload()
 {
     // Every document is asked first; one Cancel keeps them all open. Then the
     // word bank's unsaved list.
-    for (DocumentSlot &slot : DocSlots) {
-        if (slot.Vacant || !slot.Document)
-            continue;
+    for (frmDocument *document : m_documents->documents()) {
         // A story that will be asked about comes to the front first, so the
         // child sees which one the question means.
-        if (slot.Document->IsModified() && slot.Document->subWindow())
-            m_mdiArea->setActiveSubWindow(slot.Document->subWindow());
-        if (!slot.Document->Form_QueryUnload())
+        if (document->IsModified() && document->subWindow())
+            m_mdiArea->setActiveSubWindow(document->subWindow());
+        if (!document->Form_QueryUnload())
             return false;
     }
     return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
@@ -355,9 +344,8 @@ void frmMDI::MDIForm_Unload()
 {
     savePlacement();
     delete m_wordBank;
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document)
-            slot.Document->UnloadWithoutPrompt();
+    for (frmDocument *document : m_documents->documents())
+        document->UnloadWithoutPrompt();
     // A normal end: nothing is left to recover.
     if (m_recovery)
         m_recovery->endNormally();
@@ -406,8 +394,8 @@ void frmMDI::savePlacement()
 void frmMDI::OpenDocumentFile(const QString &Path)
 {
     switch (DocumentFile::KindOf(Path)) {
-    case DocumentFile::Kind::PlainText: NewDocument(PlainTextDoc, Path); break;
-    case DocumentFile::Kind::RichText: NewDocument(RichTextDoc, Path); break;
+    case DocumentFile::Kind::PlainText: m_documents->create(DocumentKind::PlainText, Path); break;
+    case DocumentFile::Kind::RichText: m_documents->create(DocumentKind::RichText, Path); break;
     case DocumentFile::Kind::Unknown: break;
     }
 }

@@ -113,7 +113,7 @@ private slots:
 
         const QString file = app.path(QStringLiteral("List.rtf"));
         ed->SaveFile(file, 0);
-        const int slot = NewDocument(RichTextDoc, file);
+        const int slot = app.documents().create(DocumentKind::RichText, file);
         QVERIFY(slot > 0);
         frmDocument *again = app.doc(slot);
         QCOMPARE(paragraphs(again->editor()), made);
