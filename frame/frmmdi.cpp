@@ -9,7 +9,7 @@
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
 #include "document/menus.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
 #include "frame/windowmenu.h"
@@ -45,16 +45,12 @@
 #include <utility>
 
 namespace {
-QPointer<frmMDI> theFrame;
 // Where the frame was last left, in the user's settings.
 const QString PlacementValue = QStringLiteral("Window Placement");
 } // namespace
 
-frmMDI *frmMDI::instance() { return theFrame; }
-
 frmMDI::frmMDI()
 {
-    theFrame = this;
     // The whole clip-art collection, like the options, is the teacher's.
     m_services.setTeacherGate(&AskTeacherPassword);
     setWindowTitle(AppTitle());
@@ -66,6 +62,7 @@ frmMDI::frmMDI()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
+    m_documents = std::make_unique<DocumentTable>(m_services, [this](frmDocument *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     // The engine's own Options... and Dictionaries... change what the
@@ -88,10 +85,8 @@ frmMDI::~frmMDI()
 {
     // Windows still open when the frame goes are closed without further questions.
     delete m_wordBank;
-    for (DocumentSlot &slot : DocSlots)
-        if (slot.Document)
-            slot.Document->UnloadWithoutPrompt();
-    DocSlots.clear();
+    for (frmDocument *document : m_documents->documents())
+        document->UnloadWithoutPrompt();
     qDeleteAll(m_frameMenus);
     // Before the document area goes: it reports its windows to this menu.
     delete m_windowMenu;
@@ -195,10 +190,10 @@ void frmMDI::showDocument(frmDocument *document)
 
 void frmMDI::documentUnloaded(frmDocument *document)
 {
-    FreeDocumentSlot(document->slot());
+    m_documents->free(document->slot());
     if (activeDocument() == document || !m_mdiArea->activeSubWindow())
         showMenusFor(nullptr);
-    if (DocumentsInUse() == 0) {
+    if (m_documents->count() == 0) {
         unloadWordBank();
         emit allDocumentsClosed();
     }
@@ -229,10 +224,8 @@ void frmMDI::ShowWordBank()
 void frmMDI::shareWordBankWords(const QStringList &words)
 {
     SetSpellingWordBank(words);
-    for (const DocumentSlot &slot : DocSlots) {
-        if (slot.Document)
-            slot.Document->setWordBankWords(words);
-    }
+    for (frmDocument *document : m_documents->documents())
+        document->setWordBankWords(words);
 }
 
 void frmMDI::ShowFind()
@@ -274,7 +267,7 @@ void frmMDI::ShowAbout()
 void frmMDI::NewDocumentCommand()
 {
     try {
-        NewDocument(RichTextDoc);
+        m_documents->create(DocumentKind::RichText);
     } catch (const RuntimeError &) {
     }
 }
@@ -302,19 +295,17 @@ void frmMDI::MDIForm_Load()
         placeOnScreen();
     commonDialog().InitDir = QDir::currentPath();
     SeedUserSettings();
-    DocSlots.clear();
-    DocSlots.append(DocumentSlot{});
     m_services.openPrinterDC();
     ReadSettings();
     m_services.loadToolbarImages();
     if (!m_recovery) {
-        m_recovery = new DocumentRecovery(this);
+        m_recovery = new DocumentRecovery(*m_documents, this);
         m_recovery->setWordBankOpener([this] {
             ShowWordBank();
             return m_wordBank.data();
         });
     }
-    NewDocument(RichTextDoc);
+    m_documents->create(DocumentKind::RichText);
 }
 
 void frmMDI::ReadSettings()
@@ -322,9 +313,8 @@ void frmMDI::ReadSettings()
     ::ReadSettings();
     // Big buttons change the open windows at once, not only the new ones.
     Appearance::applyInterfaceFont(Settings::BigButtons);
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document)
-            slot.Document->setBigButtons(Settings::BigButtons);
+    for (frmDocument *document : m_documents->documents())
+        document->setBigButtons(Settings::BigButtons);
     if (m_wordBank)
         m_wordBank->ApplyListFont();
 }
@@ -333,14 +323,12 @@ bool frmMDI::MDIForm_QueryUnload()
 {
     // Every document is asked first; one Cancel keeps them all open. Then the
     // word bank's unsaved list.
-    for (DocumentSlot &slot : DocSlots) {
-        if (slot.Vacant || !slot.Document)
-            continue;
+    for (frmDocument *document : m_documents->documents()) {
         // A story that will be asked about comes to the front first, so the
         // child sees which one the question means.
-        if (slot.Document->IsModified() && slot.Document->subWindow())
-            m_mdiArea->setActiveSubWindow(slot.Document->subWindow());
-        if (!slot.Document->Form_QueryUnload())
+        if (document->IsModified() && document->subWindow())
+            m_mdiArea->setActiveSubWindow(document->subWindow());
+        if (!document->Form_QueryUnload())
             return false;
     }
     return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
@@ -350,9 +338,8 @@ void frmMDI::MDIForm_Unload()
 {
     savePlacement();
     delete m_wordBank;
-    for (DocumentSlot &slot : DocSlots)
-        if (!slot.Vacant && slot.Document)
-            slot.Document->UnloadWithoutPrompt();
+    for (frmDocument *document : m_documents->documents())
+        document->UnloadWithoutPrompt();
     // A normal end: nothing is left to recover.
     if (m_recovery)
         m_recovery->endNormally();
@@ -400,15 +387,14 @@ void frmMDI::savePlacement()
 
 DocumentFileIo::Result frmMDI::OpenDocumentFile(const QString &path)
 {
-    DocKind kind = RichTextDoc;
+    DocumentKind kind = DocumentKind::RichText;
     switch (DocumentFile::KindOf(path)) {
-    case DocumentFile::Kind::PlainText: kind = PlainTextDoc; break;
-    case DocumentFile::Kind::RichText: kind = RichTextDoc; break;
+    case DocumentFile::Kind::PlainText: kind = DocumentKind::PlainText; break;
+    case DocumentFile::Kind::RichText: kind = DocumentKind::RichText; break;
     case DocumentFile::Kind::Unknown: return {};
     }
-    const QPointer<frmDocument> before = activeDocument();
-    const int index = NewDocument(kind);
-    frmDocument *window = index >= 0 ? DocSlots[index].Document.data() : nullptr;
+    const QPointer<QMdiSubWindow> front = mdiArea()->activeSubWindow();
+    frmDocument *window = m_documents->find(m_documents->create(kind));
     if (!window)
         return {};
     const DocumentFileIo::Result loaded = window->LoadDocument(path);
@@ -416,8 +402,8 @@ DocumentFileIo::Result frmMDI::OpenDocumentFile(const QString &path)
         // A file that can't be read leaves no empty window behind, and the
         // story that was in front is in front again.
         window->UnloadWithoutPrompt();
-        if (before && before->subWindow())
-            mdiArea()->setActiveSubWindow(before->subWindow());
+        if (front)
+            mdiArea()->setActiveSubWindow(front);
     }
     return loaded;
 }

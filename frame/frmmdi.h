@@ -10,11 +10,14 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QMdiArea;
 class QMenu;
 class WindowMenu;
 class QPrinter;
 class DocumentRecovery;
+class DocumentTable;
 class RichTextBox;
 class RuntimeError;
 class frmDocument;
@@ -30,8 +33,8 @@ public:
     // The Window menu, shown after Tools while a document is active.
     WindowMenu *windowMenu() const { return m_windowMenu; }
 
-    // The one frame of the process (null before it exists and after it is gone).
-    static frmMDI *instance();
+    // The open documents.
+    DocumentTable &documents() { return *m_documents; }
 
     AppServices &services() { return m_services; }
     ::CommonDialog &commonDialog() { return m_services.commonDialog(); }
@@ -109,6 +112,7 @@ private:
 
     AppServices m_services;
     QMdiArea *m_mdiArea = nullptr;
+    std::unique_ptr<DocumentTable> m_documents;
     QList<QMenu *> m_frameMenus;
     WindowMenu *m_windowMenu = nullptr;
     QPointer<frmWordBank> m_wordBank;

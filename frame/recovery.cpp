@@ -4,7 +4,7 @@
 #include "aids/wordbank/wordbankformat.h"
 #include "document/documentfile.h"
 #include "document/frmdocument.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/richtextbox.h"
@@ -28,37 +28,36 @@ QString describe(const RecoveryStore::Snapshot &s)
         line += QStringLiteral("\n        from %1").arg(s.filePath);
     return line;
 }
-// The one story open, empty and never touched: the one the program opened by itself.
-frmDocument *untouchedStartStory()
-{
-    if (DocumentsInUse() != 1)
-        return nullptr;
-    for (const DocumentSlot &slot : std::as_const(DocSlots)) {
-        frmDocument *document = slot.Document.data();
-        if (!slot.Vacant && document && !document->IsModified() && document->FilePath().isEmpty()
-            && document->editor()->document()->isEmpty())
-            return document;
-    }
-    return nullptr;
-}
-
-bool captionInUse(const QString &caption, const frmDocument *except)
-{
-    for (const DocumentSlot &slot : std::as_const(DocSlots))
-        if (!slot.Vacant && slot.Document && slot.Document != except && slot.Document->Caption() == caption)
-            return true;
-    return false;
-}
 } // namespace
 
-DocumentRecovery::DocumentRecovery(QObject *parent, const QString &folder)
+DocumentRecovery::DocumentRecovery(DocumentTable &documents, QObject *parent, const QString &folder)
     : QObject(parent)
+    , m_documents(documents)
     , m_store(std::make_unique<RecoveryStore>(folder))
     , m_writer(std::make_unique<SnapshotWriter>(*m_store))
 {
 }
 
 DocumentRecovery::~DocumentRecovery() = default;
+
+frmDocument *DocumentRecovery::untouchedStartStory() const
+{
+    if (m_documents.count() != 1)
+        return nullptr;
+    for (frmDocument *document : m_documents.documents()) {
+        if (!document->IsModified() && document->FilePath().isEmpty() && document->editor()->document()->isEmpty())
+            return document;
+    }
+    return nullptr;
+}
+
+bool DocumentRecovery::captionInUse(const QString &caption, const frmDocument *except) const
+{
+    for (const frmDocument *document : m_documents.documents())
+        if (document != except && document->Caption() == caption)
+            return true;
+    return false;
+}
 
 std::function<void()> DocumentRecovery::scheduler(QObject *owner, std::function<void()> take)
 {
@@ -214,7 +213,7 @@ int DocumentRecovery::offer(bool fromMenu)
             continue;
         }
         // The rest wait for the next start (or the menu) when no slot is free.
-        if (DocumentsInUse() >= MaxDocuments)
+        if (m_documents.count() >= DocumentTable::MaxDocuments)
             continue;
         const QByteArray rtf = m_store->content(s);
         if (rtf.isEmpty()) {
@@ -223,11 +222,11 @@ int DocumentRecovery::offer(bool fromMenu)
         }
         int slot = -1;
         try {
-            slot = NewDocument(RichTextDoc);
+            slot = m_documents.create(DocumentKind::RichText);
         } catch (const RuntimeError &) {
             continue;
         }
-        frmDocument *document = slot >= 0 ? DocSlots[slot].Document.data() : nullptr;
+        frmDocument *document = m_documents.find(slot);
         if (!document)
             continue;
         document->file()->Recover(rtf, s.filePath);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class DocumentTable;
 class QWidget;
 class frmDocument;
 class frmWordBank;
@@ -27,7 +28,9 @@ public:
     static inline int IdleDelay = 3000;
     static inline int MaxDelay = 30000;
 
-    explicit DocumentRecovery(QObject *parent, const QString &folder = RecoveryStore::defaultFolder());
+    // documents: the frame's open documents, which recovered stories join.
+    DocumentRecovery(DocumentTable &documents, QObject *parent,
+                     const QString &folder = RecoveryStore::defaultFolder());
     ~DocumentRecovery() override;
 
     RecoveryStore &store() { return *m_store; }
@@ -59,6 +62,11 @@ private:
     // last change, and at least every MaxDelay while changes go on.
     std::function<void()> scheduler(QObject *owner, std::function<void()> take);
     bool recoverWordBank(const RecoveryStore::Snapshot &snapshot);
+    // The one story open, empty and never touched: the one the program opened by itself.
+    frmDocument *untouchedStartStory() const;
+    bool captionInUse(const QString &caption, const frmDocument *except) const;
+
+    DocumentTable &m_documents;
 
     std::unique_ptr<RecoveryStore> m_store;
     std::unique_ptr<SnapshotWriter> m_writer;

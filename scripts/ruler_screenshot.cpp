@@ -1,7 +1,7 @@
 // Renders a document window with indents and three tab stops on its ruler
 // into a PNG, for the documentation. Run headless through ruler-screenshot.sh.
 #include "document/frmdocument.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     frame.resize(900, 520);
     frame.show();
     frame.MDIForm_Load();
-    frmDocument *doc = DocSlots.value(0).Document;
+    frmDocument *doc = frame.documents().find(0);
     if (!doc)
         return 1;
     doc->subWindow()->showMaximized();

@@ -2,7 +2,7 @@
 // and saves a picture of its window, for the README. Settings go to a
 // throw-away folder, so the user's own are never touched.
 #include "document/frmdocument.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     frame.show();
     frame.MDIForm_Load();
     frame.resize(size);
-    frmDocument *doc = DocSlots.value(0).Document.data();
+    frmDocument *doc = frame.documents().find(0);
     if (!doc)
         return 1;
     doc->subWindow()->showMaximized();

@@ -12,7 +12,7 @@
 #include "document/frmdocument.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     auto frame = std::make_unique<frmMDI>();
     frame->show();
     frame->MDIForm_Load();
-    frmDocument *document = DocSlots[0].Document.data();
+    frmDocument *document = frame->documents().find(0);
     RichTextBox *editor = document->editor();
     fillStory(*editor, pages * 350);
     editor->moveCursor(QTextCursor::End);

@@ -9,7 +9,7 @@
 // less the interval, is the longest time the child's typing could wait.
 #include "bench/recovery/story.h"
 #include "document/frmdocument.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "frame/recovery.h"
 #include "platform/dialogs/dialogscript.h"
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     auto frame = std::make_unique<frmMDI>();
     frame->show();
     frame->MDIForm_Load();
-    frmDocument *document = DocSlots[0].Document.data();
+    frmDocument *document = frame->documents().find(0);
     RichTextBox *editor = document->editor();
     fillStory(*editor, pages * 350);
     editor->moveCursor(QTextCursor::End);

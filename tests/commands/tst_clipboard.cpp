@@ -47,7 +47,7 @@ private slots:
         from->setSelColor(QColor(200, 0, 0));
         button(app.doc(0), Command::Copy)->trigger();
 
-        NewDocument(RichTextDoc);
+        app.documents().create(DocumentKind::RichText);
         RichTextBox *to = app.doc(1)->editor();
         QTest::keyClicks(to, QStringLiteral("A "));
         // Only the RTF travels: a copy from another program brings no HTML.

@@ -115,7 +115,7 @@ private slots:
         const QString file = app.path(QStringLiteral("List.rtf"));
         QVERIFY(DocumentFileIo::save(*ed->document(), file, DocumentCodec::Format::Rtf));
         QVERIFY(app.frame->OpenDocumentFile(file));
-        QCOMPARE(DocumentsInUse(), 2);
+        QCOMPARE(app.documents().count(), 2);
         frmDocument *again = app.doc(1);
         QVERIFY(again);
         QCOMPARE(paragraphs(again->editor()), made);

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
         QCOMPARE(app.doc(0)->FilePath(), story);
 
-        NewDocument(RichTextDoc);
+        app.documents().create(DocumentKind::RichText);
         QVERIFY(app.doc(1)->subWindow()->close()); // unchanged: asks nothing
         QCOMPARE(DialogScript::instance().shown().size(), 0);
 
@@ -95,7 +95,7 @@ private slots:
         AppFixture app;
         app.start();
         QSignalSpy allClosed(app.frame.get(), &frmMDI::allDocumentsClosed);
-        NewDocument(RichTextDoc);
+        app.documents().create(DocumentKind::RichText);
         app.doc(1)->subWindow()->close();
         QCOMPARE(allClosed.count(), 0);
         app.doc(0)->subWindow()->close();

@@ -19,11 +19,11 @@ class TestFrame : public QObject
     Q_OBJECT
 
 private:
-    static QStringList captions()
+    static QStringList captions(const AppFixture &app)
     {
         QStringList out;
-        for (const DocumentSlot &s : DocSlots)
-            out << (s.Vacant || !s.Document ? QString() : s.Document->Caption());
+        for (int i = 0; i < app.documents().slotCount(); ++i)
+            out << (app.doc(i) ? app.doc(i)->Caption() : QString());
         return out;
     }
     static QStringList menuTitles(QMenuBar *bar)
@@ -41,7 +41,7 @@ private slots:
         app.start();
         // A maximised document adds its caption, as multiple-document windows do.
         QCOMPARE(app.frame->windowTitle(), QStringLiteral("Penwhirl - [Untitled:1]"));
-        QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
+        QCOMPARE(captions(app), QStringList{QStringLiteral("Untitled:1")});
         QVERIFY(app.doc(0)->FilePath().isEmpty());
         QVERIFY(!app.doc(0)->IsModified());
         QCOMPARE(app.frame->services().toolbarImages().size(), 20);
@@ -59,8 +59,8 @@ private slots:
         app.doc(0)->actions()->action(Command::Close)->trigger(); // Close
         QTRY_COMPARE(closedAll.count(), 1);
         QCOMPARE(menuTitles(app.frame->menuBar()), (QStringList{"&File", "&Tools", "&Help"}));
-        QVERIFY(DocSlots[0].Vacant);
-        QVERIFY(!DocSlots[0].Document);
+        QVERIFY(app.documents().isVacant(0));
+        QVERIFY(!app.doc(0));
         const QList<QAction *> file = app.frame->menuBar()->actions().first()->menu()->actions();
         QCOMPARE(file.size(), 6);
         QCOMPARE(file[0]->text(), QStringLiteral("&New"));
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(file[5]->text(), QStringLiteral("&Recover Unsaved Work..."));
 
         app.frame->NewDocumentCommand();
-        QCOMPARE(captions(), QStringList{QStringLiteral("Untitled:1")});
+        QCOMPARE(captions(app), QStringList{QStringLiteral("Untitled:1")});
     }
 
     void eightDocumentsThenRefused()
@@ -80,24 +80,24 @@ private slots:
         AppFixture app;
         app.start();
         for (int i = 1; i < 8; ++i)
-            QCOMPARE(NewDocument(RichTextDoc), i);
-        QCOMPARE(captions().last(), QStringLiteral("Untitled:8"));
+            QCOMPARE(app.documents().create(DocumentKind::RichText), i);
+        QCOMPARE(captions(app).last(), QStringLiteral("Untitled:8"));
 
-        QCOMPARE(NewDocument(RichTextDoc), -1);
+        QCOMPARE(app.documents().create(DocumentKind::RichText), -1);
         const QList<ShownDialog> shown = DialogScript::instance().shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("You cannot have more than eight documents open at once.\n"
                                                "You need to close an open document first."));
         QCOMPARE(shown[0].style, 48);
         QCOMPARE(shown[0].title, QStringLiteral("Penwhirl"));
-        QCOMPARE(DocSlots.size(), 8);
+        QCOMPARE(app.documents().slotCount(), 8);
 
         // Closing Untitled:3 frees its number for the next new document.
         app.doc(2)->subWindow()->close();
-        QTRY_VERIFY(DocSlots[2].Vacant);
-        QCOMPARE(NewDocument(RichTextDoc), 2);
+        QTRY_VERIFY(app.documents().isVacant(2));
+        QCOMPARE(app.documents().create(DocumentKind::RichText), 2);
         QCOMPARE(app.doc(2)->Caption(), QStringLiteral("Untitled:3"));
-        QCOMPARE(DocSlots.size(), 8);
+        QCOMPARE(app.documents().slotCount(), 8);
     }
 
     void openPicksKindByExtension_data()
@@ -105,8 +105,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("docType");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("rtf in capitals") << "Report.RTF" << int(RichTextDoc) << "Report";
-        QTest::newRow("plain text") << "notes.txt" << int(PlainTextDoc) << "Untitled:2";
+        QTest::newRow("rtf in capitals") << "Report.RTF" << int(DocumentKind::RichText) << "Report";
+        QTest::newRow("plain text") << "notes.txt" << int(DocumentKind::PlainText) << "Untitled:2";
         QTest::newRow("picture") << "picture.bmp" << 0 << QString();
         // The whole extension decides: "ttxt" is not "txt".
         QTest::newRow("longer extension") << "notes.ttxt" << 0 << QString();
@@ -134,12 +134,12 @@ private slots:
         QCOMPARE(open.initDir, FileLocations[OpenDocumentRow].path);
 
         if (docType == 0) {
-            QCOMPARE(DocSlots.size(), 1);
+            QCOMPARE(app.documents().slotCount(), 1);
             QCOMPARE(DialogScript::instance().shown().size(), 1); // nothing said either
             return;
         }
-        QCOMPARE(DocSlots.size(), 2);
-        QCOMPARE(DocSlots[1].DocType, docType);
+        QCOMPARE(app.documents().slotCount(), 2);
+        QCOMPARE(int(app.documents().kind(1)), docType);
         QCOMPARE(app.doc(1)->Caption(), caption);
         QVERIFY(app.doc(1)->editor()->text().contains(QStringLiteral("Hello")));
     }
@@ -150,7 +150,7 @@ private slots:
         app.start();
         DialogScript::instance().cancel();
         app.frame->ShowOpenDialog();
-        QCOMPARE(DocSlots.size(), 1);
+        QCOMPARE(app.documents().slotCount(), 1);
         QCOMPARE(DialogScript::instance().shown().size(), 1);
     }
 
@@ -183,7 +183,7 @@ private slots:
         bool cancel = false;
         app.frame->MDIForm_LinkExecute(request.arg(app.dir.path()), cancel);
         QCOMPARE(cancel, refused);
-        QStringList titles = captions();
+        QStringList titles = captions(app);
         titles.removeFirst();
         QCOMPARE(titles, opened);
         QCOMPARE(DialogScript::instance().shown().size(), 0);
@@ -206,7 +206,7 @@ private slots:
                      .arg(app.dir.path()));
         QCOMPARE(DialogScript::instance().shown()[0].style, int(Msg::Exclamation));
         QVERIFY(!cancel);
-        QTRY_COMPARE(DocumentsInUse(), 1);
+        QTRY_COMPARE(app.documents().count(), 1);
 
         // While a modal dialog is open no window can be shown.
         QDialog modal(app.frame.get());
@@ -222,8 +222,8 @@ private slots:
         QVERIFY(!cancel);
         modal.hide();
         // The refused window did not use up a slot.
-        QCOMPARE(DocumentsInUse(), 1);
-        QCOMPARE(NewDocument(RichTextDoc), 1);
+        QCOMPARE(app.documents().count(), 1);
+        QCOMPARE(app.documents().create(DocumentKind::RichText), 1);
     }
 
     // A teacher reaches the options from any story's Tools menu too, through
@@ -249,22 +249,22 @@ private slots:
     {
         AppFixture app;
         app.start();
-        NewDocument(RichTextDoc);
-        NewDocument(RichTextDoc);
+        app.documents().create(DocumentKind::RichText);
+        app.documents().create(DocumentKind::RichText);
         QTest::keyClicks(app.doc(1)->editor(), QStringLiteral("Once upon a time"));
         QTest::keyClicks(app.doc(2)->editor(), QStringLiteral("The end"));
         DialogScript::instance().answer(Msg::No);     // Untitled:2: don't save
         DialogScript::instance().answer(Msg::Cancel); // Untitled:3: stop
         QVERIFY(!app.frame->close());
         QCOMPARE(DialogScript::instance().shown().size(), 2);
-        QCOMPARE(captions(), (QStringList{"Untitled:1", "Untitled:2", "Untitled:3"}));
+        QCOMPARE(captions(app), (QStringList{"Untitled:1", "Untitled:2", "Untitled:3"}));
         QVERIFY(app.doc(1)->IsModified());
         QCOMPARE(app.doc(2)->editor()->text(), QStringLiteral("The end"));
 
         DialogScript::instance().answer(Msg::No);
         DialogScript::instance().answer(Msg::No);
         QVERIFY(app.frame->close());
-        QCOMPARE(DocumentsInUse(), 0);
+        QCOMPARE(app.documents().count(), 0);
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
@@ -294,14 +294,14 @@ private slots:
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].style, 48);
-        QTRY_COMPARE(DocumentsInUse(), 1);
+        QTRY_COMPARE(app.documents().count(), 1);
 
         bool cancel = false;
         DialogScript::instance().answer(Msg::OK);
         app.frame->MDIForm_LinkExecute(ShellOpen::openRequest(file), cancel);
         QTRY_COMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
-        QTRY_COMPARE(DocumentsInUse(), 1);
+        QTRY_COMPARE(app.documents().count(), 1);
 
         // Into a window that holds a story: the story stays.
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
@@ -313,6 +313,25 @@ private slots:
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[2].text, expected);
         QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
         QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
+    // A file that can't be read leaves no window behind, and the story that
+    // was in front is in front again, whichever of the open ones it is.
+    void failedOpenKeepsTheStoryInFront()
+    {
+        AppFixture app;
+        app.start();
+        app.frame->NewDocumentCommand();
+        app.frame->NewDocumentCommand();
+        app.frame->mdiArea()->setActiveSubWindow(app.doc(1)->subWindow());
+        const QString file = app.write(QStringLiteral("Game.rtf"), QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(64, '\0'));
+        DialogScript::instance().chooseFile(file);
+        DialogScript::instance().answer(Msg::OK);
+        app.frame->ShowOpenDialog();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
+        QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), 3);
+        QCOMPARE(app.documents().count(), 3);
+        QCOMPARE(app.frame->activeDocument(), app.doc(1));
     }
 
     // Commands the frame carries out are enabled only where it listens; a

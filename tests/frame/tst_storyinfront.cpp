@@ -22,9 +22,9 @@ bool typingReachesStoryInFront(const AppFixture &app)
         return false;
     }
     const QString before = front->editor()->text();
-    const int stories = DocumentsInUse();
+    const int stories = app.documents().count();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("go "));
-    return front->editor()->text() == before + QStringLiteral("go ") && DocumentsInUse() == stories;
+    return front->editor()->text() == before + QStringLiteral("go ") && app.documents().count() == stories;
 }
 
 // What a window manager does when a dialog goes: the frame is active again.
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(app.startActive());
         app.frame->NewDocumentCommand();
         app.frame->NewDocumentCommand();
-        QCOMPARE(DocumentsInUse(), 3);
+        QCOMPARE(app.documents().count(), 3);
         if (!maximised)
             app.frame->mdiArea()->tileSubWindows();
         QVERIFY(typingReachesStoryInFront(app));
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(asked, (QStringList{"Untitled:1 / Untitled:1", "Untitled:2 / Untitled:2"}));
         // The shut-down stopped: the child is back at the story she was asked about.
         QVERIFY(frameActiveAgain(app));
-        QCOMPARE(DocumentsInUse(), 3);
+        QCOMPARE(app.documents().count(), 3);
         QCOMPARE(inFront(app), app.doc(1));
         QVERIFY(typingReachesStoryInFront(app));
     }

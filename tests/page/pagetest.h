@@ -3,7 +3,7 @@
 // temporary folder, documents made with a printer of the test's choosing, and
 // reading back PDF files with the poppler tools.
 #include "document/frmdocument.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
@@ -59,8 +59,7 @@ public:
     frmDocument *newDocument(std::unique_ptr<QPrinter> printer)
     {
         m_frame->services().setPrinterDC(std::move(printer));
-        const int slot = NewDocument(RichTextDoc);
-        return slot < 0 ? nullptr : DocSlots[slot].Document.data();
+        return m_frame->documents().find(m_frame->documents().create(DocumentKind::RichText));
     }
 
 private:

@@ -288,7 +288,7 @@ private slots:
 
         PageTest::Frame frame;
         QVERIFY(frame.frame().services().printerDC());
-        frmDocument *doc = DocSlots[0].Document.data();
+        frmDocument *doc = frame.frame().documents().find(0);
         QVERIFY(doc);
         QVERIFY(printItem(*doc)->isEnabled());
         QCOMPARE(doc->page().PageWidth, 11906);

@@ -105,7 +105,7 @@ class TestRecovery : public QObject
     {
         for (const Typed &t : typed) {
             frmDocument *found = nullptr;
-            for (int slot = 0; slot < MaxDocuments; ++slot)
+            for (int slot = 0; slot < DocumentTable::MaxDocuments; ++slot)
                 // The new run's own blank Untitled:1 is the unmodified one.
                 if (app->doc(slot) && app->doc(slot)->Caption() == t.caption && app->doc(slot)->IsModified())
                     found = app->doc(slot);
@@ -153,10 +153,10 @@ private slots:
         QCOMPARE(shown[0].style, Msg::YesNo | Msg::Question);
         // The two recovered, in place of the new run's empty one: no two
         // stories named Untitled:1.
-        QCOMPARE(DocumentsInUse(), 2);
+        QCOMPARE(app->documents().count(), 2);
         checkRecovered(typed);
         // Save puts the story back where it belongs.
-        for (int slot = 0; slot < MaxDocuments; ++slot)
+        for (int slot = 0; slot < DocumentTable::MaxDocuments; ++slot)
             if (app->doc(slot) && !app->doc(slot)->FilePath().isEmpty())
                 app->doc(slot)->SaveDocument();
         QCOMPARE(AppFixture::read(typed[1].path), typed[1].rtf);
@@ -180,7 +180,7 @@ private slots:
         app->start();
         DialogScript::instance().answer(Msg::No);
         app->frame->OfferRecovery();
-        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(app->documents().count(), 1);
         QCOMPARE(snapshotFiles(*app).size(), 4); // kept for later
 
         QAction *item = nullptr;
@@ -202,7 +202,7 @@ private slots:
         item->trigger();
         QVERIFY(DialogScript::instance().shown().value(0).text.startsWith(
             QStringLiteral("Penwhirl has kept this work that was never saved:")));
-        QCOMPARE(DocumentsInUse(), 2); // the empty story of the start gave way
+        QCOMPARE(app->documents().count(), 2); // the empty story of the start gave way
         checkRecovered(typed);
         // Only the new run's own snapshots of the recovered documents remain.
         const QString run = app->frame->recovery()->store().run();
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("There is no unsaved work to recover.")));
         QVERIFY(shown[0].text.contains(QStringLiteral("could not be read")));
-        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(app->documents().count(), 1);
         // At start-up a damaged record alone is not worth a message.
         DialogScript::instance().reset();
         app->frame->OfferRecovery();
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(bank->Words(), words);
         QCOMPARE(bank->CurrentFile(), file);
         QVERIFY(bank->IsModified());
-        QCOMPARE(DocumentsInUse(), 1); // no document window for the list
+        QCOMPARE(app->documents().count(), 1); // no document window for the list
 
         // Closing the last document and throwing the changes away leaves nothing.
         DialogScript::instance().reset();
@@ -351,7 +351,7 @@ private slots:
         DialogScript::instance().answer(Msg::Yes);
         // The empty story of the start gives its place to kept work.
         QCOMPARE(app->frame->recovery()->offer(false), 8);
-        QCOMPARE(DocumentsInUse(), MaxDocuments);
+        QCOMPARE(app->documents().count(), DocumentTable::MaxDocuments);
         QVERIFY(!DialogScript::instance().hadUnscripted()); // no "more than eight" message
         QCOMPARE(app->frame->recovery()->store().found().size(), 1);
     }
@@ -369,7 +369,7 @@ private slots:
             != 0)
             QSKIP("could not mount a tmpfs here");
         {
-            DocumentRecovery recovery(nullptr, small + QStringLiteral("/recovery"));
+            DocumentRecovery recovery(app->documents(), nullptr, small + QStringLiteral("/recovery"));
             QVERIFY(recovery.store().ok());
             frmDocument *document = app->doc(0);
             QTest::keyClicks(document->editor(), QStringLiteral("Short story."));
@@ -448,7 +448,7 @@ private slots:
         DialogScript::instance().answer(Msg::Yes);
         QCOMPARE(app->frame->recovery()->offer(false), 1);
         // In place of the empty story of the start, under its own name.
-        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(app->documents().count(), 1);
         frmDocument *back = app->frame->activeDocument();
         QVERIFY(back);
         QCOMPARE(back->editor()->toPlainText(), QStringLiteral("Lost story."));

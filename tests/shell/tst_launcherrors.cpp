@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QTRY_COMPARE(messageTexts(), QStringList{message.arg(copy.app.dir.path())});
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).constFirst().style, int(Msg::Exclamation));
-        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(copy.app.documents().count(), 1);
     }
 
     // While a dialog is open the running copy cannot open a window: each
@@ -208,7 +208,7 @@ private slots:
                             .arg(file);
         QTRY_COMPARE(messageTexts(), expected);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).constFirst().style, int(Msg::Information));
-        QCOMPARE(DocumentsInUse(), 1);
+        QCOMPARE(copy.app.documents().count(), 1);
     }
 
     // Another user's folder where the program keeps its private one: it

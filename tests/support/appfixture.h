@@ -5,7 +5,7 @@
 #include "document/documentpage.h"
 #include "document/menus.h"
 #include "document/ruler.h"
-#include "frame/docslots.h"
+#include "frame/documenttable.h"
 #include "frame/frmmdi.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
@@ -59,7 +59,8 @@ public:
         return d;
     }
 
-    frmDocument *doc(int slot) const { return slot < DocSlots.size() ? DocSlots[slot].Document.data() : nullptr; }
+    frmDocument *doc(int slot) const { return frame->documents().find(slot); }
+    DocumentTable &documents() const { return frame->documents(); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
