@@ -11,6 +11,7 @@
 #include <functional>
 
 class CommonDialog;
+class Settings;
 class QWidget;
 class RichTextBox;
 
@@ -23,7 +24,8 @@ public:
     static constexpr qint64 SaveFlags = 0x288806; // as OpenFlags, and no read-only file returned
 
     // caption() gives the name the user knows the document by.
-    DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner, std::function<QString()> caption);
+    DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner,
+                 std::function<QString()> caption);
 
     enum class Kind { RichText, PlainText, Unknown };
     // Decided by the whole extension, in any case: "a.rtf" and "b.TXT", but not "c.ttxt".
@@ -80,6 +82,7 @@ private:
 
     RichTextBox &m_editor;
     CommonDialog &m_dialog;
+    const Settings &m_settings; // the folders the file dialogs start in
     QPointer<QWidget> m_owner;
     std::function<QString()> m_caption;
     QString m_filePath;

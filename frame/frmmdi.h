@@ -38,7 +38,6 @@ public:
 
     // Runs the start-up sequence; the first blank document is open afterwards.
     void MDIForm_Load();
-    void ReadSettings();
     void OpenDocumentFile(const QString &Path);
     void ShowOpenDialog();
     // A file named on the command line: opened like a handed-over one, with

@@ -9,8 +9,6 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-std::array<FileLocation, 6> FileLocations;
-
 QString FileLocationCaption(FileLocationRow row)
 {
     switch (row) {

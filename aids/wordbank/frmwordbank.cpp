@@ -49,9 +49,9 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-QString locationPath(FileLocationRow row)
+QString locationPath(const Settings &settings, FileLocationRow row)
 {
-    const QString path = FileLocations[row].path;
+    const QString path = settings.location(row);
     return path.isEmpty() ? FileLocationDefault(row) : path;
 }
 
@@ -65,13 +65,17 @@ QString titleFromPath(const QString &path)
 
 } // namespace
 
-frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor)
+frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+                         std::function<RichTextBox *()> activeEditor)
     : QWidget(frame, Qt::Tool)
     , m_dialog(dialog)
+    , m_settings(settings)
     , m_activeEditor(std::move(activeEditor))
 {
     setObjectName(QStringLiteral("frmWordBank"));
     setWindowTitle(WindowCaption);
+    // The list reads in the default font, larger with big buttons, as the options say now.
+    connect(&settings, &Settings::changed, this, &frmWordBank::ApplyListFont);
 
     m_lstWords = new QListWidget(this);
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
@@ -150,7 +154,7 @@ void frmWordBank::ShowWordBank()
 {
     if (!m_loaded) {
         m_loaded = true;
-        LoadWordBank(locationPath(DefaultWordBankRow));
+        LoadWordBank(locationPath(m_settings, DefaultWordBankRow));
     }
     show();
     raise();
@@ -218,8 +222,8 @@ void frmWordBank::LoadWordBank(const QString &path)
 void frmWordBank::ApplyListFont()
 {
     // The font new stories use; larger with big buttons.
-    QFont font(Settings::DefaultFont);
-    font.setPointSize(Appearance::readingPoints(Settings::DefaultFontSize, Settings::BigButtons));
+    QFont font(m_settings.defaultFont());
+    font.setPointSize(Appearance::readingPoints(m_settings.defaultFontSize(), m_settings.bigButtons()));
     m_lstWords->setFont(font);
 }
 
@@ -320,7 +324,7 @@ void frmWordBank::SayWord(const QString &entry)
         return;
     if (!m_speech) {
         m_speech = new SpeechEngine(this);
-        m_speech->setRate(Settings::SpeechRate);
+        m_speech->setRate(m_settings.speechRate());
     }
     m_speech->say(entry);
 }
@@ -409,7 +413,7 @@ void frmWordBank::OpenWordBank()
                          CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                              | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
                              | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         locationPath(OpenWordBankRow), QString(), this);
+                         locationPath(m_settings, OpenWordBankRow), QString(), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowOpen())
@@ -433,7 +437,7 @@ bool frmWordBank::SaveWordBankAs()
                          CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                              | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_NOREADONLYRETURN
                              | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         locationPath(SaveWordBankRow), QStringLiteral("TXT"), this);
+                         locationPath(m_settings, SaveWordBankRow), QStringLiteral("TXT"), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowSave())

@@ -14,6 +14,7 @@
 #include <functional>
 
 class CommonDialog;
+class Settings;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -30,9 +31,11 @@ public:
         ProgramExit,        // Yes, No and Cancel; Cancel stops the exit
     };
 
-    // frame: the window it floats over; activeEditor: the active document's
-    // editor at the moment of use (null when there is none).
-    frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor);
+    // frame: the window it floats over; settings: the user's, followed while
+    // the window is open; activeEditor: the active document's editor at the
+    // moment of use (null when there is none).
+    frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+                std::function<RichTextBox *()> activeEditor);
 
     // Shows the window (Tools > Word Bank, the "wordbank" button). The first
     // time it loads the default word bank.
@@ -101,6 +104,7 @@ private:
     void fitTitle();
 
     CommonDialog &m_dialog;
+    const Settings &m_settings;
     SpeechEngine *m_speech = nullptr;
     std::function<RichTextBox *()> m_activeEditor;
     WordCollation m_collation;

@@ -8,6 +8,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 #include "services/filelocations.h"
+#include "services/settings.h"
 #include "services/resstring.h"
 
 #include <QClipboard>
@@ -36,12 +37,12 @@ void putOnClipboard(const PictureFiles::Picture &picture)
 
 } // namespace
 
-bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
+bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner)
 {
     try {
-        const FileLocation &location = FileLocations[InsertPictureRow];
-        const QString title = location.caption.isEmpty() ? FileLocationCaption(InsertPictureRow) : location.caption;
-        const QString folder = location.path.isEmpty() ? FileLocationDefault(InsertPictureRow) : location.path;
+        const QString title = FileLocationCaption(InsertPictureRow);
+        const QString stored = settings.location(InsertPictureRow);
+        const QString folder = stored.isEmpty() ? FileLocationDefault(InsertPictureRow) : stored;
         dialog.PrepareFile(title, ResString(ResPictureFiles) + QLatin1String(PicturePatterns),
                            CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
                                | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST

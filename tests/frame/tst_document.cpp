@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(save.filter, QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"));
         QCOMPARE(save.defaultExt, QStringLiteral("RTF"));
         QCOMPARE(save.flags, qint64(0x288806));
-        QCOMPARE(save.initDir, FileLocations[SaveDocumentRow].path);
+        QCOMPARE(save.initDir, app.frame->services().settings().location(SaveDocumentRow));
         // The cancel ended it: one dialog, nothing changed.
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(exp.title, QStringLiteral("Export Text"));
         QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));
         QCOMPARE(exp.defaultExt, QStringLiteral("TXT"));
-        QCOMPARE(exp.initDir, FileLocations[SaveDocumentRow].path);
+        QCOMPARE(exp.initDir, app.frame->services().settings().location(SaveDocumentRow));
         QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
         QCOMPARE(app.doc(0)->FilePath(), story);

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(open.filter, QStringLiteral("All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt"));
         QCOMPARE(open.filterIndex, 1);
         QCOMPARE(open.flags, qint64(2627590));
-        QCOMPARE(open.initDir, FileLocations[OpenDocumentRow].path);
+        QCOMPARE(open.initDir, app.frame->services().settings().location(OpenDocumentRow));
 
         if (docType == 0) {
             QCOMPARE(DocSlots.size(), 1);

@@ -24,7 +24,6 @@ QString storedPassword()
 void storePassword(const QString &plain)
 {
     RegWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
-    ReadSettings();
 }
 
 QString machineHive()
@@ -126,7 +125,7 @@ private slots:
         QFETCH(bool, incorrect);
         if (incorrect)
             DialogScript::instance().answer(Msg::OK);
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         frmPassword *gate = OpenPasswordGate();
         QVERIFY(gate);
         QVERIFY(gate->isModal());
@@ -197,7 +196,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         auto *box = control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword"));
         QVERIFY(box);
         box->activateWindow();
@@ -240,7 +239,7 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
         QVERIFY(!stored.contains(EncodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
-        QCOMPARE(f->readSettingsRuns, 1);
+        QCOMPARE(f->settingsChanges, 1);
 
         QVERIFY(gateAccepts(QStringLiteral("NEWPASS")));
         QVERIFY(gateAccepts(QStringLiteral("newPass")));
@@ -453,7 +452,7 @@ private slots:
     // The gate's box tells too.
     void gateTellsWhatItLeftOut()
     {
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         frmPassword *gate = OpenPasswordGate();
         QVERIFY(gate);
         QTest::keyClicks(control<QLineEdit>(gate, QStringLiteral("txtPassword")), QStringLiteral("mirabel "));
@@ -503,7 +502,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(1)"))->text(), QString());
         QCOMPARE(storedPassword(), before);
         QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
-        QCOMPARE(f->readSettingsRuns, 0);
+        QCOMPARE(f->settingsChanges, 0);
     }
 
     void emptyBoxesSetTheDefault_data()
@@ -596,7 +595,7 @@ private slots:
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
                  int(frmOptions::PasswordPage));
-        QCOMPARE(f->readSettingsRuns, 0);
+        QCOMPARE(f->settingsChanges, 0);
         QCOMPARE(storedPassword(), before);
         QVERIFY(gateAccepts(QStringLiteral("oldpass")));
     }
