@@ -5,6 +5,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 #include "services/filelocations.h"
+#include "services/settings.h"
 #include "services/resstring.h"
 #include "services/stringids.h"
 
@@ -15,11 +16,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner,
+DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner,
                            std::function<QString()> caption)
     : QObject(owner)
     , m_editor(editor)
     , m_dialog(dialog)
+    , m_settings(settings)
     , m_owner(owner)
     , m_caption(std::move(caption))
 {
@@ -89,9 +91,9 @@ void DocumentFile::OpenIntoWindow()
             return;
         if (answer == Msg::Yes && IsModified())
             return;
-        const FileLocation &location = FileLocations[OpenDocumentRow];
-        m_dialog.PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
-                             !m_filePath.isEmpty() ? m_filePath : location.path, QString(), m_owner);
+        m_dialog.PrepareFile(FileLocationCaption(OpenDocumentRow), ResString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
+                             !m_filePath.isEmpty() ? m_filePath : m_settings.location(OpenDocumentRow), QString(),
+                             m_owner);
         if (!m_dialog.ShowOpen())
             return;
         const QString chosen = m_dialog.FileName;
@@ -205,7 +207,7 @@ bool DocumentFile::SaveDocumentAs()
 {
     try {
         m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), CommonDialog::SaveFileFlags,
-                             !m_filePath.isEmpty() ? m_filePath : FileLocations[SaveDocumentRow].path,
+                             !m_filePath.isEmpty() ? m_filePath : m_settings.location(SaveDocumentRow),
                              QStringLiteral("RTF"), m_owner);
         // A story never saved is offered a name made of its first words.
         if (m_filePath.isEmpty())
@@ -229,7 +231,7 @@ void DocumentFile::ExportText()
 {
     try {
         m_dialog.PrepareFile(ResString(StringId::ExportTitle), ResString(StringId::ExportFilter), CommonDialog::SaveFileFlags,
-                             FileLocations[SaveDocumentRow].path, QStringLiteral("TXT"), m_owner);
+                             m_settings.location(SaveDocumentRow), QStringLiteral("TXT"), m_owner);
         if (!m_dialog.ShowSave())
             return;
         // A failed export is told (by writeFile): silence would look like success.

@@ -12,6 +12,7 @@
 #include <functional>
 
 class CommonDialog;
+class Settings;
 class QWidget;
 class RichTextBox;
 
@@ -20,7 +21,8 @@ class DocumentFile : public QObject
     Q_OBJECT
 public:
     // caption() gives the name the user knows the document by.
-    DocumentFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner, std::function<QString()> caption);
+    DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner,
+                 std::function<QString()> caption);
 
     enum class Kind { RichText, PlainText, Unknown };
     // Decided by the whole extension, in any case: "a.rtf" and "b.TXT", but not "c.ttxt".
@@ -77,6 +79,7 @@ private:
 
     RichTextBox &m_editor;
     CommonDialog &m_dialog;
+    const Settings &m_settings; // the folders the file dialogs start in
     QPointer<QWidget> m_owner;
     std::function<QString()> m_caption;
     QString m_filePath;

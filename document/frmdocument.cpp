@@ -77,22 +77,20 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     m_menus = new DocumentMenus(*m_actions, this);
     m_toolbar = new DocumentToolbar(m_toolbarWidget, *m_actions, this);
     m_status = new DocumentStatusBar(m_statusWidget, this);
-    m_file = new DocumentFile(*m_editor, services.commonDialog(), this, [this] { return Caption(); });
+    m_file = new DocumentFile(*m_editor, services.commonDialog(), services.settings(), this,
+                              [this] { return Caption(); });
     connect(m_file, &DocumentFile::fileNameChanged, this, &frmDocument::showFileName);
 
     m_speech = new SpeechEngine(this);
-    m_speech->setRate(Settings::SpeechRate);
-    m_typingSpeech = new TypingSpeech(*m_editor, *m_speech, this);
+    m_speech->setRate(services.settings().speechRate());
+    m_typingSpeech = new TypingSpeech(*m_editor, *m_speech, services.settings(), this);
     m_readAloud = new ReadAloud(*m_editor, *m_speech, this);
     connect(m_readAloud, &ReadAloud::readingChanged, this, &frmDocument::showReading);
     connect(m_speech, &SpeechEngine::soundUnavailable, this, &frmDocument::tellNoSound);
-    m_prediction = new WordPrediction(*m_editor, *m_speech, this);
+    m_prediction = new WordPrediction(*m_editor, *m_speech, services.settings(), this);
     connect(m_readAloud, &ReadAloud::readingChanged, m_prediction, &WordPrediction::setPaused);
-    // Another window may have switched speaking as you type or prediction on or off.
-    connect(m_menus->menuOf(Command::SpeakAsYouType), &QMenu::aboutToShow, this, [this] {
-        m_actions->action(Command::SpeakAsYouType)->setChecked(Settings::SpeakAsYouType);
-        m_actions->action(Command::WordPrediction)->setChecked(Settings::WordPrediction);
-    });
+    // The options, or another window, may change the settings while this one is open.
+    connect(&services.settings(), &Settings::changed, this, &frmDocument::followSettings);
 
     auto *keys = new DocumentKeys(m_editor, this);
     connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
@@ -118,20 +116,19 @@ frmDocument::~frmDocument()
 void frmDocument::Form_Load()
 {
     bool printable = false;
-    m_page = PageSetup::SetupPage(*m_editor, m_services.printerDC(), &printable);
+    m_page = PageSetup::SetupPage(*m_editor, m_services.printerDC(), m_services.settings(), &printable);
     m_actions->action(Command::Print)->setEnabled(printable);
     m_ruler->setPageGeometry(m_page);
     m_pageView->setPageGeometry(m_page);
     m_editor->SetModify(false);
     m_toolbar->Setup(m_services.toolbarImages());
-    m_toolbar->setBigButtons(Settings::BigButtons);
+    m_toolbar->setBigButtons(m_services.settings().bigButtons());
     m_status->setPicture(5, QIcon(QStringLiteral(":/bitmaps/202.svg")));
     m_status->setPicture(6, QIcon(QStringLiteral(":/bitmaps/201.svg")));
     m_ruler->setHeightTwips(RulerHeightTwips);
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
-    ShowRuler(Settings::ViewRuler);
-    m_actions->action(Command::SpeakAsYouType)->setChecked(Settings::SpeakAsYouType);
-    m_actions->action(Command::WordPrediction)->setChecked(Settings::WordPrediction);
+    ShowRuler(m_services.settings().viewRuler());
+    followSettings();
     txtRich_SelChange();
     // Clip art is offered only where a collection is installed.
     m_actions->action(Command::Clipart)->setVisible(ClipArtInstalled());
@@ -140,6 +137,15 @@ void frmDocument::Form_Load()
 void frmDocument::enableRequests() { m_actions->enableRequests(); }
 
 void frmDocument::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
+
+void frmDocument::followSettings()
+{
+    const Settings &settings = m_services.settings();
+    if (m_toolbar->bigButtons() != settings.bigButtons())
+        setBigButtons(settings.bigButtons());
+    m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());
+    m_actions->action(Command::WordPrediction)->setChecked(settings.wordPrediction());
+}
 
 QString frmDocument::Caption() const { return windowTitle(); }
 
@@ -206,12 +212,16 @@ void frmDocument::ToggleReadAloud()
 
 void frmDocument::ToggleSpeakAsYouType()
 {
-    SaveSpeakAsYouType(m_actions->action(Command::SpeakAsYouType)->isChecked());
+    Settings &settings = m_services.settings();
+    settings.setSpeakAsYouType(m_actions->action(Command::SpeakAsYouType)->isChecked());
+    settings.save();
 }
 
 void frmDocument::ToggleWordPrediction()
 {
-    SaveWordPrediction(m_actions->action(Command::WordPrediction)->isChecked());
+    Settings &settings = m_services.settings();
+    settings.setWordPrediction(m_actions->action(Command::WordPrediction)->isChecked());
+    settings.save();
     m_prediction->update();
 }
 
@@ -317,13 +327,13 @@ void frmDocument::InsertDateTime()
     dialog.exec();
 }
 
-void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), this); }
+void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), m_services.settings(), this); }
 
 void frmDocument::InsertClipart()
 {
     ClipArtGalleryOptions options;
     options.askTeacher = m_services.teacherGate();
-    options.bigText = Settings::BigButtons;
+    options.bigText = m_services.settings().bigButtons();
     InsertClipArt(*m_editor, this, QString(), options);
 }
 

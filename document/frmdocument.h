@@ -45,6 +45,8 @@ public:
     QToolBar *toolbar() const { return m_toolbarWidget; }
     // Big toolbar buttons with captions (the "Big Buttons" setting), or the usual ones.
     void setBigButtons(bool on);
+    // Shows the settings as they are now (big buttons, the Tools menu's toggles).
+    void followSettings();
     Ruler *ruler() const { return m_ruler; }
     QStatusBar *statusBar() const { return m_statusWidget; }
     DocumentActions *actions() const { return m_actions; }

@@ -97,7 +97,7 @@ bool FitPage(const PrinterMetrics &printer, PageGeometry &page)
     return true;
 }
 
-PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, bool *printable)
+PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, const Settings &settings, bool *printable)
 {
     PageGeometry page; // A4 portrait with 1.5 cm margins
     const bool usable = SetupWysiwyg(ed, printer, page);
@@ -110,10 +110,10 @@ PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, bool *printable)
     ed.setSelHangingIndent(0);
     ed.setSelRightIndent(0);
     ed.setBulletIndent(BulletIndent);
-    ed.setFontName(Settings::DefaultFont);
-    ed.setFontSize(Settings::DefaultFontSize);
-    ed.setSelFontName(Settings::DefaultFont);
-    ed.setSelFontSize(Settings::DefaultFontSize);
+    ed.setFontName(settings.defaultFont());
+    ed.setFontSize(settings.defaultFontSize());
+    ed.setSelFontName(settings.defaultFont());
+    ed.setSelFontSize(settings.defaultFontSize());
     // The set-up is the blank page itself, not an edit the child can undo.
     ed.document()->clearUndoRedoStacks();
     return page;

@@ -7,6 +7,7 @@
 
 class QPrinter;
 class RichTextBox;
+class Settings;
 
 namespace PageSetup {
 
@@ -35,7 +36,7 @@ bool FitPage(const PrinterMetrics &printer, PageGeometry &page);
 // A new document's page: A4 fitted to the printer (null: none installed),
 // the editor laid out for it, the default font and the first paragraph's
 // indents. Returns the page; printable tells whether the printer is usable.
-PageGeometry SetupPage(RichTextBox &editor, QPrinter *printer, bool *printable);
+PageGeometry SetupPage(RichTextBox &editor, QPrinter *printer, const Settings &settings, bool *printable);
 
 // Fits the page to the printer (none: the page stands) and lays the editor
 // out for it. The page is updated in place; true when a usable printer exists.

@@ -18,7 +18,7 @@ int DocumentTable::create(DocumentKind kind)
 {
     const int index = take(kind);
     if (index < 0) {
-        MsgBox(QStringLiteral("You cannot have more than eight documents open at once.\r\n"
+        MsgBox(QStringLiteral("You cannot have more than eight documents open at once.\n"
                               "You need to close an open document first."),
                Msg::Exclamation);
         return -1;

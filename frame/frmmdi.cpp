@@ -68,6 +68,12 @@ frmMDI::frmMDI()
     // The engine's own Options... and Dictionaries... change what the
     // options dialog guards: the same password opens them.
     SetSpellingSettingsGate([](QWidget *parent) { return AskForTeacherPassword(parent); });
+    // Big buttons change the whole program's lettering at once; the windows
+    // follow the rest of the settings themselves.
+    connect(&m_services.settings(), &Settings::changed, this, [this] {
+        Appearance::applyInterfaceFont(m_services.settings().bigButtons());
+        SetSpellingVoiceRate(m_services.settings().speechRate());
+    });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         frmDocument *document = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
         showMenusFor(document);
@@ -180,7 +186,7 @@ void frmMDI::showDocument(frmDocument *document)
     // A comfortable first size: the page's width and most of the frame's height.
     const int pageWidth = int(std::lround(Units::twipsToPixels(document->page().PageWidth)));
     sub->resize(qMin(pageWidth + 40, m_mdiArea->width()), qMax(300, m_mdiArea->height() * 4 / 5));
-    if (Settings::DocMaximised)
+    if (m_services.settings().docMaximised())
         sub->showMaximized();
     else
         sub->show();
@@ -210,7 +216,7 @@ frmWordBank *frmMDI::wordBank() const { return m_wordBank; }
 void frmMDI::ShowWordBank()
 {
     if (!m_wordBank) {
-        m_wordBank = new frmWordBank(this, commonDialog(), [this] { return activeEditor(); });
+        m_wordBank = new frmWordBank(this, commonDialog(), m_services.settings(), [this] { return activeEditor(); });
         // The word bank's words are spelt right, whatever the dictionary says.
         connect(m_wordBank, &frmWordBank::wordsChanged, this, [this] { shareWordBankWords(m_wordBank->Words()); });
         connect(m_wordBank, &QObject::destroyed, this, [this] { shareWordBankWords({}); });
@@ -255,7 +261,7 @@ void frmMDI::unloadWordBank()
 
 void frmMDI::ShowOptions()
 {
-    ::ShowOptions(this, commonDialog(), [this] { ReadSettings(); });
+    ::ShowOptions(this, commonDialog(), m_services.settings());
 }
 
 void frmMDI::ShowAbout()
@@ -296,7 +302,7 @@ void frmMDI::MDIForm_Load()
     commonDialog().InitDir = QDir::currentPath();
     SeedUserSettings();
     m_services.openPrinterDC();
-    ReadSettings();
+    m_services.settings().read();
     m_services.loadToolbarImages();
     if (!m_recovery) {
         m_recovery = new DocumentRecovery(*m_documents, this);
@@ -306,17 +312,6 @@ void frmMDI::MDIForm_Load()
         });
     }
     m_documents->create(DocumentKind::RichText);
-}
-
-void frmMDI::ReadSettings()
-{
-    ::ReadSettings();
-    // Big buttons change the open windows at once, not only the new ones.
-    Appearance::applyInterfaceFont(Settings::BigButtons);
-    for (frmDocument *document : m_documents->documents())
-        document->setBigButtons(Settings::BigButtons);
-    if (m_wordBank)
-        m_wordBank->ApplyListFont();
 }
 
 bool frmMDI::MDIForm_QueryUnload()
@@ -411,9 +406,9 @@ DocumentFileIo::Result frmMDI::OpenDocumentFile(const QString &path)
 void frmMDI::ShowOpenDialog()
 {
     try {
-        const FileLocation &location = FileLocations[OpenDocumentRow];
-        commonDialog().PrepareFile(location.caption, ResString(StringId::OpenDocumentFilter),
-                                   CommonDialog::OpenFileFlags, location.path, QString(), this);
+        commonDialog().PrepareFile(FileLocationCaption(OpenDocumentRow), ResString(StringId::OpenDocumentFilter),
+                                   CommonDialog::OpenFileFlags, m_services.settings().location(OpenDocumentRow),
+                                   QString(), this);
         if (!commonDialog().ShowOpen())
             return;
         const QString chosen = commonDialog().FileName;

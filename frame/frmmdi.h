@@ -42,7 +42,6 @@ public:
 
     // Runs the start-up sequence; the first blank document is open afterwards.
     void MDIForm_Load();
-    void ReadSettings();
     // Opens an RTF or text file in a new document window (any other file is
     // left alone). A file that can't be read leaves no window behind, and the
     // result says what was wrong. Raises RuntimeError 402 while a modal

@@ -76,10 +76,10 @@ void tellOptions(const QString &text, int style = Msg::Exclamation)
 
 } // namespace
 
-frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings)
+frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
     : QDialog(frame)
     , m_dialog(dialog)
-    , m_readSettings(std::move(readSettings))
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(Caption());
@@ -251,21 +251,21 @@ void frmOptions::Form_Load()
     for (int size = 8; size <= 24; size += 2)
         m_cmbFont[1]->addItem(QStringLiteral("%1pt").arg(size));
 
-    m_chkRuler->setChecked(Settings::ViewRuler);
-    m_chkMaximised->setChecked(Settings::DocMaximised);
-    m_chkBigButtons->setChecked(Settings::BigButtons);
+    m_chkRuler->setChecked(m_settings.viewRuler());
+    m_chkMaximised->setChecked(m_settings.docMaximised());
+    m_chkBigButtons->setChecked(m_settings.bigButtons());
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
         box->setCurrentIndex(box->findText(text));
         box->setEditText(text);
     };
-    showText(m_cmbFont[0], Settings::DefaultFont);
-    showText(m_cmbFont[1], QStringLiteral("%1pt").arg(Settings::DefaultFontSize));
+    showText(m_cmbFont[0], m_settings.defaultFont());
+    showText(m_cmbFont[1], QStringLiteral("%1pt").arg(m_settings.defaultFontSize()));
 
     m_locationPaths.clear();
-    for (const FileLocation &location : FileLocations)
-        m_locationPaths.append(location.path);
+    for (int row = 0; row < FileLocationCount; ++row)
+        m_locationPaths.append(m_settings.location(FileLocationRow(row)));
 
     m_lblPassword[2]->setText(QStringLiteral("To change your password click on the Change Password button."));
 
@@ -297,8 +297,8 @@ void frmOptions::FillFileLocations()
     const QFontMetrics metrics(m_lstFileLocations->font());
     const int width = ListWidth - 2 * m_lstFileLocations->frameWidth() - LocationListDelegate::tabStop(metrics)
         - ListPadding;
-    for (int row = 0; row < int(FileLocations.size()) && row < m_locationPaths.size(); ++row) {
-        auto *item = new QListWidgetItem(FileLocations[row].caption + QLatin1Char('\t')
+    for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row) {
+        auto *item = new QListWidgetItem(FileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')
                                          + CompactPath(m_lstFileLocations, m_locationPaths.at(row), width));
         item->setToolTip(m_locationPaths.at(row));
         m_lstFileLocations->insertItem(row, item);
@@ -361,7 +361,7 @@ void frmOptions::ModifyFileLocation()
     constexpr qint64 flags = CommonDialog::OFN_OVERWRITEPROMPT | CommonDialog::OFN_HIDEREADONLY
         | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST | CommonDialog::OFN_EXPLORER
         | CommonDialog::OFN_LONGNAMES;
-    m_dialog.PrepareFile(FileLocations[row].caption, pattern + QLatin1Char('|') + pattern, flags,
+    m_dialog.PrepareFile(FileLocationCaption(FileLocationRow(row)), pattern + QLatin1Char('|') + pattern, flags,
                          exists ? current : QString(), QString(), this);
     m_dialog.CancelError = false;
     // A cancelled dialog leaves the row as it was.
@@ -456,7 +456,7 @@ bool frmOptions::ValuesFitStore()
             m_lstFileLocations->setCurrentRow(row);
             tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\n"
                                        "Please choose a folder with a shorter path.")
-                            .arg(FileLocations[row].caption));
+                            .arg(FileLocationCaption(FileLocationRow(row))));
             return false;
         }
     }
@@ -465,33 +465,22 @@ bool frmOptions::ValuesFitStore()
 
 bool frmOptions::SaveValues()
 {
-    QList<RegValue> values = {
-        {QStringLiteral("Default Font"), PlainFontFamily(m_cmbFont[0]->currentText())},
-        {QStringLiteral("Font Size"), m_cmbFont[1]->currentText()},
-        {QStringLiteral("View Ruler"), BoolToYesNo(m_chkRuler->isChecked())},
-        {QStringLiteral("Doc Maximised"), BoolToYesNo(m_chkMaximised->isChecked())},
-        {QStringLiteral("Big Buttons"), BoolToYesNo(m_chkBigButtons->isChecked())},
-    };
-    for (int row = 0; row < m_locationPaths.size(); ++row)
-        values.append({FileLocations[row].caption, m_locationPaths.at(row)});
-    for (const RegValue &value : values)
-        RegWriteString(value.name, value.text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
+    m_settings.setDefaultFont(PlainFontFamily(m_cmbFont[0]->currentText()));
+    m_settings.setDefaultFontSize(m_cmbFont[1]->currentText());
+    m_settings.setViewRuler(m_chkRuler->isChecked());
+    m_settings.setDocMaximised(m_chkMaximised->isChecked());
+    m_settings.setBigButtons(m_chkBigButtons->isChecked());
+    for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
+        m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
+    if (m_settings.save())
+        return true;
 
-    // The store drops writes it cannot make; tell the user rather than
-    // pretend the options were saved.
-    const QList<RegValue> stored = RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey);
-    for (const RegValue &value : values) {
-        const auto found = std::find_if(stored.cbegin(), stored.cend(), [&](const RegValue &s) {
-            return s.name.compare(value.name, Qt::CaseInsensitive) == 0;
-        });
-        if (found == stored.cend() || found->text != value.text) {
-            tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\n"
-                                       "Please ask the administrator to check that your settings file can be "
-                                       "written."));
-            return false;
-        }
-    }
-    return true;
+    // Tell the user rather than pretend the options were saved.
+    m_settings.revert();
+    tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\n"
+                               "Please ask the administrator to check that your settings file can be "
+                               "written."));
+    return false;
 }
 
 void frmOptions::SaveSpellingOptions()
@@ -521,8 +510,6 @@ void frmOptions::cmdOK_Click()
     if (!SaveValues())
         return;
     SaveSpellingOptions();
-    if (m_readSettings)
-        m_readSettings();
     emit optionsSaved();
     accept();
 }

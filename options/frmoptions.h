@@ -1,11 +1,10 @@
 #pragma once
 // The options dialog: defaults for new documents, the file locations, the
 // spelling options and the password. Modeless; nothing is stored before OK,
-// which writes every value, sets the spelling engine's options and then runs
-// the readSettings it was given so that new documents take the new defaults.
+// which saves every value through the settings (whose changed() tells the
+// windows) and sets the spelling engine's options.
 #include <QDialog>
 #include <QStringList>
-#include <functional>
 
 class CommonDialog;
 class PasswordBox;
@@ -15,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class Settings;
 
 class frmOptions : public QDialog
 {
@@ -23,7 +23,7 @@ public:
     enum Page { AppearancePage = 0, FileLocationsPage, SpellingPage, PasswordPage };
     static constexpr int SpellingBoxes = 7;
 
-    frmOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings);
+    frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings);
 
     static QString Caption() { return QStringLiteral("Options"); }
 
@@ -41,7 +41,7 @@ public:
     void ModifyFileLocation();
 
 signals:
-    // OK stored the options (after readSettings ran).
+    // OK stored the options (and the settings told the windows).
     void optionsSaved();
 
 protected:
@@ -64,7 +64,7 @@ private:
     void SaveSpellingOptions();
 
     CommonDialog &m_dialog;
-    std::function<void()> m_readSettings;
+    Settings &m_settings;
     QStringList m_locationPaths;
 
     QTabWidget *m_tabOptions = nullptr;

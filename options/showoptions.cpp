@@ -15,7 +15,7 @@ void bringToFront(QWidget *window)
 }
 } // namespace
 
-void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> readSettings)
+void ShowOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
 {
     if (theOptions) {
         bringToFront(theOptions);
@@ -30,8 +30,8 @@ void ShowOptions(QWidget *frame, CommonDialog &dialog, std::function<void()> rea
     gate->setWindowModality(Qt::ApplicationModal);
     theGate = gate;
     QObject::connect(gate, &QDialog::finished, gate, [] { theGate.clear(); });
-    QObject::connect(gate, &QDialog::accepted, gate, [frame, &dialog, readSettings = std::move(readSettings)] {
-        auto *options = new frmOptions(frame, dialog, readSettings);
+    QObject::connect(gate, &QDialog::accepted, gate, [frame, &dialog, &settings] {
+        auto *options = new frmOptions(frame, dialog, settings);
         options->setAttribute(Qt::WA_DeleteOnClose);
         theOptions = options;
         options->show();

@@ -9,8 +9,6 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-std::array<FileLocation, 6> FileLocations;
-
 QString FileLocationCaption(FileLocationRow row)
 {
     switch (row) {
@@ -42,12 +40,6 @@ QString FileLocationDefault(FileLocationRow row)
     }
     }
     return QString();
-}
-
-QString fileLocationPath(FileLocationRow row)
-{
-    const QString path = FileLocations[row].path;
-    return path.isEmpty() ? FileLocationDefault(row) : path;
 }
 
 QString titleFromPath(const QString &path)

@@ -1,15 +1,8 @@
 #pragma once
 // The six folders (one a file) that the program's file dialogs start from.
 #include <QString>
-#include <array>
 
 class QWidget;
-
-struct FileLocation
-{
-    QString caption; // also the name of the stored value, and some dialogs' title
-    QString path;
-};
 
 enum FileLocationRow {
     OpenDocumentRow = 0,
@@ -20,13 +13,12 @@ enum FileLocationRow {
     InsertPictureRow
 };
 
-extern std::array<FileLocation, 6> FileLocations; // filled by ReadSettings
+constexpr int FileLocationCount = 6;
 
+// The row's caption: also the name its path is stored under, and some dialogs' title.
 QString FileLocationCaption(FileLocationRow row);
 // The row's path when none is stored; the document rows ask DocumentsFolder.
 QString FileLocationDefault(FileLocationRow row);
-// The row's stored path, or its default when none is stored.
-QString fileLocationPath(FileLocationRow row);
 
 // The file's name without its folder and its extension, as windows show it
 // ("Story" for "/home/ann/Story.rtf", "my.story" for "my.story.rtf"). A name

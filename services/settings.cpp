@@ -5,19 +5,45 @@
 #include "platform/registry/registry.h"
 #include "platform/speech/speechengine.h"
 
+#include <algorithm>
 #include <limits>
 
-namespace Settings {
-QString StoredPassword;
-QString DefaultFont;
-int DefaultFontSize = 0;
-bool ViewRuler = false;
-bool DocMaximised = false;
-bool BigButtons = false;
-int SpeechRate = SpeechEngine::DefaultRate;
-bool SpeakAsYouType = false;
-bool WordPrediction = false;
-} // namespace Settings
+namespace {
+struct StoredValue
+{
+    Settings::Value value;
+    const char *name;
+    bool speech; // under SpeechKey rather than the program's own key
+};
+
+// Every value's stored name, in the order an options save writes them.
+constexpr StoredValue StoredValues[Settings::ValueCount] = {
+    {Settings::Value::DefaultFont, "Default Font", false},
+    {Settings::Value::FontSize, "Font Size", false},
+    {Settings::Value::ViewRuler, "View Ruler", false},
+    {Settings::Value::DocMaximised, "Doc Maximised", false},
+    {Settings::Value::BigButtons, "Big Buttons", false},
+    {Settings::Value::OpenDocument, nullptr, false}, // the file locations are stored under their captions
+    {Settings::Value::SaveDocument, nullptr, false},
+    {Settings::Value::OpenWordBank, nullptr, false},
+    {Settings::Value::DefaultWordBank, nullptr, false},
+    {Settings::Value::SaveWordBank, nullptr, false},
+    {Settings::Value::InsertPicture, nullptr, false},
+    {Settings::Value::WordPrediction, "Word Prediction", false},
+    {Settings::Value::SpeechRate, "Rate", true},
+    {Settings::Value::SpeakAsYouType, "Speak As You Type", true},
+};
+constexpr bool tableInOrder()
+{
+    for (int i = 0; i < Settings::ValueCount; ++i)
+        if (int(StoredValues[i].value) != i)
+            return false;
+    return true;
+}
+static_assert(tableInOrder(), "one row a value, in the order of Settings::Value");
+
+const QString PasswordName = QStringLiteral("Password");
+} // namespace
 
 QString BoolToYesNo(bool value)
 {
@@ -83,18 +109,6 @@ QString EncodePassword(const QString &plain)
     return encoded;
 }
 
-void SaveSpeakAsYouType(bool on)
-{
-    Settings::SpeakAsYouType = on;
-    RegWriteString(QStringLiteral("Speak As You Type"), BoolToYesNo(on), Registry::HKEY_CURRENT_USER, SpeechKey);
-}
-
-void SaveWordPrediction(bool on)
-{
-    Settings::WordPrediction = on;
-    RegWriteString(QStringLiteral("Word Prediction"), BoolToYesNo(on), Registry::HKEY_CURRENT_USER, PenwhirlKey);
-}
-
 void SeedUserSettings()
 {
     // The speech settings sit in a key of their own; a school presets them
@@ -106,43 +120,133 @@ void SeedUserSettings()
     }
 }
 
-void ReadSettings()
+Settings::Settings(QObject *parent) : QObject(parent)
+{
+    // Before the first read, what a user who never chose anything gets.
+    m_current[int(Value::DefaultFont)] = QStringLiteral("Arial");
+    m_current[int(Value::FontSize)] = QStringLiteral("12");
+    m_current[int(Value::ViewRuler)] = BoolToYesNo(true);
+    m_current[int(Value::DocMaximised)] = BoolToYesNo(true);
+    m_current[int(Value::BigButtons)] = BoolToYesNo(false);
+    m_current[int(Value::WordPrediction)] = BoolToYesNo(false);
+    m_current[int(Value::SpeakAsYouType)] = BoolToYesNo(false);
+    m_stored = m_current;
+}
+
+QString Settings::storedName(Value value)
+{
+    if (value >= Value::OpenDocument && value <= Value::InsertPicture)
+        return FileLocationCaption(FileLocationRow(int(value) - int(Value::OpenDocument)));
+    return QString::fromLatin1(StoredValues[int(value)].name);
+}
+
+QString Settings::storeKey(Value value)
+{
+    return StoredValues[int(value)].speech ? SpeechKey : PenwhirlKey;
+}
+
+void Settings::read()
 {
     using Registry::HKEY_CURRENT_USER;
-    Settings::StoredPassword = RegReadString(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE,
-                                             PenwhirlKey, QString());
-    if (Settings::StoredPassword.isEmpty())
-        Settings::StoredPassword = EncodePassword(DefaultPassword);
+    const auto stored = [](Value value, const QString &fallback) {
+        return RegReadString(storedName(value), HKEY_CURRENT_USER, storeKey(value), fallback);
+    };
+    m_storedPassword = RegReadString(PasswordName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey, QString());
+    if (m_storedPassword.isEmpty())
+        m_storedPassword = EncodePassword(DefaultPassword);
     // Older versions could store a foundry tag with the family.
-    Settings::DefaultFont = PlainFontFamily(
-        RegReadString(QStringLiteral("Default Font"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("Arial")));
-    Settings::DefaultFontSize = FontSizeFromText(
-        RegReadString(QStringLiteral("Font Size"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("12")));
-    Settings::ViewRuler = YesNoToBool(
-        RegReadString(QStringLiteral("View Ruler"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
-    Settings::DocMaximised = YesNoToBool(
-        RegReadString(QStringLiteral("Doc Maximised"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("yes")));
-    Settings::BigButtons = YesNoToBool(
-        RegReadString(QStringLiteral("Big Buttons"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("no")));
+    m_current[int(Value::DefaultFont)] = PlainFontFamily(stored(Value::DefaultFont, QStringLiteral("Arial")));
+    m_current[int(Value::FontSize)] = stored(Value::FontSize, QStringLiteral("12"));
+    m_current[int(Value::ViewRuler)] = stored(Value::ViewRuler, QStringLiteral("yes"));
+    m_current[int(Value::DocMaximised)] = stored(Value::DocMaximised, QStringLiteral("yes"));
+    m_current[int(Value::BigButtons)] = stored(Value::BigButtons, QStringLiteral("no"));
+    m_current[int(Value::SpeechRate)] = stored(Value::SpeechRate, QString());
+    m_current[int(Value::SpeakAsYouType)] = stored(Value::SpeakAsYouType, QStringLiteral("no"));
+    m_current[int(Value::WordPrediction)] = stored(Value::WordPrediction, QStringLiteral("no"));
 
-    bool rateRead = false;
-    const int rate = RegReadString(QStringLiteral("Rate"), HKEY_CURRENT_USER, SpeechKey, QString())
-                         .trimmed().toInt(&rateRead);
-    Settings::SpeechRate = rateRead ? qBound(SpeechEngine::MinimumRate, rate, SpeechEngine::MaximumRate)
-                                    : SpeechEngine::DefaultRate;
-    Settings::SpeakAsYouType = YesNoToBool(
-        RegReadString(QStringLiteral("Speak As You Type"), HKEY_CURRENT_USER, SpeechKey, QStringLiteral("no")));
-
-    // Off unless the user (or the default-user profile a teacher set) says yes.
-    Settings::WordPrediction = YesNoToBool(
-        RegReadString(QStringLiteral("Word Prediction"), HKEY_CURRENT_USER, PenwhirlKey, QStringLiteral("no")));
-
-    for (int row = 0; row < int(FileLocations.size()); ++row) {
-        FileLocation &location = FileLocations[row];
-        location.caption = FileLocationCaption(FileLocationRow(row));
+    for (int row = 0; row < FileLocationCount; ++row) {
         // The default is worked out even when a value is stored, so the
         // documents folder is created (or its trouble reported) on every read.
         const QString fallback = FileLocationDefault(FileLocationRow(row));
-        location.path = RegReadString(location.caption, HKEY_CURRENT_USER, PenwhirlKey, fallback);
+        m_current[int(locationValue(FileLocationRow(row)))] = stored(locationValue(FileLocationRow(row)), fallback);
     }
+    m_stored = m_current;
+    m_unsaved.fill(false);
+    emit changed();
+}
+
+bool Settings::save()
+{
+    bool wrote = false;
+    for (int i = 0; i < ValueCount; ++i) {
+        if (!m_unsaved[i])
+            continue;
+        RegWriteString(storedName(Value(i)), m_current[i], Registry::HKEY_CURRENT_USER, storeKey(Value(i)));
+        wrote = true;
+    }
+
+    // The store drops writes it cannot make: check what it holds now.
+    bool allStored = true;
+    for (const QString &key : {PenwhirlKey, SpeechKey}) {
+        QList<RegValue> held;
+        bool listed = false;
+        for (int i = 0; i < ValueCount; ++i) {
+            if (!m_unsaved[i] || storeKey(Value(i)) != key)
+                continue;
+            if (!listed) {
+                held = RegEnumValues(Registry::HKEY_CURRENT_USER, key);
+                listed = true;
+            }
+            const QString name = storedName(Value(i));
+            const auto found = std::find_if(held.cbegin(), held.cend(), [&](const RegValue &s) {
+                return s.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == held.cend() || found->text != m_current[i])
+                allStored = false;
+            else
+                m_stored[i] = m_current[i];
+        }
+    }
+    m_unsaved.fill(false);
+    if (wrote)
+        emit changed();
+    return allStored;
+}
+
+void Settings::revert()
+{
+    m_unsaved.fill(false);
+    if (m_current == m_stored)
+        return;
+    m_current = m_stored;
+    emit changed();
+}
+
+void Settings::set(Value value, const QString &text)
+{
+    // Written at the next save even when unchanged: a save stores every value it was given.
+    m_current[int(value)] = text;
+    m_unsaved[int(value)] = true;
+}
+
+void Settings::setDefaultFont(const QString &family) { set(Value::DefaultFont, family); }
+void Settings::setDefaultFontSize(const QString &text) { set(Value::FontSize, text); }
+void Settings::setViewRuler(bool on) { set(Value::ViewRuler, BoolToYesNo(on)); }
+void Settings::setDocMaximised(bool on) { set(Value::DocMaximised, BoolToYesNo(on)); }
+void Settings::setBigButtons(bool on) { set(Value::BigButtons, BoolToYesNo(on)); }
+void Settings::setLocation(FileLocationRow row, const QString &path) { set(locationValue(row), path); }
+void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, BoolToYesNo(on)); }
+void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, BoolToYesNo(on)); }
+
+int Settings::speechRate() const
+{
+    bool rateRead = false;
+    const int rate = m_current.at(int(Value::SpeechRate)).trimmed().toInt(&rateRead);
+    return rateRead ? qBound(SpeechEngine::MinimumRate, rate, SpeechEngine::MaximumRate) : SpeechEngine::DefaultRate;
+}
+
+QString Settings::locationOrDefault(FileLocationRow row) const
+{
+    const QString path = location(row);
+    return path.isEmpty() ? FileLocationDefault(row) : path;
 }

@@ -1,7 +1,12 @@
 #pragma once
-// The program's settings: the values under its key in the settings store,
-// read into process-wide values by ReadSettings.
+// The program's settings: the values under its key in the settings store.
+// One Settings object, owned with the program's shared services, holds them
+// for every window; windows follow changed() rather than reading the store.
+#include "services/filelocations.h"
+
+#include <QObject>
 #include <QString>
+#include <array>
 
 inline const QString PenwhirlKey = QStringLiteral("Software\\Barvosk Soft\\Penwhirl");
 
@@ -11,20 +16,6 @@ inline const QString SpeechKey = PenwhirlKey + QStringLiteral("\\Speech");
 
 // The password that applies while none is stored.
 inline const QString DefaultPassword = QStringLiteral("mirabel");
-
-namespace Settings { // process-wide values, assigned only by ReadSettings
-// As stored at the last read (a hash, or the older encoded form); the gate
-// reads the stored password afresh each time (TeacherPassword).
-extern QString StoredPassword;
-extern QString DefaultFont;
-extern int DefaultFontSize;
-extern bool ViewRuler;
-extern bool DocMaximised;
-extern bool BigButtons;      // big toolbar buttons with captions, larger text for the youngest
-extern int SpeechRate;      // words per minute, within the speech engine's limits
-extern bool SpeakAsYouType;
-extern bool WordPrediction; // "Word Prediction" under the program's key
-} // namespace Settings
 
 QString BoolToYesNo(bool value);
 // True exactly when the text, lower-cased, is "yes".
@@ -38,9 +29,91 @@ QString EncodePassword(const QString &plain);
 // Copies into the user's key every value of the default-user profile that the
 // user does not have yet; creates the user's key when missing.
 void SeedUserSettings();
-// Speaks as the child types, or stops, from now on and in later sessions.
-void SaveSpeakAsYouType(bool on);
-// Offers predicted words while the child types, or stops, from now on and in later sessions.
-void SaveWordPrediction(bool on);
-// Reads every setting, the file locations included, into the process-wide values.
-void ReadSettings();
+
+class Settings : public QObject
+{
+    Q_OBJECT
+public:
+    // Every value this object reads or writes; the names they are stored
+    // under are in one table in settings.cpp.
+    enum class Value {
+        DefaultFont,
+        FontSize,
+        ViewRuler,
+        DocMaximised,
+        BigButtons,
+        OpenDocument, // the six file locations, in FileLocationRow order
+        SaveDocument,
+        OpenWordBank,
+        DefaultWordBank,
+        SaveWordBank,
+        InsertPicture,
+        WordPrediction,
+        SpeechRate,
+        SpeakAsYouType,
+    };
+    static constexpr int ValueCount = int(Value::SpeakAsYouType) + 1;
+
+    explicit Settings(QObject *parent = nullptr);
+
+    // The name a value is stored under, and the key of the store holding it.
+    static QString storedName(Value value);
+    static QString storeKey(Value value);
+
+    // Reads every value afresh from the store; unsaved changes are dropped.
+    void read();
+    // Writes the values changed since the last read or save, in the order of
+    // the table; true when the store took every one of them. The values stay
+    // in effect either way (revert() goes back to the stored ones).
+    bool save();
+    // Drops the changes not saved successfully and takes the stored values again.
+    void revert();
+
+    // As stored at the last read (a hash, or the older encoded form); the
+    // gate reads the stored password afresh each time (TeacherPassword).
+    QString storedPassword() const { return m_storedPassword; }
+
+    QString defaultFont() const { return m_current.at(int(Value::DefaultFont)); }
+    void setDefaultFont(const QString &family);
+    int defaultFontSize() const { return FontSizeFromText(m_current.at(int(Value::FontSize))); }
+    // The size as the teacher gave it ("16pt", or "16"), kept as given.
+    void setDefaultFontSize(const QString &text);
+    bool viewRuler() const { return flag(Value::ViewRuler); }
+    void setViewRuler(bool on);
+    bool docMaximised() const { return flag(Value::DocMaximised); }
+    void setDocMaximised(bool on);
+    // Big toolbar buttons with captions, larger text for the youngest.
+    bool bigButtons() const { return flag(Value::BigButtons); }
+    void setBigButtons(bool on);
+
+    // The folder (for DefaultWordBankRow, the file) a file dialog starts from.
+    QString location(FileLocationRow row) const { return m_current.at(int(locationValue(row))); }
+    // The stored folder, or the row's default when none is stored.
+    QString locationOrDefault(FileLocationRow row) const;
+    void setLocation(FileLocationRow row, const QString &path);
+
+    // Offers predicted words while the child types; off unless the user (or
+    // the default-user profile a teacher set) says yes.
+    bool wordPrediction() const { return flag(Value::WordPrediction); }
+    void setWordPrediction(bool on);
+    // Words per minute, within the speech engine's limits.
+    int speechRate() const;
+    bool speakAsYouType() const { return flag(Value::SpeakAsYouType); }
+    void setSpeakAsYouType(bool on);
+
+signals:
+    // Values took effect: read, saved, or taken back.
+    void changed();
+
+private:
+    static Value locationValue(FileLocationRow row) { return Value(int(Value::OpenDocument) + int(row)); }
+    bool flag(Value value) const { return YesNoToBool(m_current.at(int(value))); }
+    void set(Value value, const QString &text);
+
+    // Each value as text, the way the store holds it.
+    using Texts = std::array<QString, ValueCount>;
+    Texts m_current;
+    Texts m_stored;
+    std::array<bool, ValueCount> m_unsaved = {};
+    QString m_storedPassword;
+};

@@ -59,15 +59,26 @@ int32_t hostSettingsGate(QWidget *parent)
     return !settingsGate() || settingsGate()(parent) ? 1 : 0;
 }
 
+int &voiceRate()
+{
+    static int wordsPerMinute = SpeechEngine::DefaultRate;
+    return wordsPerMinute;
+}
+
+QPointer<SpeechEngine> &voice()
+{
+    static QPointer<SpeechEngine> engine;
+    return engine;
+}
+
 // The check dialog's voice: one for the program, made at the first word said.
 void hostSpeak(const char *text)
 {
-    static QPointer<SpeechEngine> voice;
-    if (!voice) {
-        voice = new SpeechEngine(qApp);
-        voice->setRate(Settings::SpeechRate);
+    if (!voice()) {
+        voice() = new SpeechEngine(qApp);
+        voice()->setRate(voiceRate());
     }
-    voice->say(QString::fromUtf8(text));
+    voice()->say(QString::fromUtf8(text));
 }
 
 } // namespace
@@ -82,6 +93,13 @@ bool InitSpellEngine()
 }
 
 void SetSpellingWordBank(const QStringList &words) { wordBank() = words; }
+
+void SetSpellingVoiceRate(int wordsPerMinute)
+{
+    voiceRate() = wordsPerMinute;
+    if (voice())
+        voice()->setRate(wordsPerMinute);
+}
 
 void SetSpellingSettingsGate(std::function<bool(QWidget *parent)> gate) { settingsGate() = std::move(gate); }
 

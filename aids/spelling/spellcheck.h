@@ -21,6 +21,10 @@ bool InitSpellEngine();
 // now on (the word bank calls this whenever its words change).
 void SetSpellingWordBank(const QStringList &words);
 
+// How fast the check dialog's voice speaks, in words per minute (the frame
+// hands in the user's setting, and again whenever the settings change).
+void SetSpellingVoiceRate(int wordsPerMinute);
+
 // Asked before the check dialog's Options... or Dictionaries... opens, each
 // time (the frame hands in the teacher's password gate): true lets it open.
 // Until a gate is handed in they open freely.

@@ -51,13 +51,17 @@ public:
 
 } // namespace
 
-frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor)
+frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+                         std::function<RichTextBox *()> activeEditor)
     : QWidget(frame, Qt::Tool)
     , m_dialog(dialog)
+    , m_settings(settings)
     , m_activeEditor(std::move(activeEditor))
 {
     setObjectName(QStringLiteral("frmWordBank"));
     setWindowTitle(WindowCaption);
+    // The list reads in the default font, larger with big buttons, as the options say now.
+    connect(&settings, &Settings::changed, this, &frmWordBank::ApplyListFont);
 
     m_lstWords = new QListWidget(this);
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
@@ -144,7 +148,7 @@ void frmWordBank::ShowWordBank()
 {
     if (!m_loaded) {
         m_loaded = true;
-        LoadWordBank(fileLocationPath(DefaultWordBankRow));
+        LoadWordBank(m_settings.locationOrDefault(DefaultWordBankRow));
     }
     show();
     raise();
@@ -212,8 +216,8 @@ void frmWordBank::LoadWordBank(const QString &path)
 void frmWordBank::ApplyListFont()
 {
     // The font new stories use; larger with big buttons.
-    QFont font(Settings::DefaultFont);
-    font.setPointSize(Appearance::readingPoints(Settings::DefaultFontSize, Settings::BigButtons));
+    QFont font(m_settings.defaultFont());
+    font.setPointSize(Appearance::readingPoints(m_settings.defaultFontSize(), m_settings.bigButtons()));
     m_lstWords->setFont(font);
 }
 
@@ -314,7 +318,7 @@ void frmWordBank::SayWord(const QString &entry)
         return;
     if (!m_speech) {
         m_speech = new SpeechEngine(this);
-        m_speech->setRate(Settings::SpeechRate);
+        m_speech->setRate(m_settings.speechRate());
     }
     m_speech->say(entry);
 }
@@ -400,10 +404,8 @@ void frmWordBank::OpenWordBank()
     // rather than wherever the list on show came from (the default list
     // lives beside the program).
     m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(StringId::WordBankFilter),
-                         CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
-                             | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
-                             | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         fileLocationPath(OpenWordBankRow), QString(), this);
+                         CommonDialog::OpenFileFlags,
+                         m_settings.locationOrDefault(OpenWordBankRow), QString(), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowOpen())
@@ -424,10 +426,8 @@ bool frmWordBank::SaveWordBank()
 bool frmWordBank::SaveWordBankAs()
 {
     m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::WordBankFilter),
-                         CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
-                             | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_NOREADONLYRETURN
-                             | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                         fileLocationPath(SaveWordBankRow), QStringLiteral("TXT"), this);
+                         CommonDialog::SaveFileFlags,
+                         m_settings.locationOrDefault(SaveWordBankRow), QStringLiteral("TXT"), this);
     m_dialog.CancelError = false;
     try {
         if (!m_dialog.ShowSave())

@@ -15,6 +15,7 @@
 #include <functional>
 
 class CommonDialog;
+class Settings;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -34,9 +35,11 @@ public:
         ProgramExit,        // Yes, No and Cancel; Cancel stops the exit
     };
 
-    // frame: the window it floats over; activeEditor: the active document's
-    // editor at the moment of use (null when there is none).
-    frmWordBank(QWidget *frame, CommonDialog &dialog, std::function<RichTextBox *()> activeEditor);
+    // frame: the window it floats over; settings: the user's, followed while
+    // the window is open; activeEditor: the active document's editor at the
+    // moment of use (null when there is none).
+    frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+                std::function<RichTextBox *()> activeEditor);
 
     // The action of a command of the window's menus.
     QAction *action(WordBankCommand command) const { return m_actions.value(command); }
@@ -108,6 +111,7 @@ private:
     void fitTitle();
 
     CommonDialog &m_dialog;
+    const Settings &m_settings;
     SpeechEngine *m_speech = nullptr;
     std::function<RichTextBox *()> m_activeEditor;
     WordCollation m_collation;

@@ -126,8 +126,10 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     std::printf("pages %d, %d s each way\n", pages, seconds);
+    Settings &settings = frame->services().settings();
     for (const bool on : {false, true}) {
-        SaveWordPrediction(on);
+        settings.setWordPrediction(on);
+        settings.save();
         if (on) {
             // What the story teaches is learnt while the child rests, as in the program.
             QTimer::singleShot(2500, &app, [] { QCoreApplication::exit(0); });
@@ -138,7 +140,8 @@ int main(int argc, char *argv[])
                     "percentile %.1f ms; keystroke median %.2f ms, longest %.1f ms\n",
                     on ? "on" : "off", f.keys, f.shown, f.longestPause, f.pause99, f.keyMedian, f.keyLongest);
     }
-    SaveWordPrediction(false);
+    settings.setWordPrediction(false);
+    settings.save();
     document->UnloadWithoutPrompt();
     frame.reset();
     return 0;

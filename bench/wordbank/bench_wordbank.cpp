@@ -4,6 +4,7 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
+#include "services/settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,8 @@ int main(int argc, char **argv)
     frame.show();
     RichTextBox editor(&frame);
     CommonDialog dialog;
-    frmWordBank bank(&frame, dialog, [&] { return &editor; });
+    Settings settings;
+    frmWordBank bank(&frame, dialog, settings, [&] { return &editor; });
     DialogScript::instance().enable();
 
     QElapsedTimer timer;

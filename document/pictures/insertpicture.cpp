@@ -8,6 +8,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 #include "services/filelocations.h"
+#include "services/settings.h"
 #include "services/resstring.h"
 #include "services/stringids.h"
 
@@ -36,16 +37,13 @@ void putOnClipboard(const PictureFiles::Picture &picture)
 
 } // namespace
 
-bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
+bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner)
 {
     try {
-        const QString caption = FileLocations[InsertPictureRow].caption;
-        const QString title = caption.isEmpty() ? FileLocationCaption(InsertPictureRow) : caption;
+        const QString title = FileLocationCaption(InsertPictureRow);
         dialog.PrepareFile(title, ResString(StringId::PictureFiles) + QLatin1String(PicturePatterns),
-                           CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_OVERWRITEPROMPT
-                               | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST
-                               | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES,
-                           fileLocationPath(InsertPictureRow), QString(), owner);
+                           CommonDialog::OpenFileFlags,
+                           settings.locationOrDefault(InsertPictureRow), QString(), owner);
         if (!dialog.ShowOpen())
             return false;
         const std::optional<PictureFiles::Picture> picture = PictureFiles::read(dialog.FileName);

@@ -7,12 +7,13 @@
 class CommonDialog;
 class QWidget;
 class RichTextBox;
+class Settings;
 
 // Asks for a picture file with the shared file dialog and puts the picture at
 // the caret, shrunk to the line's width when wider; the picture is left on the
-// clipboard. A cancel, or a file that can't be shown, ends the command without
+// clipboard; the dialog starts in the settings' Insert Picture folder. A cancel, or a file that can't be shown, ends the command without
 // a word and without a change. Returns true when a picture was inserted.
-bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, QWidget *owner);
+bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner);
 
 // Whether the Insert menu offers clip art: a collection is installed in
 // folder (by default the program's clip-art folder).

@@ -36,10 +36,11 @@ QStringList ownWords()
 
 } // namespace
 
-WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, QObject *parent)
+WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_speech(speech)
+    , m_settings(&settings)
 {
     m_strip = new PredictionStrip(editor);
     connect(m_strip, &PredictionStrip::chosen, this, &WordPrediction::choose);
@@ -62,7 +63,7 @@ WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, QObjec
     editor.installEventFilter(this);
 }
 
-bool WordPrediction::isEnabled() const { return Settings::WordPrediction; }
+bool WordPrediction::isEnabled() const { return m_settings && m_settings->wordPrediction(); }
 
 void WordPrediction::setPaused(bool paused)
 {

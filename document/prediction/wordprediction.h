@@ -9,19 +9,21 @@
 #include "document/prediction/wordpredictor.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class PredictionStrip;
 class RichTextBox;
 class SpeechEngine;
+class Settings;
 
 class WordPrediction : public QObject
 {
     Q_OBJECT
 public:
-    WordPrediction(RichTextBox &editor, SpeechEngine &speech, QObject *parent);
+    WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QObject *parent);
 
-    // On while the user's setting says so (Settings::WordPrediction).
+    // On while the user's setting says so (Settings::wordPrediction).
     bool isEnabled() const;
     // Prediction is not offered while this is set (the story is being read aloud).
     void setPaused(bool paused);
@@ -45,6 +47,9 @@ private:
 
     RichTextBox &m_editor;
     SpeechEngine &m_speech;
+    // The frame's settings go before its windows do, while their editors
+    // still send events: watched, not referenced.
+    QPointer<const Settings> m_settings;
     PredictionStrip *m_strip = nullptr;
     WordPredictor m_predictor;
     QTimer m_updateTimer;

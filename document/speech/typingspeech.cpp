@@ -21,15 +21,16 @@ bool endsWord(QChar c)
 
 } // namespace
 
-TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, QObject *parent)
+TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, const Settings &settings, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_engine(engine)
+    , m_settings(&settings)
 {
     editor.installEventFilter(this);
 }
 
-bool TypingSpeech::isEnabled() const { return Settings::SpeakAsYouType; }
+bool TypingSpeech::isEnabled() const { return m_settings && m_settings->speakAsYouType(); }
 
 QString TypingSpeech::FinishedBy(const QString &before, QChar c)
 {

@@ -57,7 +57,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QVERIFY(!Settings::BigButtons);
+        QVERIFY(!app.frame->services().settings().bigButtons());
         frmDocument *doc = app.doc(0);
         QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::IconSize, DocumentToolbar::IconSize));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -73,7 +73,7 @@ private slots:
         RegWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_USERS,
                        Registry::DefaultUserPrefix + PenwhirlKey);
         app.start();
-        QVERIFY(Settings::BigButtons);
+        QVERIFY(app.frame->services().settings().bigButtons());
         app.frame->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(app.frame.get()));
         const QRect available = app.frame->screen()->availableGeometry();
@@ -122,7 +122,7 @@ private slots:
         app.start();
         frmDocument *doc = app.doc(0);
         const auto setBig = [&](bool on) {
-            ShowOptions(app.frame.get(), app.frame->commonDialog(), [&] { app.frame->ReadSettings(); });
+            ShowOptions(app.frame.get(), app.frame->commonDialog(), app.frame->services().settings());
             QTest::keyClicks(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
                              DefaultPassword);
             OpenPasswordGate()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();

@@ -124,7 +124,7 @@ private slots:
         QVERIFY(save.asksBeforeReplacing);
         QVERIFY(!save.existingFileOnly);
         QCOMPARE(save.flags, CommonDialog::SaveFileFlags);
-        QCOMPARE(save.initDir, FileLocations[SaveDocumentRow].path);
+        QCOMPARE(save.initDir, app.frame->services().settings().location(SaveDocumentRow));
         // The cancel ended it: one dialog, nothing changed.
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(exp.title, QStringLiteral("Export Text"));
         QCOMPARE(exp.filter, QStringLiteral("Text Documents (*.txt)|*.txt"));
         QCOMPARE(exp.defaultExt, QStringLiteral("TXT"));
-        QCOMPARE(exp.initDir, FileLocations[SaveDocumentRow].path);
+        QCOMPARE(exp.initDir, app.frame->services().settings().location(SaveDocumentRow));
         QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
         QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
         QCOMPARE(app.doc(0)->FilePath(), story);

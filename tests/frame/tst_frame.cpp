@@ -131,7 +131,7 @@ private slots:
         // dialog as the document window's own.
         QVERIFY(open.existingFileOnly);
         QCOMPARE(open.flags, CommonDialog::OpenFileFlags);
-        QCOMPARE(open.initDir, FileLocations[OpenDocumentRow].path);
+        QCOMPARE(open.initDir, app.frame->services().settings().location(OpenDocumentRow));
 
         if (docType == 0) {
             QCOMPARE(app.documents().slotCount(), 1);

@@ -37,7 +37,12 @@ public:
         Sandbox::under(dir.path()).apply();
         DialogScript::instance().reset();
         DialogScript::instance().enable();
-        ReadSettings();
+        settings.read();
+        // Counts the times the settings took new values after Options... ran.
+        QObject::connect(&settings, &Settings::changed, [this] {
+            if (optionsShown)
+                ++settingsChanges;
+        });
         frame.show();
     }
     ~OptionsFixture()
@@ -60,10 +65,8 @@ public:
     // Runs Tools > Options... and answers the gate with the password.
     frmOptions *openOptions(const QString &password = DefaultPassword)
     {
-        ShowOptions(&frame, commonDialog, [this] {
-            ++readSettingsRuns;
-            ReadSettings();
-        });
+        optionsShown = true;
+        ShowOptions(&frame, commonDialog, settings);
         frmPassword *gate = OpenPasswordGate();
         if (!gate)
             return nullptr;
@@ -95,7 +98,9 @@ public:
     QTemporaryDir dir;
     QMainWindow frame;
     CommonDialog commonDialog;
-    int readSettingsRuns = 0;
+    Settings settings;
+    bool optionsShown = false;
+    int settingsChanges = 0;
     QStringList unwritable;
 
 private:

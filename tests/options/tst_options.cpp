@@ -53,7 +53,7 @@ private slots:
         writeUser(QStringLiteral("Default Font"), QStringLiteral("Not An Installed Font"));
         writeUser(QStringLiteral("Font Size"), QStringLiteral("11"));
         writeUser(QStringLiteral("View Ruler"), QStringLiteral("no"));
-        ReadSettings();
+        f->settings.read();
         frmOptions *options = f->openOptions();
         QVERIFY(options);
         QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
@@ -91,8 +91,8 @@ private slots:
         auto *list = locations(options);
         QCOMPARE(list->count(), 6);
         for (int row = 0; row < 6; ++row) {
-            QVERIFY(list->item(row)->text().startsWith(FileLocations[row].caption + QLatin1Char('\t')));
-            QCOMPARE(list->item(row)->toolTip(), FileLocations[row].path);
+            QVERIFY(list->item(row)->text().startsWith(FileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')));
+            QCOMPARE(list->item(row)->toolTip(), f->settings.location(FileLocationRow(row)));
         }
         QVERIFY(list->selectedItems().isEmpty());
         auto *modify = control<QPushButton>(options, QStringLiteral("cmdModify"));
@@ -106,7 +106,8 @@ private slots:
         AppFixture app; // the real frame: a new document must take the new font
         app.start();
         const int before = app.frame->mdiArea()->subWindowList().size();
-        ShowOptions(app.frame.get(), app.frame->commonDialog(), [&] { app.frame->ReadSettings(); });
+        Settings &settings = app.frame->services().settings();
+        ShowOptions(app.frame.get(), app.frame->commonDialog(), settings);
         QTest::keyClicks(control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword")), DefaultPassword);
         clickOK(OpenPasswordGate());
         frmOptions *options = OpenOptionsDialog();
@@ -126,12 +127,12 @@ private slots:
             {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
             {"Big Buttons", "no"}};
         for (int row = 0; row < 6; ++row)
-            expected.append({FileLocations[row].caption, row == OpenWordBankRow ? app.path("banks")
-                                                                                 : FileLocations[row].path});
+            expected.append({FileLocationCaption(FileLocationRow(row)),
+                             row == OpenWordBankRow ? app.path("banks") : settings.location(FileLocationRow(row))});
         QCOMPARE(userValues(), expected);
-        QCOMPARE(Settings::DefaultFont, QStringLiteral("DejaVu Serif"));
-        QCOMPARE(Settings::DefaultFontSize, 18);
-        QCOMPARE(FileLocations[OpenWordBankRow].path, app.path("banks"));
+        QCOMPARE(settings.defaultFont(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(settings.defaultFontSize(), 18);
+        QCOMPARE(settings.location(OpenWordBankRow), app.path("banks"));
 
         app.frame->NewDocumentCommand(); // File > New
         QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), before + 1);
@@ -168,7 +169,8 @@ private slots:
         QTRY_VERIFY(!OpenOptionsDialog());
         QVERIFY(userValues().isEmpty());
         QVERIFY(RegEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey).isEmpty());
-        QCOMPARE(f->readSettingsRuns, 0);
+        QCOMPARE(f->settingsChanges, 0);
+        QVERIFY(f->settings.docMaximised());
     }
 
     void onlyOneOptionsDialog()
@@ -176,7 +178,7 @@ private slots:
         frmOptions *options = f->openOptions();
         QVERIFY(options);
         // Chosen again: the open dialog comes to the front, no gate is asked.
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         QVERIFY(!OpenPasswordGate());
         QCOMPARE(OpenOptionsDialog(), options);
         QCOMPARE(f->frame.findChildren<frmOptions *>().size(), 1);
@@ -201,7 +203,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         writeUser(QStringLiteral("Default Word Bank"), bank);
-        ReadSettings();
+        f->settings.read();
         // What the shared dialog kept from an earlier use must not leak in.
         f->commonDialog.FileName = QStringLiteral("/elsewhere/old.rtf");
         frmOptions *options = f->openOptions();
@@ -233,7 +235,7 @@ private slots:
         const QString start = f->mkdir(QStringLiteral("start"));
         const QString other = f->mkdir(QStringLiteral("other"));
         writeUser(QStringLiteral("Save Word Bank"), start);
-        ReadSettings();
+        f->settings.read();
         frmOptions *options = f->openOptions();
         QVERIFY(options);
 
@@ -393,7 +395,9 @@ private slots:
         QCOMPARE(locations(options)->count(), 6);
         clickOK(options);
         QTRY_VERIFY(!OpenOptionsDialog());
-        QCOMPARE(FileLocations[OpenDocumentRow].path, odd);
+        QCOMPARE(f->settings.location(OpenDocumentRow), odd);
+        f->settings.read(); // and read back from the store as it was written
+        QCOMPARE(f->settings.location(OpenDocumentRow), odd);
     }
 
     // The user's settings cannot be written: OK says so and keeps the dialog.
@@ -411,16 +415,21 @@ private slots:
             QVERIFY(QDir().mkpath(f->registryDir() + QStringLiteral("/user.ini")));
         else if (!f->makeUnwritable(f->registryDir()))
             QSKIP("no way to make a folder unwritable for this user here");
-        ReadSettings();
+        f->settings.read();
         frmOptions *options = f->openOptions();
         QVERIFY(options);
+        control<QCheckBox>(options, QStringLiteral("chkBigButtons"))->setChecked(true);
+        font(options, 0)->setEditText(QStringLiteral("DejaVu Serif"));
         DialogScript::instance().answer(Msg::OK);
         clickOK(options);
         const QList<ShownDialog> shown = OptionsFixture::messages();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("Your options could not be saved")));
         QCOMPARE(OpenOptionsDialog(), options);
-        QCOMPARE(f->readSettingsRuns, 0);
+        // The values saved before still apply in the program.
+        QVERIFY(!f->settings.bigButtons());
+        QCOMPARE(f->settings.defaultFont(), QStringLiteral("Arial"));
+        QCOMPARE(f->settings.location(OpenDocumentRow), f->path(QStringLiteral("home/Documents")));
     }
 };
 

@@ -24,7 +24,6 @@ QString storedPassword()
 void storePassword(const QString &plain)
 {
     RegWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
-    ReadSettings();
 }
 
 QString machineHive()
@@ -120,7 +119,7 @@ private slots:
         QFETCH(bool, incorrect);
         if (incorrect)
             DialogScript::instance().answer(Msg::OK);
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         frmPassword *gate = OpenPasswordGate();
         QVERIFY(gate);
         QVERIFY(gate->isModal());
@@ -191,7 +190,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         auto *box = control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword"));
         QVERIFY(box);
         box->activateWindow();
@@ -234,7 +233,7 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
         QVERIFY(!stored.contains(EncodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
-        QCOMPARE(f->readSettingsRuns, 1);
+        QCOMPARE(f->settingsChanges, 1);
 
         QVERIFY(gateAccepts(QStringLiteral("NEWPASS")));
         QVERIFY(gateAccepts(QStringLiteral("newPass")));
@@ -447,7 +446,7 @@ private slots:
     // The gate's box tells too.
     void gateTellsWhatItLeftOut()
     {
-        ShowOptions(&f->frame, f->commonDialog, [] {});
+        ShowOptions(&f->frame, f->commonDialog, f->settings);
         frmPassword *gate = OpenPasswordGate();
         QVERIFY(gate);
         QTest::keyClicks(control<QLineEdit>(gate, QStringLiteral("txtPassword")), QStringLiteral("mirabel "));
@@ -497,7 +496,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(1)"))->text(), QString());
         QCOMPARE(storedPassword(), before);
         QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
-        QCOMPARE(f->readSettingsRuns, 0);
+        QCOMPARE(f->settingsChanges, 0);
     }
 
     void emptyBoxesSetTheDefault_data()
@@ -590,7 +589,7 @@ private slots:
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
                  int(frmOptions::PasswordPage));
-        QCOMPARE(f->readSettingsRuns, 0);
+        QCOMPARE(f->settingsChanges, 0);
         QCOMPARE(storedPassword(), before);
         QVERIFY(gateAccepts(QStringLiteral("oldpass")));
     }

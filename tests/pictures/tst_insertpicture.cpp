@@ -6,6 +6,7 @@
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/richtextbox.h"
 #include "services/filelocations.h"
+#include "services/settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ class TestInsertPicture : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<RichTextBox> m_editor;
     CommonDialog m_dialog;
+    Settings m_settings;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
@@ -38,7 +40,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        FileLocations[InsertPictureRow] = {QStringLiteral("Insert Picture"), m_dir.path()};
+        m_settings.setLocation(InsertPictureRow, m_dir.path());
     }
     void init()
     {
@@ -73,7 +75,7 @@ private slots:
         typeAb();
 
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
 
         const ShownDialog shown = DialogScript::instance().shownOf(ShownDialog::Open).value(0);
         QCOMPARE(shown.title, QStringLiteral("Insert Picture"));
@@ -124,7 +126,7 @@ private slots:
         m_editor->setSelStart(0);
         m_editor->setSelLength(1);
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("\uFFFCb"));
         const QTextImageFormat f = images(*m_editor->document()).value(0);
         QCOMPARE(f.width(), 600.0);
@@ -137,7 +139,7 @@ private slots:
         QVERIFY(writeFile(file, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
                                 "<rect width='100' height='50' fill='#00ff00'/></svg>"));
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         const QTextImageFormat f = images(*m_editor->document()).value(0);
         QCOMPARE(f.width(), 100.0);
         QCOMPARE(f.height(), 50.0);
@@ -174,7 +176,7 @@ private slots:
         typeAb();
         m_editor->SetModify(false);
         DialogScript::instance().chooseFile(file);
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("ab"));
         QVERIFY(!m_editor->GetModify());
         QCOMPARE(DialogScript::instance().shown().size(), 1); // the file dialog, no message
@@ -185,13 +187,13 @@ private slots:
     {
         typeAb();
         DialogScript::instance().cancel();
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("ab"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied words"));
         // Even when another command left the shared dialog raising on cancel.
         m_dialog.CancelError = true;
         DialogScript::instance().cancel();
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_editor.get()));
+        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         m_dialog.CancelError = false;
     }
 };

@@ -73,7 +73,9 @@ private slots:
         AppFixture app;
         frmDocument *doc = app.startActive();
         QVERIFY(doc);
-        SaveWordPrediction(true);
+        Settings &settings = app.frame->services().settings();
+        settings.setWordPrediction(true);
+        settings.save();
         QTest::keyClicks(doc->editor(), QStringLiteral("bec"));
         doc->wordPrediction()->update();
         PredictionStrip *strip = doc->wordPrediction()->strip();
@@ -82,7 +84,8 @@ private slots:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(strip->button(index), &enter);
         QCOMPARE(said().value(0), QStringLiteral("because"));
-        SaveWordPrediction(false);
+        settings.setWordPrediction(false);
+        settings.save();
     }
 
     void checkDialogSaysTheChosenSuggestionAndTheSentence()

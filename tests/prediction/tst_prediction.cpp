@@ -36,6 +36,14 @@ class TestPrediction : public QObject
     std::unique_ptr<AppFixture> m_app;
     frmDocument *m_doc = nullptr;
 
+    Settings &settings() const { return m_app->frame->services().settings(); }
+    // As Tools > Word Prediction stores it.
+    void setWordPrediction(bool on) const
+    {
+        settings().setWordPrediction(on);
+        settings().save();
+    }
+
 private slots:
     void init()
     {
@@ -45,14 +53,14 @@ private slots:
     }
     void cleanup()
     {
-        if (Settings::WordPrediction)
-            SaveWordPrediction(false);
+        if (m_app && m_app->frame && settings().wordPrediction())
+            setWordPrediction(false);
         m_app.reset();
     }
 
     void offAtFirstAndKeptWhenSwitchedOn()
     {
-        QVERIFY(!Settings::WordPrediction);
+        QVERIFY(!settings().wordPrediction());
         QAction *item = predictionItem(m_doc);
         QCOMPARE(item->text(), QStringLiteral("Word &Prediction"));
         QVERIFY(item->isCheckable() && !item->isChecked());
@@ -73,7 +81,7 @@ private slots:
                        Registry::DefaultUserPrefix + PenwhirlKey);
         m_doc = m_app->startActive();
         QVERIFY(m_doc);
-        QVERIFY(Settings::WordPrediction);
+        QVERIFY(settings().wordPrediction());
         QVERIFY(predictionItem(m_doc)->isChecked());
         type(m_doc, QStringLiteral("bec"));
         QVERIFY(strip(m_doc)->words().contains(QStringLiteral("because")));
@@ -91,7 +99,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, bold);
-        SaveWordPrediction(true);
+        setWordPrediction(true);
         RichTextBox *ed = m_doc->editor();
         type(m_doc, QStringLiteral("It is fun "));
         if (bold)
@@ -123,7 +131,7 @@ private slots:
 
     void offersWhatComesNextAfterASpace()
     {
-        SaveWordPrediction(true);
+        setWordPrediction(true);
         type(m_doc, QStringLiteral("Once "));
         QVERIFY2(strip(m_doc)->words().contains(QStringLiteral("upon")), qPrintable(strip(m_doc)->words().join(',')));
         // What the child wrote after a word comes back after it.
@@ -138,7 +146,7 @@ private slots:
 
     void hidesOnEscFocusLossAndReadingAloud()
     {
-        SaveWordPrediction(true);
+        setWordPrediction(true);
         type(m_doc, QStringLiteral("the bi"));
         QVERIFY(strip(m_doc)->isVisible());
         QTest::keyClick(m_doc->editor(), Qt::Key_Escape);

@@ -1,4 +1,6 @@
-// Seeding and reading the program's settings, and the file locations.
+// Seeding and reading the program's settings, the file locations, and new
+// documents taking the stored defaults.
+#include "../support/appfixture.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
 #include "platform/dialogs/dialogs.h"
@@ -75,8 +77,9 @@ private slots:
         QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey), expected);
         QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("registry/user.ini"))));
 
-        ReadSettings();
-        QCOMPARE(Settings::DefaultFontSize, expected.isEmpty() ? 12 : expected.first().text.toInt());
+        Settings settings;
+        settings.read();
+        QCOMPARE(settings.defaultFontSize(), expected.isEmpty() ? 12 : expected.first().text.toInt());
     }
 
     // What a school presets in the default-user profile reaches a user who
@@ -91,11 +94,12 @@ private slots:
         RegWriteString(QStringLiteral("Default Font"), QStringLiteral("URW Gothic [UKWN]"), Registry::HKEY_USERS, Profile);
 
         SeedUserSettings();
-        ReadSettings();
-        QCOMPARE(Settings::SpeechRate, 100);
-        QVERIFY(Settings::SpeakAsYouType);
-        QCOMPARE(FileLocations[OpenWordBankRow].path, QStringLiteral("/srv/school/Word Banks"));
-        QCOMPARE(Settings::DefaultFont, QStringLiteral("URW Gothic")); // the family, without the foundry
+        Settings settings;
+        settings.read();
+        QCOMPARE(settings.speechRate(), 100);
+        QVERIFY(settings.speakAsYouType());
+        QCOMPARE(settings.location(OpenWordBankRow), QStringLiteral("/srv/school/Word Banks"));
+        QCOMPARE(settings.defaultFont(), QStringLiteral("URW Gothic")); // the family, without the foundry
 
         // Copied into the user's own settings: a later change of the profile
         // does not reach this user.
@@ -103,62 +107,117 @@ private slots:
                  (QList<RegValue>{{"Rate", "100"}, {"Speak As You Type", "yes"}}));
         RegWriteString(QStringLiteral("Rate"), QStringLiteral("200"), Registry::HKEY_USERS, speechProfile);
         SeedUserSettings();
-        ReadSettings();
-        QCOMPARE(Settings::SpeechRate, 100);
+        settings.read();
+        QCOMPARE(settings.speechRate(), 100);
     }
 
-    void defaults()
+    // What is stored (or nothing) is what the settings read and what a new
+    // document, the ruler, the window and the file dialogs show.
+    void storedValuesReachANewDocument_data()
     {
-        ReadSettings();
-        QCOMPARE(Settings::StoredPassword, EncodePassword(DefaultPassword));
-        QCOMPARE(Settings::DefaultFont, QStringLiteral("Arial"));
-        QCOMPARE(Settings::DefaultFontSize, 12);
-        QVERIFY(Settings::ViewRuler);
-        QVERIFY(Settings::DocMaximised);
-        // The default password is not written anywhere.
-        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("registry/machine.ini"))));
+        QTest::addColumn<QList<RegValue>>("stored"); // "@" stands for the sandbox
+        QTest::addColumn<QString>("password");       // stored for the machine; empty: none
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("ruler");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<QList<RegValue>>("locations"); // rows not listed keep their defaults
 
-        // The documents folder is made on the way.
-        const QString documents = m_home + QStringLiteral("/Documents");
+        QTest::newRow("nothing stored: the built-in defaults")
+            << QList<RegValue>() << QString() << "Arial" << 12 << true << true << QList<RegValue>();
+        QTest::newRow("the user's own values")
+            << QList<RegValue>{{"Default Font", "Comic Sans MS"}, {"Font Size", "16"}, {"View Ruler", "no"},
+                               {"Doc Maximised", "no"}, {"Open Document", "@/stories"}}
+            << QString() << "Comic Sans MS" << 16 << false << false
+            << QList<RegValue>{{"Open Document", "@/stories"}};
+        QTest::newRow("a size with its unit, an encoded password, both document rows")
+            << QList<RegValue>{{"Default Font", "Comic Neue"}, {"Font Size", "12pt"}, {"Doc Maximised", "no"},
+                               {"Insert Picture", "/srv/pictures"}, {"Open Document", "/srv/work"},
+                               {"Save Document", "/srv/work"}}
+            << "Xyz" << "Comic Neue" << 12 << true << false
+            << QList<RegValue>{{"Open Document", "/srv/work"}, {"Save Document", "/srv/work"},
+                               {"Insert Picture", "/srv/pictures"}};
+    }
+    void storedValuesReachANewDocument()
+    {
+        QFETCH(QList<RegValue>, stored);
+        QFETCH(QString, password);
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        QFETCH(bool, ruler);
+        QFETCH(bool, maximised);
+        QFETCH(QList<RegValue>, locations);
+
+        AppFixture app;
+        const auto inSandbox = [&](QString text) { return text.replace(QLatin1Char('@'), app.dir.path()); };
+        QVERIFY(QDir().mkpath(app.path(QStringLiteral("stories"))));
+        for (const RegValue &value : stored)
+            RegWriteString(value.name, inSandbox(value.text), Registry::HKEY_CURRENT_USER, PenwhirlKey);
+        if (!password.isEmpty())
+            RegWriteString(QStringLiteral("Password"), password, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+        // The documents folder is made on the way, even when both rows are stored.
+        const QString documents = app.path(QStringLiteral("home/Documents"));
+        QVERIFY(QDir().rmdir(documents));
+        app.start();
         QVERIFY(QFileInfo(documents).isDir());
+
+        const Settings &settings = app.frame->services().settings();
+        QCOMPARE(settings.storedPassword(), password.isEmpty() ? EncodePassword(DefaultPassword) : password);
+        // The default password is not written anywhere.
+        QCOMPARE(QFileInfo::exists(app.path(QStringLiteral("registry/machine.ini"))), !password.isEmpty());
+        QCOMPARE(settings.defaultFont(), font);
+        QCOMPARE(settings.defaultFontSize(), size);
+        QCOMPARE(settings.viewRuler(), ruler);
+        QCOMPARE(settings.docMaximised(), maximised);
+
         const QString banks = QCoreApplication::applicationDirPath() + QStringLiteral("/Word Banks");
         const QString pictures = QFileInfo(QStringLiteral("/usr/share/openclipart")).isDir()
                                      ? QStringLiteral("/usr/share/openclipart")
-                                     : m_home + QStringLiteral("/Pictures");
-        const std::array<FileLocation, 6> expected = {{
-            {"Open Document", documents},
-            {"Save Document", documents},
-            {"Open Word Bank", banks},
-            {"Default Word Bank", banks + QStringLiteral("/Default.txt")},
-            {"Save Word Bank", banks},
-            {"Insert Picture", pictures},
-        }};
-        for (size_t row = 0; row < expected.size(); ++row) {
-            QCOMPARE(FileLocations[row].caption, expected[row].caption);
-            QCOMPARE(FileLocations[row].path, expected[row].path);
+                                     : app.path(QStringLiteral("home/Pictures"));
+        const QStringList defaults = {documents, documents, banks, banks + QStringLiteral("/Default.txt"), banks,
+                                      pictures};
+        const QStringList captions = {"Open Document", "Save Document", "Open Word Bank", "Default Word Bank",
+                                      "Save Word Bank", "Insert Picture"};
+        for (int row = 0; row < FileLocationCount; ++row) {
+            QCOMPARE(FileLocationCaption(FileLocationRow(row)), captions.at(row));
+            QString expected = defaults.at(row);
+            for (const RegValue &value : locations)
+                if (value.name == captions.at(row))
+                    expected = inSandbox(value.text);
+            QCOMPARE(settings.location(FileLocationRow(row)), expected);
         }
-    }
 
-    void storedValues()
-    {
-        RegWriteString(QStringLiteral("Password"), QStringLiteral("Xyz"), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
-        writeUser(QStringLiteral("Default Font"), QStringLiteral("Comic Neue"));
-        writeUser(QStringLiteral("Font Size"), QStringLiteral("12pt"));
-        writeUser(QStringLiteral("Doc Maximised"), QStringLiteral("no"));
-        writeUser(QStringLiteral("Insert Picture"), QStringLiteral("/srv/pictures"));
-        QDir(m_home).rmdir(QStringLiteral("Documents"));
-        writeUser(QStringLiteral("Open Document"), QStringLiteral("/srv/work"));
-        writeUser(QStringLiteral("Save Document"), QStringLiteral("/srv/work"));
+        frmDocument *doc = app.doc(0);
+        QVERIFY(doc);
+        QCOMPARE(doc->editor()->FontName(), font);
+        QCOMPARE(doc->editor()->FontSize(), double(size));
+        QCOMPARE(doc->editor()->SelFontName().value_or(QString()), font);
+        QCOMPARE(doc->editor()->SelFontSize().value_or(0), double(size));
+        QCOMPARE(doc->ruler()->isVisible(), ruler);
+        QCOMPARE(doc->RulerHeight() > 0, ruler);
+        QAction *viewRuler = nullptr;
+        for (QAction *action : doc->findChildren<QAction *>())
+            if (action->text() == QStringLiteral("View &Ruler") && action->isCheckable())
+                viewRuler = action;
+        QVERIFY(viewRuler);
+        QCOMPARE(viewRuler->isChecked(), ruler);
+        QCOMPARE(doc->subWindow()->isMaximized(), maximised);
+        // Typed text takes the default font.
+        QTest::keyClicks(doc->editor(), QStringLiteral("Hi"));
+        doc->editor()->selectAll();
+        QCOMPARE(doc->editor()->SelFontSize().value_or(0), double(size));
 
-        ReadSettings();
-        QCOMPARE(Settings::StoredPassword, QStringLiteral("Xyz")); // stored already encoded
-        QCOMPARE(Settings::DefaultFont, QStringLiteral("Comic Neue"));
-        QCOMPARE(Settings::DefaultFontSize, 12);
-        QVERIFY(!Settings::DocMaximised);
-        QCOMPARE(FileLocations[InsertPictureRow].path, QStringLiteral("/srv/pictures"));
-        QCOMPARE(FileLocations[SaveDocumentRow].path, QStringLiteral("/srv/work"));
-        // The documents folder is still made even though both rows are stored.
-        QVERIFY(QFileInfo(m_home + QStringLiteral("/Documents")).isDir());
+        // The file dialogs start in the stored folder, from the frame and from
+        // a document without a file alike.
+        const QString openFolder = settings.location(OpenDocumentRow);
+        DialogScript::instance().cancel();
+        app.frame->ShowOpenDialog();
+        QCOMPARE(DialogScript::instance().shown().constLast().initDir, openFolder);
+        DialogScript::instance().answer(Msg::No); // don't save "Hi"
+        DialogScript::instance().cancel();
+        doc->OpenIntoWindow();
+        QCOMPARE(DialogScript::instance().shown().constLast().initDir, openFolder);
+        QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
     void documentsFolderCannotBeMade()
@@ -170,7 +229,8 @@ private slots:
         DialogScript::instance().answer(Msg::OK);
         DialogScript::instance().answer(Msg::OK);
 
-        ReadSettings();
+        Settings settings;
+        settings.read();
         // Asked once per document row, stored or not; start-up goes on.
         const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Message);
         QCOMPARE(shown.size(), 2);
@@ -178,9 +238,9 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("The folder does not exist"));
             QCOMPARE(box.style, int(Msg::OKOnly));
         }
-        QCOMPARE(FileLocations[OpenDocumentRow].path, QStringLiteral("/srv/work"));
-        QCOMPARE(FileLocations[SaveDocumentRow].path, QString());
-        QCOMPARE(Settings::DefaultFont, QStringLiteral("Arial"));
+        QCOMPARE(settings.location(OpenDocumentRow), QStringLiteral("/srv/work"));
+        QCOMPARE(settings.location(SaveDocumentRow), QString());
+        QCOMPARE(settings.defaultFont(), QStringLiteral("Arial"));
     }
 
     void viewRuler_data()
@@ -201,9 +261,10 @@ private slots:
         QFETCH(bool, shown);
         writeUser(QStringLiteral("View Ruler"), stored);
         writeUser(QStringLiteral("Doc Maximised"), stored);
-        ReadSettings();
-        QCOMPARE(Settings::ViewRuler, shown);
-        QCOMPARE(Settings::DocMaximised, shown);
+        Settings settings;
+        settings.read();
+        QCOMPARE(settings.viewRuler(), shown);
+        QCOMPARE(settings.docMaximised(), shown);
         QCOMPARE(YesNoToBool(BoolToYesNo(shown)), shown);
     }
 
@@ -248,8 +309,9 @@ private slots:
         QFETCH(bool, kept);
         const QString path = QStringLiteral("/") + QString(length - 1, 'p');
         writeUser(QStringLiteral("Open Word Bank"), path);
-        ReadSettings();
-        QCOMPARE(FileLocations[OpenWordBankRow].path,
+        Settings settings;
+        settings.read();
+        QCOMPARE(settings.location(OpenWordBankRow),
                  kept ? path : QCoreApplication::applicationDirPath() + QStringLiteral("/Word Banks"));
     }
 

@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(saying.count(), 0);
 
         item->trigger();
-        QVERIFY(Settings::SpeakAsYouType);
+        QVERIFY(app.frame->services().settings().speakAsYouType());
         type(doc->editor(), typed);
         QStringList heard;
         QTRY_COMPARE((heard = [&] {
@@ -254,7 +254,7 @@ private slots:
                           return out;
                       }()), spoken);
         item->trigger();
-        QVERIFY(!Settings::SpeakAsYouType);
+        QVERIFY(!app.frame->services().settings().speakAsYouType());
     }
 
     void speakAsYouTypeIsKept()
@@ -272,8 +272,10 @@ private slots:
             QVERIFY(app.doc(0)->actions()->action(Command::SpeakAsYouType)->isChecked());
             QVERIFY(app.doc(0)->typingSpeech()->isEnabled());
             app.doc(0)->actions()->action(Command::SpeakAsYouType)->trigger();
+            QVERIFY(!app.frame->services().settings().speakAsYouType());
+            QCOMPARE(RegReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
+                                   QString()), QStringLiteral("no"));
         }
-        QVERIFY(!Settings::SpeakAsYouType);
     }
 
     void speechRateSetting_data()
@@ -295,7 +297,7 @@ private slots:
             RegWriteString(QStringLiteral("Rate"), stored, Registry::HKEY_CURRENT_USER, SpeechKey);
         frmDocument *doc = app.ready();
         QVERIFY(doc);
-        QCOMPARE(Settings::SpeechRate, rate);
+        QCOMPARE(app.frame->services().settings().speechRate(), rate);
         QCOMPARE(doc->speech()->rate(), rate);
     }
 

@@ -30,6 +30,7 @@ private:
     std::unique_ptr<QWidget> m_frame;
     RichTextBox *m_editor = nullptr;
     CommonDialog m_dialog;
+    Settings m_settings;
     std::unique_ptr<frmWordBank> m_bank;
 
     DialogScript &script() { return DialogScript::instance(); }
@@ -43,7 +44,7 @@ private:
     QAction *action(WordBankCommand command) const { return m_bank->action(command); }
     void makeBank()
     {
-        m_bank = std::make_unique<frmWordBank>(m_frame.get(), m_dialog, [this] { return m_editor; });
+        m_bank = std::make_unique<frmWordBank>(m_frame.get(), m_dialog, m_settings, [this] { return m_editor; });
     }
     void open(const QString &file)
     {
@@ -71,13 +72,13 @@ private slots:
         script().enable();
         m_tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_tmp->isValid());
-        Settings::DefaultFont = QStringLiteral("Liberation Serif");
-        Settings::DefaultFontSize = 16;
+        m_settings.setDefaultFont(QStringLiteral("Liberation Serif"));
+        m_settings.setDefaultFontSize(QStringLiteral("16"));
         QDir(m_tmp->path()).mkpath(QStringLiteral("Word Banks"));
         write(QStringLiteral("Word Banks/Default.txt"), "Zebra\r\nant\r\n");
-        FileLocations[OpenWordBankRow] = {FileLocationCaption(OpenWordBankRow), path("Word Banks")};
-        FileLocations[DefaultWordBankRow] = {FileLocationCaption(DefaultWordBankRow), path("Word Banks/Default.txt")};
-        FileLocations[SaveWordBankRow] = {FileLocationCaption(SaveWordBankRow), path("Saved")};
+        m_settings.setLocation(OpenWordBankRow, path("Word Banks"));
+        m_settings.setLocation(DefaultWordBankRow, path("Word Banks/Default.txt"));
+        m_settings.setLocation(SaveWordBankRow, path("Saved"));
         m_frame = std::make_unique<QWidget>();
         m_editor = new RichTextBox(m_frame.get());
         (new QVBoxLayout(m_frame.get()))->addWidget(m_editor);
@@ -301,11 +302,11 @@ private slots:
         qputenv(Registry::DirectoryVariable, QFile::encodeName(path("registry")));
         qputenv("HOME", QFile::encodeName(m_tmp->path()));
         SeedUserSettings();
-        ReadSettings();
+        m_settings.read();
         qputenv(Registry::DirectoryVariable, oldRegistry);
         qputenv("HOME", oldHome);
         QVERIFY(read(path("registry/user.ini")).contains("Open Word Bank=" + shared.toUtf8()));
-        FileLocations[DefaultWordBankRow] = {FileLocationCaption(DefaultWordBankRow), path("Word Banks/Default.txt")};
+        m_settings.setLocation(DefaultWordBankRow, path("Word Banks/Default.txt"));
 
         m_bank->ShowWordBank();
         QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
