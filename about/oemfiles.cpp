@@ -59,7 +59,7 @@ OemBranding OemBranding::read(const QString &programFolder)
     }
     const QString logo = folder.filePath(QStringLiteral("Logo.oem"));
     if (QFileInfo(logo).isFile())
-        oem.logo = LoadPicture(logo);
+        oem.logo = loadPicture(logo);
     const QString details = folder.filePath(QStringLiteral("Details.oem"));
     if (oem.logo.isNull() && QFileInfo(details).isFile())
         oem.details = readLines(details, MaxDetailLines, MaxDetailLineLength);

@@ -1,6 +1,6 @@
 #include "document/documentactions.h"
 
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -10,7 +10,7 @@
 namespace {
 
 using Kind = DocumentActions::Kind;
-using Slot = void (frmDocument::*)();
+using Slot = void (DocumentWindow::*)();
 using CommandMenus::Separator;
 
 enum class Availability {
@@ -41,60 +41,60 @@ constexpr auto Unbuilt = Availability::Unbuilt;
 using enum Command;
 
 const CommandDef Commands[] = {
-    {New, "new", "&New", "Ctrl+N", P, true, true, Req, &frmDocument::newDocumentRequested},
-    {Open, "open", "&Open...", "Ctrl+O", P, true, true, Own, &frmDocument::OpenIntoWindow},
-    {Close, "close", "&Close", "", P, true, true, Own, &frmDocument::CloseWindow},
-    {Save, "save", "&Save", "Ctrl+S", P, true, true, Own, &frmDocument::SaveDocument},
-    {SaveAs, "saveas", "Save &As...", "", P, true, true, Own, &frmDocument::SaveDocumentAs},
-    {Export, "export", "&Export File...", "", P, true, true, Own, &frmDocument::ExportText},
+    {New, "new", "&New", "Ctrl+N", P, true, true, Req, &DocumentWindow::newDocumentRequested},
+    {Open, "open", "&Open...", "Ctrl+O", P, true, true, Own, &DocumentWindow::openIntoWindow},
+    {Close, "close", "&Close", "", P, true, true, Own, &DocumentWindow::closeWindow},
+    {Save, "save", "&Save", "Ctrl+S", P, true, true, Own, &DocumentWindow::saveDocument},
+    {SaveAs, "saveas", "Save &As...", "", P, true, true, Own, &DocumentWindow::saveDocumentAs},
+    {Export, "export", "&Export File...", "", P, true, true, Own, &DocumentWindow::exportText},
     // Enabled by the page set-up once it has found a printer.
-    {Print, "print", "&Print...", "Ctrl+P", P, false, true, Own, &frmDocument::PrintDocument},
-    {Exit, "exit", "E&xit", "", P, true, true, Req, &frmDocument::exitRequested},
-    {Recover, "recover", "&Recover Unsaved Work...", "", P, true, true, Req, &frmDocument::recoverRequested},
+    {Print, "print", "&Print...", "Ctrl+P", P, false, true, Own, &DocumentWindow::printDocument},
+    {Exit, "exit", "E&xit", "", P, true, true, Req, &DocumentWindow::exitRequested},
+    {Recover, "recover", "&Recover Unsaved Work...", "", P, true, true, Req, &DocumentWindow::recoverRequested},
 
-    {Undo, "undo", "&Undo", "", P, false, true, Own, &frmDocument::Undo},
-    {Redo, "redo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &frmDocument::Redo},
-    {Cut, "cut", "Cu&t", "", P, false, true, Own, &frmDocument::Cut},
+    {Undo, "undo", "&Undo", "", P, false, true, Own, &DocumentWindow::undo},
+    {Redo, "redo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &DocumentWindow::redo},
+    {Cut, "cut", "Cu&t", "", P, false, true, Own, &DocumentWindow::cut},
     // No Ctrl+C: that key is switched off in the text.
-    {Copy, "copy", "&Copy", "", P, false, true, Own, &frmDocument::Copy},
-    {Paste, "paste", "&Paste", "", P, true, true, Own, &frmDocument::Paste},
-    {Clear, "clear", "C&lear", "", P, true, true, Own, &frmDocument::Clear},
-    {SelectAll, "selectall", "Select &All", "Ctrl+A", P, true, true, Own, &frmDocument::SelectAll},
-    {Find, "find", "&Find && Replace...", "Ctrl+F", P, true, true, Req, &frmDocument::findRequested},
+    {Copy, "copy", "&Copy", "", P, false, true, Own, &DocumentWindow::copy},
+    {Paste, "paste", "&Paste", "", P, true, true, Own, &DocumentWindow::paste},
+    {Clear, "clear", "C&lear", "", P, true, true, Own, &DocumentWindow::deleteSelection},
+    {SelectAll, "selectall", "Select &All", "Ctrl+A", P, true, true, Own, &DocumentWindow::selectAll},
+    {Find, "find", "&Find && Replace...", "Ctrl+F", P, true, true, Req, &DocumentWindow::findRequested},
 
-    {DateTime, "datetime", "&Date && Time...", "", P, true, true, Own, &frmDocument::InsertDateTime},
-    {Picture, "picture", "&Picture...", "", P, true, true, Own, &frmDocument::InsertPicture},
+    {DateTime, "datetime", "&Date && Time...", "", P, true, true, Own, &DocumentWindow::insertDateTime},
+    {Picture, "picture", "&Picture...", "", P, true, true, Own, &DocumentWindow::insertPicture},
     // Shown only where a clip-art collection is installed (the window's set-up looks).
-    {Clipart, "clipart", "&Clipart...", "", P, true, true, Own, &frmDocument::InsertClipart},
+    {Clipart, "clipart", "&Clipart...", "", P, true, true, Own, &DocumentWindow::insertClipart},
 
-    {TextStyle, "textstyle", "&Font Style...", "", P, true, true, Own, &frmDocument::ShowFontStyle},
-    {Bullet, "bullet", "&Bullet Points", "", C, true, true, Own, &frmDocument::ToggleBullet},
+    {TextStyle, "textstyle", "&Font Style...", "", P, true, true, Own, &DocumentWindow::showFontStyle},
+    {Bullet, "bullet", "&Bullet Points", "", C, true, true, Own, &DocumentWindow::toggleBullet},
     {Paragraph, "paragraph", "&Paragraph...", "", P, true, false, Unbuilt, nullptr},
 
-    {SpellCheck, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &frmDocument::checkSpellingRequested},
-    {WordCount, "wordcount", "Word &Count...", "", P, true, true, Req, &frmDocument::wordCountRequested},
-    {WordBank, "wordbank", "Word &Bank", "", P, true, true, Req, &frmDocument::wordBankRequested},
-    {ViewRuler, "viewruler", "View &Ruler", "", C, true, true, Own, &frmDocument::ToggleRuler},
+    {SpellCheck, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &DocumentWindow::checkSpellingRequested},
+    {WordCount, "wordcount", "Word &Count...", "", P, true, true, Req, &DocumentWindow::wordCountRequested},
+    {WordBank, "wordbank", "Word &Bank", "", P, true, true, Req, &DocumentWindow::wordBankRequested},
+    {ViewRuler, "viewruler", "View &Ruler", "", C, true, true, Own, &DocumentWindow::toggleRuler},
     // Turns into Stop Reading while it reads.
-    {Command::ReadAloud, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &frmDocument::ToggleReadAloud},
-    {SpeakAsYouType, "speakastype", "Speak as You &Type", "", C, true, true, Own, &frmDocument::ToggleSpeakAsYouType},
-    {Command::WordPrediction, "wordprediction", "Word &Prediction", "", C, true, true, Own, &frmDocument::ToggleWordPrediction},
+    {Command::ReadAloud, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &DocumentWindow::toggleReadAloud},
+    {SpeakAsYouType, "speakastype", "Speak as You &Type", "", C, true, true, Own, &DocumentWindow::toggleSpeakAsYouType},
+    {Command::WordPrediction, "wordprediction", "Word &Prediction", "", C, true, true, Own, &DocumentWindow::toggleWordPrediction},
     // The teacher's options, behind the password, from any story too.
-    {Options, "options", "&Options...", "", P, true, true, Req, &frmDocument::optionsRequested},
+    {Options, "options", "&Options...", "", P, true, true, Req, &DocumentWindow::optionsRequested},
 
-    {About, "about", "&About...", "", P, true, true, Req, &frmDocument::aboutRequested},
+    {About, "about", "&About...", "", P, true, true, Req, &DocumentWindow::aboutRequested},
 
-    {Bold, "bold", "Bold", "Ctrl+B", C, true, true, Own, &frmDocument::ToggleBold},
-    {Italic, "italic", "Italic", "Ctrl+I", C, true, true, Own, &frmDocument::ToggleItalic},
+    {Bold, "bold", "Bold", "Ctrl+B", C, true, true, Own, &DocumentWindow::toggleBold},
+    {Italic, "italic", "Italic", "Ctrl+I", C, true, true, Own, &DocumentWindow::toggleItalic},
     // Keyboard only: no button, no menu item.
-    {Underline, "underline", "Underline", "Ctrl+U", P, true, true, Own, &frmDocument::ToggleUnderline},
+    {Underline, "underline", "Underline", "Ctrl+U", P, true, true, Own, &DocumentWindow::toggleUnderline},
     // Moves the focus into the toolbar, and back to the text.
-    {FocusToolbar, "focustoolbar", "Toolbar", "F6", P, true, true, Own, &frmDocument::FocusToolbar},
+    {FocusToolbar, "focustoolbar", "Toolbar", "F6", P, true, true, Own, &DocumentWindow::focusToolbar},
     // Moves the focus onto the ruler's markers, and back to the text.
-    {FocusRuler, "focusruler", "Ruler", "Shift+F6", P, true, true, Own, &frmDocument::FocusRuler},
-    {JustifyLeft, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &frmDocument::AlignLeft},
-    {JustifyCentre, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &frmDocument::AlignCentre},
-    {JustifyRight, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &frmDocument::AlignRight},
+    {FocusRuler, "focusruler", "Ruler", "Shift+F6", P, true, true, Own, &DocumentWindow::focusRuler},
+    {JustifyLeft, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &DocumentWindow::alignLeft},
+    {JustifyCentre, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &DocumentWindow::alignCentre},
+    {JustifyRight, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &DocumentWindow::alignRight},
     // Presses within its group and writes nothing: the editor has no full justification.
     {JustifyFull, "justifyfull", "Full Justification", "Ctrl+J", G, true, true, Own, nullptr},
 };
@@ -144,7 +144,7 @@ bool DocumentActions::onMenu(Command command)
     return false;
 }
 
-DocumentActions::DocumentActions(frmDocument &document)
+DocumentActions::DocumentActions(DocumentWindow &document)
     : QObject(&document)
     , m_document(document)
 {

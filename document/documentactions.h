@@ -16,7 +16,7 @@
 
 class QAction;
 class QActionGroup;
-class frmDocument;
+class DocumentWindow;
 
 // The commands of a document window.
 enum class Command {
@@ -46,7 +46,7 @@ public:
         int picture;
     };
 
-    explicit DocumentActions(frmDocument &document);
+    explicit DocumentActions(DocumentWindow &document);
 
     QAction *action(Command command) const { return m_actions.value(command); }
     QList<QAction *> all() const { return m_actions.values(); }
@@ -66,5 +66,5 @@ public:
 private:
     QMap<Command, QAction *> m_actions;
     QActionGroup *m_alignment = nullptr;
-    frmDocument &m_document;
+    DocumentWindow &m_document;
 };

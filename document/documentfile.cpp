@@ -27,7 +27,7 @@ DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Sett
 {
 }
 
-DocumentFile::Kind DocumentFile::KindOf(const QString &path)
+DocumentFile::Kind DocumentFile::kindOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("rtf"))
@@ -37,37 +37,37 @@ DocumentFile::Kind DocumentFile::KindOf(const QString &path)
     return Kind::Unknown;
 }
 
-bool DocumentFile::IsModified() const { return m_editor.GetModify(); }
+bool DocumentFile::isModified() const { return m_editor.isModified(); }
 
-int DocumentFile::QuerySave()
+int DocumentFile::askToSave()
 {
-    if (!IsModified())
+    if (!isModified())
         return Msg::No;
     const int answer =
-        MsgBox(QStringLiteral("'") + m_caption()
+        msgBox(QStringLiteral("'") + m_caption()
                    + QStringLiteral("' has not been saved.\nDo you wish to save this document?"),
                Msg::YesNoCancel | Msg::Question);
     if (answer == Msg::Yes)
-        SaveDocument();
+        saveDocument();
     return answer;
 }
 
-bool DocumentFile::MayClose()
+bool DocumentFile::mayClose()
 {
-    const int answer = QuerySave();
+    const int answer = askToSave();
     if (answer == Msg::Cancel)
         return false;
     // A save that failed or was cancelled keeps the window.
-    return !(answer == Msg::Yes && IsModified());
+    return !(answer == Msg::Yes && isModified());
 }
 
-void DocumentFile::SetFileName(const QString &path)
+void DocumentFile::setFileName(const QString &path)
 {
     m_filePath = path;
     emit fileNameChanged(path);
 }
 
-DocumentFileIo::Result DocumentFile::LoadDocument(const QString &path)
+DocumentFileIo::Result DocumentFile::loadDocument(const QString &path)
 {
     DocumentFileIo::Result loaded;
     m_editor.replaceStory([&](QTextDocument &document) {
@@ -76,43 +76,43 @@ DocumentFileIo::Result DocumentFile::LoadDocument(const QString &path)
     });
     if (!loaded)
         return loaded;
-    if (KindOf(path) == Kind::RichText)
-        SetFileName(path);
+    if (kindOf(path) == Kind::RichText)
+        setFileName(path);
     else
         m_filePath.clear(); // the window keeps its caption; Save asks for a name
     return loaded;
 }
 
-void DocumentFile::OpenIntoWindow()
+void DocumentFile::openIntoWindow()
 {
     try {
-        const int answer = QuerySave();
+        const int answer = askToSave();
         if (answer == Msg::Cancel)
             return;
-        if (answer == Msg::Yes && IsModified())
+        if (answer == Msg::Yes && isModified())
             return;
-        m_dialog.PrepareFile(FileLocationCaption(OpenDocumentRow), ResString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
+        m_dialog.prepareFile(fileLocationCaption(OpenDocumentRow), resString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
                              !m_filePath.isEmpty() ? m_filePath : m_settings.location(OpenDocumentRow), QString(),
                              m_owner);
-        if (!m_dialog.ShowOpen())
+        if (!m_dialog.showOpen())
             return;
-        const QString chosen = m_dialog.FileName;
+        const QString chosen = m_dialog.fileName;
         // Not a document at all: say so, since the window stays as it was.
-        if (LoadDocument(chosen).failure == DocumentFileIo::Failure::NotADocument)
-            MsgBox(NotADocumentText(chosen), Msg::Exclamation);
+        if (loadDocument(chosen).failure == DocumentFileIo::Failure::NotADocument)
+            msgBox(notADocumentText(chosen), Msg::Exclamation);
     } catch (const RuntimeError &) {
         // A cancel raised by the dialog: the command ends quietly.
     }
 }
 
-QString DocumentFile::NotADocumentText(const QString &path)
+QString DocumentFile::notADocumentText(const QString &path)
 {
     return QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
                           "Penwhirl opens stories saved as RTF or plain text files.")
         .arg(QFileInfo(path).fileName());
 }
 
-QString DocumentFile::SuggestedFileName(const QString &text)
+QString DocumentFile::suggestedFileName(const QString &text)
 {
     // Characters no file name may hold here or on the school's Windows share,
     // and control characters.
@@ -138,7 +138,7 @@ QString DocumentFile::SuggestedFileName(const QString &text)
     return name.isEmpty() ? QString() : name + QStringLiteral(".rtf");
 }
 
-QString DocumentFile::OpenFailureText(const QString &path, const DocumentFileIo::Result &result)
+QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo::Result &result)
 {
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? QDir::toNativeSeparators(path) : info.fileName();
@@ -157,7 +157,7 @@ QString DocumentFile::OpenFailureText(const QString &path, const DocumentFileIo:
                               "Ask your teacher to let you open it.")
             .arg(name, folder);
     case DocumentFileIo::Failure::NotADocument:
-        return NotADocumentText(path);
+        return notADocumentText(path);
     case DocumentFileIo::Failure::TooLarge:
         return QStringLiteral("'%1' is too large for Penwhirl to open.").arg(name);
     case DocumentFileIo::Failure::None:
@@ -170,13 +170,13 @@ QString DocumentFile::OpenFailureText(const QString &path, const DocumentFileIo:
     // gave a device error, and the message is kept as users know it.
     constexpr int DeviceErrorNumber = 57;
     return QStringLiteral("Penwhirl could not open '%1' in %2.\n%3%4")
-        .arg(name, folder, ResString(StringId::UnknownError))
+        .arg(name, folder, resString(StringId::UnknownError))
         .arg(DeviceErrorNumber);
 }
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 {
-    MsgBox(QStringLiteral("'%1' could not be saved in %2.\n%3\n"
+    msgBox(QStringLiteral("'%1' could not be saved in %2.\n%3\n"
                           "Your work is still here. Try Save As to keep it somewhere else.")
                .arg(m_caption(), QDir::toNativeSeparators(path), why),
            Msg::Exclamation);
@@ -193,54 +193,54 @@ bool DocumentFile::writeFile(const QString &path, DocumentCodec::Format format)
     return false;
 }
 
-bool DocumentFile::SaveDocument()
+bool DocumentFile::saveDocument()
 {
     if (m_filePath.isEmpty())
-        return SaveDocumentAs();
+        return saveDocumentAs();
     if (!writeFile(m_filePath, DocumentCodec::Format::Rtf))
         return false;
-    m_editor.SetModify(false);
+    m_editor.setModified(false);
     return true;
 }
 
-bool DocumentFile::SaveDocumentAs()
+bool DocumentFile::saveDocumentAs()
 {
     try {
-        m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::SaveDocumentFilter), CommonDialog::SaveFileFlags,
+        m_dialog.prepareFile(resString(StringId::SaveAsTitle), resString(StringId::SaveDocumentFilter), CommonDialog::SaveFileFlags,
                              !m_filePath.isEmpty() ? m_filePath : m_settings.location(SaveDocumentRow),
                              QStringLiteral("RTF"), m_owner);
         // A story never saved is offered a name made of its first words.
         if (m_filePath.isEmpty())
-            m_dialog.FileName = SuggestedFileName(m_editor.text());
-        if (!m_dialog.ShowSave())
+            m_dialog.fileName = suggestedFileName(m_editor.text());
+        if (!m_dialog.showSave())
             return false;
         // Write first and take the new name only once the file is safely
         // there: a failed save keeps the document's old name.
-        const QString chosen = m_dialog.FileName;
+        const QString chosen = m_dialog.fileName;
         if (!writeFile(chosen, DocumentCodec::Format::Rtf))
             return false;
-        SetFileName(chosen);
-        m_editor.SetModify(false);
+        setFileName(chosen);
+        m_editor.setModified(false);
         return true;
     } catch (const RuntimeError &) {
         return false;
     }
 }
 
-void DocumentFile::ExportText()
+void DocumentFile::exportText()
 {
     try {
-        m_dialog.PrepareFile(ResString(StringId::ExportTitle), ResString(StringId::ExportFilter), CommonDialog::SaveFileFlags,
+        m_dialog.prepareFile(resString(StringId::ExportTitle), resString(StringId::ExportFilter), CommonDialog::SaveFileFlags,
                              m_settings.location(SaveDocumentRow), QStringLiteral("TXT"), m_owner);
-        if (!m_dialog.ShowSave())
+        if (!m_dialog.showSave())
             return;
         // A failed export is told (by writeFile): silence would look like success.
-        writeFile(m_dialog.FileName, DocumentCodec::Format::PlainText);
+        writeFile(m_dialog.fileName, DocumentCodec::Format::PlainText);
     } catch (const RuntimeError &) {
     }
 }
 
-void DocumentFile::Recover(const QByteArray &rtf, const QString &path)
+void DocumentFile::recover(const QByteArray &rtf, const QString &path)
 {
     // Like a fresh load: nothing of the recovery can be undone into emptiness.
     QTextDocument *doc = m_editor.document();
@@ -250,7 +250,7 @@ void DocumentFile::Recover(const QByteArray &rtf, const QString &path)
     DocumentCodec::insert(rtf, cursor);
     doc->setUndoRedoEnabled(true);
     m_editor.setTextCursor(QTextCursor(doc));
-    if (!path.isEmpty() && KindOf(path) == Kind::RichText)
-        SetFileName(path);
-    m_editor.SetModify(true);
+    if (!path.isEmpty() && kindOf(path) == Kind::RichText)
+        setFileName(path);
+    m_editor.setModified(true);
 }

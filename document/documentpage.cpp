@@ -19,8 +19,8 @@ constexpr int MinimumSize = 120;
 constexpr int LineSlack = 300;
 } // namespace
 
-double MinOf(double a, double b) { return a >= b ? b : a; }
-double MaxOf(double a, double b) { return a <= b ? b : a; }
+double minOf(double a, double b) { return a >= b ? b : a; }
+double maxOf(double a, double b) { return a <= b ? b : a; }
 
 DocumentPage::DocumentPage(QTextEdit *editor, QWidget *parent)
     : QWidget(parent)
@@ -45,10 +45,10 @@ void DocumentPage::setPageGeometry(const PageGeometry &page)
 
 void DocumentPage::placeEditor()
 {
-    const double left = m_page.LeftMargin - EditorBorder;
-    const double top = m_page.TopMargin;
-    const double width = MinOf(MaxOf(pxToTwips(this->width()) - left, MinimumSize), m_page.LineWidth + LineSlack);
-    const double height = MaxOf(pxToTwips(this->height()) - top - BottomGap, MinimumSize);
+    const double left = m_page.leftMargin - EditorBorder;
+    const double top = m_page.topMargin;
+    const double width = minOf(maxOf(pxToTwips(this->width()) - left, MinimumSize), m_page.lineWidth + LineSlack);
+    const double height = maxOf(pxToTwips(this->height()) - top - BottomGap, MinimumSize);
     m_editor->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 
@@ -62,8 +62,8 @@ void DocumentPage::paintEvent(QPaintEvent *)
 {
     // The sheet of paper the editor lies on, with an etched border.
     QPainter p(this);
-    const int w = twipsToPx(m_page.PageWidth);
-    const int h = twipsToPx(m_page.PageHeight);
+    const int w = twipsToPx(m_page.pageWidth);
+    const int h = twipsToPx(m_page.pageHeight);
     p.fillRect(QRect(0, 0, w, h), palette().color(QPalette::Light));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(QRect(0, 0, w - 2, h - 2));

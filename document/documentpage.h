@@ -40,5 +40,5 @@ private:
 };
 
 // The smaller and the larger of two lengths; ties give the second.
-double MinOf(double a, double b);
-double MaxOf(double a, double b);
+double minOf(double a, double b);
+double maxOf(double a, double b);

@@ -16,17 +16,17 @@ UndoStep::UndoStep(RichTextBox &editor)
 
 UndoStep::~UndoStep() { m_cursor.endEditBlock(); }
 
-bool ShowFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
+bool showFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
 {
     try {
         // What the selection holds; a part it holds several of is shown blank.
-        const std::optional<QString> name = editor.SelFontName();
-        const std::optional<double> size = editor.SelFontSize();
-        const std::optional<bool> bold = editor.SelBold();
-        const std::optional<bool> italic = editor.SelItalic();
-        const std::optional<bool> underline = editor.SelUnderline();
-        const std::optional<bool> strike = editor.SelStrikeThru();
-        const std::optional<QColor> color = editor.SelColor();
+        const std::optional<QString> name = editor.selectionFontName();
+        const std::optional<double> size = editor.selectionFontSize();
+        const std::optional<bool> bold = editor.selectionBold();
+        const std::optional<bool> italic = editor.selectionItalic();
+        const std::optional<bool> underline = editor.selectionUnderline();
+        const std::optional<bool> strike = editor.selectionStrikeOut();
+        const std::optional<QColor> color = editor.selectionColor();
         int mixed = 0;
         auto show = [&mixed](const auto &value, auto &into, int part) {
             if (value)
@@ -34,76 +34,76 @@ bool ShowFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner)
             else
                 mixed |= part;
         };
-        show(name, dialog.FontName, CommonDialog::FontPartName);
-        show(size, dialog.FontSize, CommonDialog::FontPartSize);
-        show(bold, dialog.FontBold, CommonDialog::FontPartBold);
-        show(italic, dialog.FontItalic, CommonDialog::FontPartItalic);
-        show(underline, dialog.FontUnderline, CommonDialog::FontPartUnderline);
-        show(strike, dialog.FontStrikethru, CommonDialog::FontPartStrikethru);
-        show(color, dialog.Color, CommonDialog::FontPartColor);
-        dialog.FontMixed = mixed;
-        dialog.Flags = FontFlags;
-        dialog.Owner = owner;
+        show(name, dialog.fontName, CommonDialog::FontPartName);
+        show(size, dialog.fontSize, CommonDialog::FontPartSize);
+        show(bold, dialog.fontBold, CommonDialog::FontPartBold);
+        show(italic, dialog.fontItalic, CommonDialog::FontPartItalic);
+        show(underline, dialog.fontUnderline, CommonDialog::FontPartUnderline);
+        show(strike, dialog.fontStrikeOut, CommonDialog::FontPartStrikethru);
+        show(color, dialog.color, CommonDialog::FontPartColor);
+        dialog.fontMixed = mixed;
+        dialog.flags = FontFlags;
+        dialog.owner = owner;
         // Cancel leaves the text as it was.
-        if (!dialog.ShowFont())
+        if (!dialog.showFont())
             return false;
 
         // Only what the child changed is written: a part left as it was
         // shown, or left blank, keeps the text's own.
-        const int unset = dialog.FontMixed;
+        const int unset = dialog.fontMixed;
         auto changed = [unset](int part, const auto &before, const auto &after) {
             return !(unset & part) && before != std::optional(after);
         };
         UndoStep step(editor);
-        if (changed(CommonDialog::FontPartName, name, dialog.FontName) && !dialog.FontName.isEmpty())
-            editor.setSelFontName(dialog.FontName);
-        if (changed(CommonDialog::FontPartSize, size, dialog.FontSize))
-            editor.setSelFontSize(dialog.FontSize);
-        if (changed(CommonDialog::FontPartBold, bold, dialog.FontBold))
-            editor.setSelBold(dialog.FontBold);
-        if (changed(CommonDialog::FontPartItalic, italic, dialog.FontItalic))
-            editor.setSelItalic(dialog.FontItalic);
-        if (changed(CommonDialog::FontPartUnderline, underline, dialog.FontUnderline))
-            editor.setSelUnderline(dialog.FontUnderline);
-        if (changed(CommonDialog::FontPartStrikethru, strike, dialog.FontStrikethru))
-            editor.setSelStrikeThru(dialog.FontStrikethru);
-        if (changed(CommonDialog::FontPartColor, color, dialog.Color) && dialog.Color.isValid())
-            editor.setSelColor(dialog.Color);
+        if (changed(CommonDialog::FontPartName, name, dialog.fontName) && !dialog.fontName.isEmpty())
+            editor.setSelectionFontName(dialog.fontName);
+        if (changed(CommonDialog::FontPartSize, size, dialog.fontSize))
+            editor.setSelectionFontSize(dialog.fontSize);
+        if (changed(CommonDialog::FontPartBold, bold, dialog.fontBold))
+            editor.setSelectionBold(dialog.fontBold);
+        if (changed(CommonDialog::FontPartItalic, italic, dialog.fontItalic))
+            editor.setSelectionItalic(dialog.fontItalic);
+        if (changed(CommonDialog::FontPartUnderline, underline, dialog.fontUnderline))
+            editor.setSelectionUnderline(dialog.fontUnderline);
+        if (changed(CommonDialog::FontPartStrikethru, strike, dialog.fontStrikeOut))
+            editor.setSelectionStrikeOut(dialog.fontStrikeOut);
+        if (changed(CommonDialog::FontPartColor, color, dialog.color) && dialog.color.isValid())
+            editor.setSelectionColor(dialog.color);
         return true;
     } catch (const RuntimeError &) {
         return false;
     }
 }
 
-void ToggleBullet(RichTextBox &editor)
+void toggleBullet(RichTextBox &editor)
 {
     UndoStep step(editor);
-    std::optional<bool> bullet = editor.SelBullet();
+    std::optional<bool> bullet = editor.selectionBullet();
     if (!bullet) {
-        editor.setSelBullet(false);
+        editor.setSelectionBullet(false);
         bullet = false;
     }
-    editor.setSelBullet(!*bullet);
+    editor.setSelectionBullet(!*bullet);
 }
 
-bool ToggleBold(RichTextBox &editor)
+bool toggleBold(RichTextBox &editor)
 {
-    const bool on = !editor.SelBold().value_or(false);
-    editor.setSelBold(on);
+    const bool on = !editor.selectionBold().value_or(false);
+    editor.setSelectionBold(on);
     return on;
 }
 
-bool ToggleItalic(RichTextBox &editor)
+bool toggleItalic(RichTextBox &editor)
 {
-    const bool on = !editor.SelItalic().value_or(false);
-    editor.setSelItalic(on);
+    const bool on = !editor.selectionItalic().value_or(false);
+    editor.setSelectionItalic(on);
     return on;
 }
 
-bool ToggleUnderline(RichTextBox &editor)
+bool toggleUnderline(RichTextBox &editor)
 {
-    const bool on = !editor.SelUnderline().value_or(false);
-    editor.setSelUnderline(on);
+    const bool on = !editor.selectionUnderline().value_or(false);
+    editor.setSelectionUnderline(on);
     return on;
 }
 

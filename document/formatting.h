@@ -28,16 +28,16 @@ private:
 // Shows the font dialog with the selection's font (mixed values keep the
 // dialog's last ones) and gives the whole selection the font chosen. A
 // cancelled dialog changes nothing. Returns true when the font was applied.
-bool ShowFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner);
+bool showFontStyle(RichTextBox &editor, CommonDialog &dialog, QWidget *owner);
 
 // Bullets on, or off when every paragraph has one; a mixed selection ends
 // fully bulleted.
-void ToggleBullet(RichTextBox &editor);
+void toggleBullet(RichTextBox &editor);
 
 // Bold (italic) off when the whole selection is bold (italic), otherwise on,
 // so a mixed selection becomes bold (italic) throughout. Returns the new value.
-bool ToggleBold(RichTextBox &editor);
-bool ToggleItalic(RichTextBox &editor);
-bool ToggleUnderline(RichTextBox &editor);
+bool toggleBold(RichTextBox &editor);
+bool toggleItalic(RichTextBox &editor);
+bool toggleUnderline(RichTextBox &editor);
 
 } // namespace Formatting

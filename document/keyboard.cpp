@@ -15,7 +15,7 @@ DocumentKeys::DocumentKeys(RichTextBox *editor, QObject *parent)
     editor->installEventFilter(this);
 }
 
-bool DocumentKeys::Discards(const QKeyEvent &event)
+bool DocumentKeys::discards(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_C && (event.modifiers() & Held) == Qt::ControlModifier;
 }
@@ -26,7 +26,7 @@ bool DocumentKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (Discards(*key)) {
+        if (discards(*key)) {
             event->accept();
             return true;
         }

@@ -13,7 +13,7 @@ public:
     DocumentKeys(RichTextBox *editor, QObject *parent);
 
     // True for the key presses that never reach the editor.
-    static bool Discards(const QKeyEvent &event);
+    static bool discards(const QKeyEvent &event);
 
 signals:
     void overwriteChanged(bool overwrite);

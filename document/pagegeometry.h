@@ -8,13 +8,13 @@ struct PageGeometry
     static constexpr int A4Height = 16838;
     static constexpr int DefaultMargin = 850;
 
-    int LeftMargin = DefaultMargin;
-    int RightMargin = DefaultMargin;
-    int TopMargin = DefaultMargin;
-    int BottomMargin = DefaultMargin;
-    int PageWidth = A4Width;
-    int PageHeight = A4Height;
-    int LineWidth = A4Width - 2 * DefaultMargin;
+    int leftMargin = DefaultMargin;
+    int rightMargin = DefaultMargin;
+    int topMargin = DefaultMargin;
+    int bottomMargin = DefaultMargin;
+    int pageWidth = A4Width;
+    int pageHeight = A4Height;
+    int lineWidth = A4Width - 2 * DefaultMargin;
 
     bool operator==(const PageGeometry &) const = default;
 };

@@ -41,7 +41,7 @@ double pixelsToTwips(qint64 pixels, double dpi)
 
 } // namespace
 
-PrinterMetrics MetricsOf(QPrinter &printer)
+PrinterMetrics metricsOf(QPrinter &printer)
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     const QPageLayout layout = printer.pageLayout();
@@ -59,7 +59,7 @@ PrinterMetrics MetricsOf(QPrinter &printer)
     return m;
 }
 
-bool FitPage(const PrinterMetrics &printer, PageGeometry &page)
+bool fitPage(const PrinterMetrics &printer, PageGeometry &page)
 {
     if (!(printer.dpiX > 0) || !(printer.dpiY > 0) || !std::isfinite(printer.dpiX) || !std::isfinite(printer.dpiY))
         return false;
@@ -76,10 +76,10 @@ bool FitPage(const PrinterMetrics &printer, PageGeometry &page)
     // Each margin covers at least the printer's unprintable edge on its side.
     // The far edges are measured from the printable area's own offset: taking
     // the near margin instead would let text run into an unprintable far edge.
-    const auto left = wholeTwips(std::max<double>(offsetX, page.LeftMargin));
-    const auto right = wholeTwips(std::max<double>(*pageWidth - printableWidth - offsetX, page.RightMargin));
-    const auto top = wholeTwips(std::max<double>(offsetY, page.TopMargin));
-    const auto bottom = wholeTwips(std::max<double>(*pageHeight - printableHeight - offsetY, page.BottomMargin));
+    const auto left = wholeTwips(std::max<double>(offsetX, page.leftMargin));
+    const auto right = wholeTwips(std::max<double>(*pageWidth - printableWidth - offsetX, page.rightMargin));
+    const auto top = wholeTwips(std::max<double>(offsetY, page.topMargin));
+    const auto bottom = wholeTwips(std::max<double>(*pageHeight - printableHeight - offsetY, page.bottomMargin));
     if (!left || !right || !top || !bottom)
         return false;
     const qint64 lineWidth = qint64(*pageWidth) - *left - *right;
@@ -87,48 +87,48 @@ bool FitPage(const PrinterMetrics &printer, PageGeometry &page)
     if (lineWidth <= 0 || bodyHeight <= 0)
         return false;
 
-    page.PageWidth = *pageWidth;
-    page.PageHeight = *pageHeight;
-    page.LeftMargin = *left;
-    page.RightMargin = *right;
-    page.TopMargin = *top;
-    page.BottomMargin = *bottom;
-    page.LineWidth = int(lineWidth);
+    page.pageWidth = *pageWidth;
+    page.pageHeight = *pageHeight;
+    page.leftMargin = *left;
+    page.rightMargin = *right;
+    page.topMargin = *top;
+    page.bottomMargin = *bottom;
+    page.lineWidth = int(lineWidth);
     return true;
 }
 
-PageGeometry SetupPage(RichTextBox &ed, QPrinter *printer, const Settings &settings, bool *printable)
+PageGeometry setupPage(RichTextBox &ed, QPrinter *printer, const Settings &settings, bool *printable)
 {
     PageGeometry page; // A4 portrait with 1.5 cm margins
-    const bool usable = SetupWysiwyg(ed, printer, page);
+    const bool usable = setupWysiwyg(ed, printer, page);
     if (printable)
         *printable = usable;
 
     // No indent the child did not set: the first paragraph runs the whole
     // line, as every paragraph after it does.
-    ed.setSelIndent(0);
-    ed.setSelHangingIndent(0);
-    ed.setSelRightIndent(0);
+    ed.setSelectionIndent(0);
+    ed.setSelectionHangingIndent(0);
+    ed.setSelectionRightIndent(0);
     ed.setBulletIndent(BulletIndent);
     ed.setFontName(settings.defaultFont());
     ed.setFontSize(settings.defaultFontSize());
-    ed.setSelFontName(settings.defaultFont());
-    ed.setSelFontSize(settings.defaultFontSize());
+    ed.setSelectionFontName(settings.defaultFont());
+    ed.setSelectionFontSize(settings.defaultFontSize());
     // The set-up is the blank page itself, not an edit the child can undo.
     ed.document()->clearUndoRedoStacks();
     return page;
 }
 
-bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page)
+bool setupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page)
 {
     // A printer whose figures make no page is treated like no printer: the
     // page stands and nothing is sent to it.
-    if (!printer || !FitPage(MetricsOf(*printer), page)) {
-        editor.setRightMargin(page.LineWidth);
+    if (!printer || !fitPage(metricsOf(*printer), page)) {
+        editor.setRightMargin(page.lineWidth);
         return false;
     }
     // Measuring opened no print job, so there is none to abandon.
-    editor.SetTargetDevice(printer, page.LineWidth);
+    editor.setTargetDevice(printer, page.lineWidth);
     return true;
 }
 

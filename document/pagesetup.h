@@ -25,21 +25,21 @@ struct PrinterMetrics
 };
 
 // The metrics of a printer's current page, turned to portrait first.
-PrinterMetrics MetricsOf(QPrinter &printer);
+PrinterMetrics metricsOf(QPrinter &printer);
 
 // Fits the page to the printer: the sheet's size, and margins no narrower than
 // the printer's unprintable edges (each rounded to the nearest twip, ties to
 // even). The page is updated in place. False, with nothing changed, when the
 // printer's figures make no usable page (absurd or out of range).
-bool FitPage(const PrinterMetrics &printer, PageGeometry &page);
+bool fitPage(const PrinterMetrics &printer, PageGeometry &page);
 
 // A new document's page: A4 fitted to the printer (null: none installed),
 // the editor laid out for it, the default font and the first paragraph's
 // indents. Returns the page; printable tells whether the printer is usable.
-PageGeometry SetupPage(RichTextBox &editor, QPrinter *printer, const Settings &settings, bool *printable);
+PageGeometry setupPage(RichTextBox &editor, QPrinter *printer, const Settings &settings, bool *printable);
 
 // Fits the page to the printer (none: the page stands) and lays the editor
 // out for it. The page is updated in place; true when a usable printer exists.
-bool SetupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page);
+bool setupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page);
 
 } // namespace PageSetup

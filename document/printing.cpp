@@ -37,7 +37,7 @@ std::unique_ptr<QPrinter> defaultPrinter()
 QPageSize sheetOf(const PageGeometry &doc)
 {
     const double mmPerTwip = 25.4 / Units::TwipsPerInch;
-    return QPageSize(QSizeF(doc.PageWidth * mmPerTwip, doc.PageHeight * mmPerTwip), QPageSize::Millimeter,
+    return QPageSize(QSizeF(doc.pageWidth * mmPerTwip, doc.pageHeight * mmPerTwip), QPageSize::Millimeter,
                      QString(), QPageSize::FuzzyMatch);
 }
 
@@ -45,33 +45,33 @@ QPageSize sheetOf(const PageGeometry &doc)
 
 void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
 
-void PrintDocument(RichTextBox &editor, const PageGeometry &doc, const QString &caption, CommonDialog &cd,
+void printDocument(RichTextBox &editor, const PageGeometry &doc, const QString &caption, CommonDialog &cd,
                    QWidget *owner)
 {
     try {
         std::unique_ptr<QPrinter> printer = factory() ? factory()() : defaultPrinter();
         if (!printer)
             return;
-        if (doc.PageWidth > 0 && doc.PageHeight > 0)
+        if (doc.pageWidth > 0 && doc.pageHeight > 0)
             printer->setPageSize(sheetOf(doc));
         printer->setDocName(caption);
 
         // The title a file dialog left behind is not the print dialog's.
-        cd.DialogTitle.clear();
-        cd.Flags = PrintFlags;
-        cd.Owner = owner;
-        if (!cd.ShowPrinter(*printer))
+        cd.dialogTitle.clear();
+        cd.flags = PrintFlags;
+        cd.owner = owner;
+        if (!cd.showPrinter(*printer))
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        PrintRich(editor, *printer, doc.LeftMargin, doc.TopMargin, doc.RightMargin, doc.BottomMargin);
+        printRich(editor, *printer, doc.leftMargin, doc.topMargin, doc.rightMargin, doc.bottomMargin);
     } catch (const std::exception &) {
         // The command ends quietly; nothing more is printed.
     }
 }
 
-int PrintRich(RichTextBox &editor, QPrinter &printer, int LeftMargin, int TopMargin, int RightMargin,
-              int BottomMargin)
+int printRich(RichTextBox &editor, QPrinter &printer, int leftMargin, int topMargin, int rightMargin,
+              int bottomMargin)
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     // Coordinates from the sheet's corner: the margins already keep clear of
@@ -80,7 +80,7 @@ int PrintRich(RichTextBox &editor, QPrinter &printer, int LeftMargin, int TopMar
     const QRectF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter);
     const int pageWidth = int(std::lround(sheet.width() * Units::TwipsPerInch / 25.4));
     const int pageHeight = int(std::lround(sheet.height() * Units::TwipsPerInch / 25.4));
-    const QRect target(QPoint(LeftMargin, TopMargin), QPoint(pageWidth - RightMargin, pageHeight - BottomMargin));
+    const QRect target(QPoint(leftMargin, topMargin), QPoint(pageWidth - rightMargin, pageHeight - bottomMargin));
     if (target.width() <= 0 || target.height() <= 0)
         return -1;
 
@@ -92,7 +92,7 @@ int PrintRich(RichTextBox &editor, QPrinter &printer, int LeftMargin, int TopMar
     int next = 0;
     for (;;) {
         const int from = next;
-        next = editor.FormatRange(painter, target, from);
+        next = editor.formatRange(painter, target, from);
         // Every call draws at least one line; the guard only stops a layout
         // that somehow stands still from printing pages for ever.
         if (next >= textLength || next <= from)

@@ -20,14 +20,14 @@ constexpr long long PrintFlags = 0x4000C;
 // Shows the print dialog (over owner) and prints the document laid out on
 // page, naming the job after caption; a cancelled dialog prints nothing.
 // Every failure ends the command quietly.
-void PrintDocument(RichTextBox &editor, const PageGeometry &page, const QString &caption, CommonDialog &dialog,
+void printDocument(RichTextBox &editor, const PageGeometry &page, const QString &caption, CommonDialog &dialog,
                    QWidget *owner);
 
 // Prints the whole document, page by page, with these margins (twips) on a
 // portrait page of the printer's paper. Returns the number of pages printed,
 // or -1 when the printer failed (the job is then abandoned).
-int PrintRich(RichTextBox &editor, QPrinter &printer, int LeftMargin, int TopMargin, int RightMargin,
-              int BottomMargin);
+int printRich(RichTextBox &editor, QPrinter &printer, int leftMargin, int topMargin, int rightMargin,
+              int bottomMargin);
 
 // Where print jobs go: by default a new printer object for the default
 // printer (null when none). Tests print to files instead; an empty function

@@ -45,12 +45,12 @@ Ruler::Ruler(RichTextBox &editor, QWidget *parent)
         marker->setObjectName(QStringLiteral("imgIndent%1").arg(i));
         marker->moveTo(0, Indents[i].top);
         connect(marker, &RulerMarker::mouseDown, this, [this](int index, QPointF) {
-            m_editing->imgIndent_MouseDown(index);
+            m_editing->beginIndentDrag(index);
         });
         connect(marker, &RulerMarker::mouseMove, this, [this](int index, QPointF at) {
-            m_editing->imgIndent_MouseMove(index, at.x(), at.y());
+            m_editing->dragIndentTo(index, at.x(), at.y());
         });
-        connect(marker, &RulerMarker::mouseUp, this, [this](int, QPointF) { m_editing->imgIndent_MouseUp(); });
+        connect(marker, &RulerMarker::mouseUp, this, [this](int, QPointF) { m_editing->endIndentDrag(); });
         m_keys->watch(marker);
         m_indent[i] = marker;
     }
@@ -67,7 +67,7 @@ Ruler::~Ruler() = default;
 
 void Ruler::setHeightTwips(int twips) { setFixedHeight(scale().px(twips)); }
 
-RulerPage Ruler::page() const { return RulerPage{m_page.LeftMargin, m_page.RightMargin, m_page.PageWidth}; }
+RulerPage Ruler::page() const { return RulerPage{m_page.leftMargin, m_page.rightMargin, m_page.pageWidth}; }
 
 void Ruler::setPageGeometry(const PageGeometry &page)
 {
@@ -92,7 +92,7 @@ RulerMarker *Ruler::loadTab(int index)
     return tab;
 }
 
-void Ruler::FocusMarkers() { m_keys->toggleFocus(); }
+void Ruler::focusMarkers() { m_keys->toggleFocus(); }
 
 void Ruler::unloadTab(int index)
 {
@@ -105,14 +105,14 @@ void Ruler::unloadTab(int index)
 
 void Ruler::connectTab(RulerMarker *tab)
 {
-    connect(tab, &RulerMarker::mouseDown, this, [this](int, QPointF) { m_editing->imgTab_MouseDown(); });
+    connect(tab, &RulerMarker::mouseDown, this, [this](int, QPointF) { m_editing->beginTabDrag(); });
     connect(tab, &RulerMarker::mouseMove, this, [this](int index, QPointF at) {
-        m_editing->imgTab_MouseMove(index, at.x(), at.y());
+        m_editing->dragTabTo(index, at.x(), at.y());
     });
-    connect(tab, &RulerMarker::mouseUp, this, [this](int, QPointF) { m_editing->imgTab_MouseUp(); });
+    connect(tab, &RulerMarker::mouseUp, this, [this](int, QPointF) { m_editing->endTabDrag(); });
 }
 
-void Ruler::UpdateRuler()
+void Ruler::updateRuler()
 {
     if (isHidden())
         return;
@@ -120,25 +120,25 @@ void Ruler::UpdateRuler()
     const RichTextBox &editor = m_editor;
     const double MarkerOffset = m_markerOffset;
 
-    if (const std::optional<int> first = editor.SelIndent()) {
-        m_indent[0]->moveTo(doc.LeftMargin + *first - MarkerOffset, -90);
-        if (const std::optional<int> hanging = editor.SelHangingIndent()) {
-            const double left = doc.LeftMargin + *first + *hanging - MarkerOffset;
+    if (const std::optional<int> first = editor.selectionIndent()) {
+        m_indent[0]->moveTo(doc.leftMargin + *first - MarkerOffset, -90);
+        if (const std::optional<int> hanging = editor.selectionHangingIndent()) {
+            const double left = doc.leftMargin + *first + *hanging - MarkerOffset;
             m_indent[1]->moveTo(left, 180);
             m_indent[2]->moveTo(left, 300);
         }
     }
-    if (const std::optional<int> right = editor.SelRightIndent())
-        m_indent[3]->moveTo(double(doc.PageWidth - doc.RightMargin) - *right - MarkerOffset, 180);
+    if (const std::optional<int> right = editor.selectionRightIndent())
+        m_indent[3]->moveTo(double(doc.pageWidth - doc.rightMargin) - *right - MarkerOffset, 180);
 
-    if (const std::optional<QList<int>> tabs = editor.SelTabs()) {
+    if (const std::optional<QList<int>> tabs = editor.selectionTabs()) {
         const int c = int(qMin(tabs->size(), qsizetype(MaxTabImages)));
         while (tabUBound() > c)
             unloadTab(tabUBound());
         while (tabUBound() < c)
             loadTab(tabUBound() + 1);
         for (int i = 1; i <= c; ++i) {
-            m_tabs[i]->moveTo(double(doc.LeftMargin) + tabs->at(i - 1), TabTop);
+            m_tabs[i]->moveTo(double(doc.leftMargin) + tabs->at(i - 1), TabTop);
             m_tabs[i]->setShown(true);
         }
     }
@@ -151,10 +151,10 @@ void Ruler::UpdateRuler()
 void Ruler::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    picRuler_Paint(painter);
+    paintRuler(painter);
 }
 
-void Ruler::picRuler_Paint(QPainter &painter)
+void Ruler::paintRuler(QPainter &painter)
 {
     m_face = RulerFace::layout(page(), scale(), fontMetrics());
     m_face.paint(painter, palette());
@@ -163,7 +163,7 @@ void Ruler::picRuler_Paint(QPainter &painter)
 void Ruler::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    m_editing->picRuler_MouseDown(pixelsToTwips(event->position().x()));
+    m_editing->pressRuler(pixelsToTwips(event->position().x()));
 }
 
 void Ruler::changeEvent(QEvent *event)

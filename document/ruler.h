@@ -30,7 +30,7 @@ public:
 
     // Places the markers for the editor's selection; a mixed value leaves
     // its markers where they were. Does nothing while the ruler is hidden.
-    void UpdateRuler();
+    void updateRuler();
 
     // Markers: imgIndent 0 first line, 1 hanging, 2 left (box), 3 right.
     RulerMarker *imgIndent(int index) const { return m_indent.at(index); }
@@ -46,7 +46,7 @@ public:
     RulerEditing &editing() const { return *m_editing; }
     RulerKeys &keys() const { return *m_keys; }
     // Shift+F6: the focus to the first marker, or back to the text.
-    void FocusMarkers();
+    void focusMarkers();
     RichTextBox &editor() const { return m_editor; }
 
     // The page the ruler measures.
@@ -56,7 +56,7 @@ public:
 
     // How far a marker's picture reaches left of the position it shows, twips
     // (fixed when the window sets itself up).
-    double MarkerOffset() const { return m_markerOffset; }
+    double markerOffset() const { return m_markerOffset; }
     void setMarkerOffsetPixels(int pixels) { m_markerOffset = pixelsToTwips(pixels); }
 
     // What the last paint drew.
@@ -68,7 +68,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void picRuler_Paint(QPainter &painter);
+    void paintRuler(QPainter &painter);
     void connectTab(RulerMarker *tab);
 
     RichTextBox &m_editor;

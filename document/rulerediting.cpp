@@ -43,99 +43,99 @@ RulerEditing::RulerEditing(Ruler &ruler)
 
 double RulerEditing::snap(double x) const
 {
-    return SnapStep * std::floor((x - m_ruler.pageGeometry().LeftMargin + SnapStep / 2) / SnapStep);
+    return SnapStep * std::floor((x - m_ruler.pageGeometry().leftMargin + SnapStep / 2) / SnapStep);
 }
 
 // ---- indents ---------------------------------------------------------------------------
 
-void RulerEditing::imgIndent_MouseDown(int Index) { DragIndent = Index + 1; }
+void RulerEditing::beginIndentDrag(int index) { draggedIndent = index + 1; }
 
-void RulerEditing::imgIndent_MouseMove(int Index, double X, double)
+void RulerEditing::dragIndentTo(int index, double xTwips, double)
 {
-    if (DragIndent <= 0)
+    if (draggedIndent <= 0)
         return;
-    DragIndentMarker(Index, X);
+    dragIndentMarker(index, xTwips);
     // The box carries both triangles, the hanging triangle carries the box,
     // the first-line triangle moves alone.
-    if (DragIndent == 2) {
-        DragIndentMarker(2, X);
-    } else if (DragIndent == 3) {
-        DragIndentMarker(0, X);
-        DragIndentMarker(1, X);
+    if (draggedIndent == 2) {
+        dragIndentMarker(2, xTwips);
+    } else if (draggedIndent == 3) {
+        dragIndentMarker(0, xTwips);
+        dragIndentMarker(1, xTwips);
     }
 }
 
-void RulerEditing::DragIndentMarker(int marker, double X)
+void RulerEditing::dragIndentMarker(int marker, double xTwips)
 {
     const PageGeometry &d = m_ruler.pageGeometry();
     const RichTextBox &editor = m_ruler.editor();
     RulerMarker *image = m_ruler.imgIndent(marker);
-    const double p = snap(image->left() + X);
+    const double p = snap(image->left() + xTwips);
     if (p < 0)
         return;
     if (marker <= 2) {
         // Left indents stop at the right indent; a mixed right indent sets no limit.
-        const std::optional<int> right = editor.SelRightIndent();
-        if (right && p > d.LineWidth - *right)
+        const std::optional<int> right = editor.selectionRightIndent();
+        if (right && p > d.lineWidth - *right)
             return;
     } else {
         // The right indent stays right of both left indents (as far as they
         // are known) and within the line.
-        const std::optional<int> first = editor.SelIndent();
-        const std::optional<int> hanging = editor.SelHangingIndent();
+        const std::optional<int> first = editor.selectionIndent();
+        const std::optional<int> hanging = editor.selectionHangingIndent();
         if (first && p < *first + 1)
             return;
         if (first && hanging && p < *first + *hanging + 1)
             return;
-        if (p > d.LineWidth)
+        if (p > d.lineWidth)
             return;
     }
-    image->moveTo(d.LeftMargin + p - m_ruler.MarkerOffset(), image->top());
+    image->moveTo(d.leftMargin + p - m_ruler.markerOffset(), image->top());
 }
 
-void RulerEditing::imgIndent_MouseUp()
+void RulerEditing::endIndentDrag()
 {
-    DragIndent = 0;
+    draggedIndent = 0;
     const PageGeometry &d = m_ruler.pageGeometry();
     RichTextBox &editor = m_ruler.editor();
     EditBlock step(editor);
-    editor.setSelIndent(toTwips(m_ruler.imgIndent(0)->left() - d.LeftMargin + m_ruler.MarkerOffset()));
-    const int first = editor.SelIndent().value_or(0);
-    editor.setSelHangingIndent(toTwips(m_ruler.imgIndent(1)->left() - d.LeftMargin + m_ruler.MarkerOffset()) - first);
-    editor.setSelRightIndent(toTwips(double(d.LineWidth) + d.LeftMargin - m_ruler.imgIndent(3)->left() - m_ruler.MarkerOffset()));
+    editor.setSelectionIndent(toTwips(m_ruler.imgIndent(0)->left() - d.leftMargin + m_ruler.markerOffset()));
+    const int first = editor.selectionIndent().value_or(0);
+    editor.setSelectionHangingIndent(toTwips(m_ruler.imgIndent(1)->left() - d.leftMargin + m_ruler.markerOffset()) - first);
+    editor.setSelectionRightIndent(toTwips(double(d.lineWidth) + d.leftMargin - m_ruler.imgIndent(3)->left() - m_ruler.markerOffset()));
 }
 
 // ---- tab stops ----------------------------------------------------------------------
 
-void RulerEditing::imgTab_MouseDown() { DraggingTab = true; }
+void RulerEditing::beginTabDrag() { draggingTab = true; }
 
-void RulerEditing::imgTab_MouseMove(int Index, double X, double Y)
+void RulerEditing::dragTabTo(int index, double xTwips, double yTwips)
 {
-    if (!DraggingTab)
+    if (!draggingTab)
         return;
-    RulerMarker *image = m_ruler.imgTab(Index);
+    RulerMarker *image = m_ruler.imgTab(index);
     if (!image)
         return;
     const PageGeometry &d = m_ruler.pageGeometry();
-    const double p = snap(image->left() + X);
+    const double p = snap(image->left() + xTwips);
     // Dragged well above or below the ruler, or off either end of the line,
     // the tab stop disappears; dragged back, it returns.
-    image->setShown(Y <= 200 && Y >= -150 && p >= 5 && p <= d.LineWidth);
-    image->moveTo(d.LeftMargin + p, image->top());
+    image->setShown(yTwips <= 200 && yTwips >= -150 && p >= 5 && p <= d.lineWidth);
+    image->moveTo(d.leftMargin + p, image->top());
 }
 
-void RulerEditing::imgTab_MouseUp()
+void RulerEditing::endTabDrag()
 {
-    DraggingTab = false;
-    ApplyTabStops();
+    draggingTab = false;
+    applyTabStops();
 }
 
-void RulerEditing::picRuler_MouseDown(double X)
+void RulerEditing::pressRuler(double xTwips)
 {
     const PageGeometry &d = m_ruler.pageGeometry();
-    const double p = snap(X);
-    const double x = d.LeftMargin + p;
-    if (p <= 5 || p >= d.LineWidth)
+    const double p = snap(xTwips);
+    const double x = d.leftMargin + p;
+    if (p <= 5 || p >= d.lineWidth)
         return;
     for (int i = 1; i <= m_ruler.tabUBound(); ++i) {
         const RulerMarker *tab = m_ruler.imgTab(i);
@@ -148,80 +148,80 @@ void RulerEditing::picRuler_MouseDown(double X)
     RulerMarker *tab = m_ruler.loadTab(m_ruler.tabUBound() + 1);
     tab->moveTo(x, 180);
     tab->setShown(true);
-    ApplyTabStops();
+    applyTabStops();
 }
 
-void RulerEditing::ApplyTabStops()
+void RulerEditing::applyTabStops()
 {
     const PageGeometry &d = m_ruler.pageGeometry();
-    TabPositions.clear();
+    tabPositions.clear();
     for (int i = 1; i <= m_ruler.tabUBound(); ++i) {
         const RulerMarker *tab = m_ruler.imgTab(i);
         if (tab->isShown())
-            TabPositions.append(tab->left() - d.LeftMargin);
+            tabPositions.append(tab->left() - d.leftMargin);
     }
     // Ascending; equal positions stay, each a tab stop of its own.
-    std::stable_sort(TabPositions.begin(), TabPositions.end());
+    std::stable_sort(tabPositions.begin(), tabPositions.end());
     QList<int> stops;
-    stops.reserve(TabPositions.size());
-    for (double position : std::as_const(TabPositions))
+    stops.reserve(tabPositions.size());
+    for (double position : std::as_const(tabPositions))
         stops.append(toTwips(position));
-    m_ruler.editor().setSelTabs(stops);
+    m_ruler.editor().setSelectionTabs(stops);
 }
 
 // ---- keys -----------------------------------------------------------------------------
 
-bool RulerEditing::StepIndent(int Index, double dx)
+bool RulerEditing::stepIndent(int index, double dx)
 {
     std::array<double, 4> before{};
     for (int i = 0; i < 4; ++i)
         before[i] = m_ruler.imgIndent(i)->left();
     // Held at its point, as the mouse holds it, and moved by dx.
-    imgIndent_MouseDown(Index);
-    imgIndent_MouseMove(Index, m_ruler.MarkerOffset() + dx, 0);
+    beginIndentDrag(index);
+    dragIndentTo(index, m_ruler.markerOffset() + dx, 0);
     bool moved = false;
     for (int i = 0; i < 4; ++i)
         moved = moved || m_ruler.imgIndent(i)->left() != before[i];
     if (!moved) {
-        DragIndent = 0; // let go without writing: no empty undo step
+        draggedIndent = 0; // let go without writing: no empty undo step
         return false;
     }
-    imgIndent_MouseUp();
+    endIndentDrag();
     return true;
 }
 
-bool RulerEditing::StepTab(int Index, double dx)
+bool RulerEditing::stepTab(int index, double dx)
 {
-    const RulerMarker *image = m_ruler.imgTab(Index);
-    if (Index < 1 || !image)
+    const RulerMarker *image = m_ruler.imgTab(index);
+    if (index < 1 || !image)
         return false;
     // Keys stop at the ends of the line rather than pull the tab stop off.
     const double p = snap(image->left() + dx);
-    if (p <= 5 || p >= m_ruler.pageGeometry().LineWidth || p == image->left() - m_ruler.pageGeometry().LeftMargin)
+    if (p <= 5 || p >= m_ruler.pageGeometry().lineWidth || p == image->left() - m_ruler.pageGeometry().leftMargin)
         return false;
-    imgTab_MouseDown();
-    imgTab_MouseMove(Index, dx, 0);
-    imgTab_MouseUp();
+    beginTabDrag();
+    dragTabTo(index, dx, 0);
+    endTabDrag();
     return true;
 }
 
-std::optional<double> RulerEditing::AddTabFrom(double x)
+std::optional<double> RulerEditing::addTabFrom(double x)
 {
     const PageGeometry &d = m_ruler.pageGeometry();
     const int count = m_ruler.tabUBound();
-    for (double at = d.LeftMargin + snap(x); at - d.LeftMargin < d.LineWidth; at += SnapStep) {
-        picRuler_MouseDown(at);
+    for (double at = d.leftMargin + snap(x); at - d.leftMargin < d.lineWidth; at += SnapStep) {
+        pressRuler(at);
         if (m_ruler.tabUBound() > count)
-            return m_ruler.imgTab(m_ruler.tabUBound())->left() - d.LeftMargin;
+            return m_ruler.imgTab(m_ruler.tabUBound())->left() - d.leftMargin;
     }
     return std::nullopt;
 }
 
-void RulerEditing::RemoveTab(int Index)
+void RulerEditing::removeTab(int index)
 {
-    RulerMarker *image = m_ruler.imgTab(Index);
-    if (Index < 1 || !image)
+    RulerMarker *image = m_ruler.imgTab(index);
+    if (index < 1 || !image)
         return;
     image->setShown(false);
-    ApplyTabStops();
+    applyTabStops();
 }

@@ -43,18 +43,18 @@ QRect pixelBox(int left, int right) // right is exclusive
 RulerFace RulerFace::layout(const RulerPage &page, const RulerScale &scale, const QFontMetrics &metrics)
 {
     RulerFace face;
-    if (page.RightMargin > 0)
-        face.etchedBoxes.append(pixelBox(0, scale.px(page.PageWidth)));
-    if (page.LeftMargin > 0)
-        face.etchedBoxes.append(pixelBox(0, scale.px(page.LeftMargin) + 1));
-    face.textBand = pixelBox(scale.px(page.LeftMargin), scale.px(double(page.PageWidth) - page.RightMargin));
+    if (page.rightMargin > 0)
+        face.etchedBoxes.append(pixelBox(0, scale.px(page.pageWidth)));
+    if (page.leftMargin > 0)
+        face.etchedBoxes.append(pixelBox(0, scale.px(page.leftMargin) + 1));
+    face.textBand = pixelBox(scale.px(page.leftMargin), scale.px(double(page.pageWidth) - page.rightMargin));
 
     // Numbers for every centimetre of the page right of the left margin,
     // rounded to the nearest whole one (halves to even).
-    const double cm = (double(page.PageWidth) - page.LeftMargin) * 2.54 / 1440;
+    const double cm = (double(page.pageWidth) - page.leftMargin) * 2.54 / 1440;
     const int n = int(qBound(0.0, std::nearbyint(cm), double(MaxLabels)));
     for (int i = 1; i <= n; ++i) {
-        const double mark = double(page.LeftMargin) + double(TwipsPerCm) * i;
+        const double mark = double(page.leftMargin) + double(TwipsPerCm) * i;
         const QString text = QString::number(i);
         const int widthPx = metrics.horizontalAdvance(text);
         const double left = mark - scale.toTwips(widthPx) / 2 - LabelNudge;

@@ -16,9 +16,9 @@ class QPalette;
 // The page geometry the face is drawn from, in twips.
 struct RulerPage
 {
-    int LeftMargin = 0;
-    int RightMargin = 0;
-    int PageWidth = 0;
+    int leftMargin = 0;
+    int rightMargin = 0;
+    int pageWidth = 0;
 };
 
 class RulerFace

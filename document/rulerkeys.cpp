@@ -55,15 +55,15 @@ public:
         // The right indent is measured from the right: its marker moves the other way.
         const bool right = marker() == ruler->imgIndent(3);
         if (marker()->shape() == RulerMarker::Shape::Tab)
-            ruler->editing().StepTab(marker()->index(), dx);
+            ruler->editing().stepTab(marker()->index(), dx);
         else
-            ruler->editing().StepIndent(marker()->index(), right ? -dx : dx);
-        ruler->UpdateRuler();
+            ruler->editing().stepIndent(marker()->index(), right ? -dx : dx);
+        ruler->updateRuler();
     }
     QVariant maximumValue() const override
     {
         const Ruler *ruler = rulerOf(*marker());
-        return ruler ? centimetres(ruler->pageGeometry().LineWidth) : QVariant(0.0);
+        return ruler ? centimetres(ruler->pageGeometry().lineWidth) : QVariant(0.0);
     }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return centimetres(Step); }
@@ -137,11 +137,11 @@ double RulerKeys::valueOf(const RulerMarker &marker)
         return 0;
     const PageGeometry &page = ruler->pageGeometry();
     if (marker.shape() == RulerMarker::Shape::Tab)
-        return marker.left() - page.LeftMargin;
-    const double point = marker.left() + ruler->MarkerOffset();
+        return marker.left() - page.leftMargin;
+    const double point = marker.left() + ruler->markerOffset();
     if (&marker == ruler->imgIndent(3))
-        return page.LeftMargin + page.LineWidth - point;
-    return point - page.LeftMargin;
+        return page.leftMargin + page.lineWidth - point;
+    return point - page.leftMargin;
 }
 
 QString RulerKeys::valueText(double twips)
@@ -210,15 +210,15 @@ void RulerKeys::step(RulerMarker *marker, double dx)
 {
     RulerEditing &editing = m_ruler.editing();
     if (marker->shape() != RulerMarker::Shape::Tab) {
-        if (editing.StepIndent(marker->index(), dx))
-            m_ruler.UpdateRuler();
+        if (editing.stepIndent(marker->index(), dx))
+            m_ruler.updateRuler();
         announce(marker);
         return;
     }
     const double to = editing.snap(marker->left() + dx);
-    if (!editing.StepTab(marker->index(), dx))
+    if (!editing.stepTab(marker->index(), dx))
         return;
-    m_ruler.UpdateRuler();
+    m_ruler.updateRuler();
     // The ruler hands its tab images out left to right: find the moved one.
     focusMarker(tabAt(to));
 }
@@ -227,11 +227,11 @@ void RulerKeys::addTab(RulerMarker *marker)
 {
     RulerEditing &editing = m_ruler.editing();
     // From one step right of the marker's point on.
-    const double point = marker->left() + (marker->shape() == RulerMarker::Shape::Tab ? 0 : m_ruler.MarkerOffset());
-    const std::optional<double> added = editing.AddTabFrom(point + Step);
+    const double point = marker->left() + (marker->shape() == RulerMarker::Shape::Tab ? 0 : m_ruler.markerOffset());
+    const std::optional<double> added = editing.addTabFrom(point + Step);
     if (!added)
         return;
-    m_ruler.UpdateRuler();
+    m_ruler.updateRuler();
     focusMarker(tabAt(*added));
 }
 
@@ -246,8 +246,8 @@ void RulerKeys::removeTab(RulerMarker *marker)
     const bool leftIsTab = at > 0 && before.at(at - 1)->shape() == RulerMarker::Shape::Tab;
     if (at > 0)
         before.at(at - 1)->setFocus(Qt::OtherFocusReason);
-    m_ruler.editing().RemoveTab(marker->index());
-    m_ruler.UpdateRuler();
+    m_ruler.editing().removeTab(marker->index());
+    m_ruler.updateRuler();
     // Tab images are handed out again left to right: find the neighbour anew.
     if (RulerMarker *neighbour = leftIsTab ? tabAt(left) : (at > 0 ? before.at(at - 1) : nullptr))
         focusMarker(neighbour);

@@ -12,7 +12,7 @@
 
 namespace SelectionRefresh {
 
-bool IsPasteable(const QMimeData *data)
+bool isPasteable(const QMimeData *data)
 {
     if (!data)
         return false;
@@ -33,7 +33,7 @@ bool IsPasteable(const QMimeData *data)
     return !data->text().isEmpty();
 }
 
-void ShowState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> value)
+void showState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> value)
 {
     if (!button)
         return;
@@ -42,25 +42,25 @@ void ShowState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> va
         button->setChecked(*value);
 }
 
-void RefreshPaste(const DocumentActions &actions)
+void refreshPaste(const DocumentActions &actions)
 {
-    actions.action(Command::Paste)->setEnabled(IsPasteable(QApplication::clipboard()->mimeData()));
+    actions.action(Command::Paste)->setEnabled(isPasteable(QApplication::clipboard()->mimeData()));
 }
 
-void Run(const DocumentActions &actions, DocumentToolbar &bar, const RichTextBox &ed)
+void run(const DocumentActions &actions, DocumentToolbar &bar, const RichTextBox &ed)
 {
-    RefreshPaste(actions);
-    const bool selection = ed.SelLength() > 0;
+    refreshPaste(actions);
+    const bool selection = ed.selectionLength() > 0;
     actions.action(Command::Cut)->setEnabled(selection);
     actions.action(Command::Copy)->setEnabled(selection);
-    actions.action(Command::Undo)->setEnabled(ed.CanUndo());
+    actions.action(Command::Undo)->setEnabled(ed.canUndo());
     actions.action(Command::Clear)->setEnabled(selection);
 
-    ShowState(bar, actions.action(Command::Bold), ed.SelBold());
-    ShowState(bar, actions.action(Command::Italic), ed.SelItalic());
+    showState(bar, actions.action(Command::Bold), ed.selectionBold());
+    showState(bar, actions.action(Command::Italic), ed.selectionItalic());
 
     // Full justification is left as it is: only another alignment releases it.
-    const std::optional<int> alignment = ed.SelAlignment();
+    const std::optional<int> alignment = ed.selectionAlignment();
     if (!alignment) {
         for (Command command : {Command::JustifyLeft, Command::JustifyRight, Command::JustifyCentre})
             actions.action(command)->setChecked(false);
@@ -72,7 +72,7 @@ void Run(const DocumentActions &actions, DocumentToolbar &bar, const RichTextBox
         actions.action(Command::JustifyCentre)->setChecked(true);
     }
 
-    ShowState(bar, actions.action(Command::Bullet), ed.SelBullet());
+    showState(bar, actions.action(Command::Bullet), ed.selectionBullet());
 }
 
 } // namespace SelectionRefresh

@@ -14,16 +14,16 @@ namespace SelectionRefresh {
 
 // Text, rich text or a picture can be pasted; files (a list of addresses
 // only) cannot.
-bool IsPasteable(const QMimeData *data);
+bool isPasteable(const QMimeData *data);
 
 // Paste, cut, copy, undo, then bold, italic, alignment and bullet.
-void Run(const DocumentActions &actions, DocumentToolbar &toolbar, const RichTextBox &editor);
+void run(const DocumentActions &actions, DocumentToolbar &toolbar, const RichTextBox &editor);
 
 // Only paste (the clipboard changed).
-void RefreshPaste(const DocumentActions &actions);
+void refreshPaste(const DocumentActions &actions);
 
 // A check button showing a Boolean that may be mixed: false releases it,
 // true presses it, mixed gives the mixed look and leaves it pressed or not.
-void ShowState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> value);
+void showState(DocumentToolbar &toolbar, QAction *button, std::optional<bool> value);
 
 } // namespace SelectionRefresh

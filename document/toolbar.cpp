@@ -353,7 +353,7 @@ void DocumentToolbar::arrangeRows()
             first->setFocus(Qt::TabFocusReason);
 }
 
-void DocumentToolbar::Setup(const QList<QIcon> &images)
+void DocumentToolbar::setUp(const QList<QIcon> &images)
 {
     for (int position = 1; position <= m_positions.size(); ++position) {
         if (kindAt(position) == Separator)
@@ -364,7 +364,7 @@ void DocumentToolbar::Setup(const QList<QIcon> &images)
         if (picture < images.size())
             action->setIcon(images.at(picture));
         // The string table lists the tooltips in the order of the pictures.
-        const QString tip = ResString(StringId::FirstToolbarTip - 1 + picture);
+        const QString tip = resString(StringId::FirstToolbarTip - 1 + picture);
         action->setToolTip(tip);
         // A button without a menu item is known by its tooltip: that is what
         // screen readers and the overflow menu show.

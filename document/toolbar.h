@@ -51,7 +51,7 @@ public:
 
     // Gives every button its picture from images (index 1 up) and the
     // tooltip that goes with that picture.
-    void Setup(const QList<QIcon> &images);
+    void setUp(const QList<QIcon> &images);
 
     // The buttons are tab stops only while the child is in the bar: F6 puts
     // the keyboard on the first button that can be pressed, and once the

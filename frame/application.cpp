@@ -1,6 +1,6 @@
 #include "frame/application.h"
 
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "frame/windowfit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
@@ -70,7 +70,7 @@ int refuseToStart(int argc, char *argv[], const QString &why)
     std::fprintf(stderr, "penwhirl: %s\n", qPrintable(oneLine));
     if (displayAvailable()) {
         QApplication app(argc, argv);
-        MsgBox(why, Msg::Exclamation);
+        msgBox(why, Msg::Exclamation);
     }
     return 1;
 }
@@ -85,7 +85,7 @@ QString privateFolderText(const ShellOpen &shell, const QString &problem)
 }
 } // namespace
 
-HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
+HandOver handOverFiles(const ShellOpen &shell, const QStringList &files)
 {
     QStringList refused;
     for (const QString &file : files) {
@@ -99,14 +99,14 @@ HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files)
     if (refused.isEmpty())
         return HandOver::Done;
     // The running copy could not take them: say so rather than end as if it had.
-    MsgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\n"
+    msgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\n"
                           "Use File > Open in the Penwhirl window to open it there.")
                .arg(QStringLiteral("'") + refused.join(QStringLiteral("', '")) + QStringLiteral("'")),
            Msg::Exclamation);
     return HandOver::Refused;
 }
 
-int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
+int runPenwhirl(int argc, char *argv[], const StartOptions &options)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Penwhirl"));
     QCoreApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
@@ -150,27 +150,25 @@ int RunPenwhirl(int argc, char *argv[], const StartOptions &options)
         files.append(QFileInfo(arg).absoluteFilePath());
 
     if (!quitWhenIdle && !shell.becomePrimary()) {
-        switch (HandOverFiles(shell, files)) {
+        switch (handOverFiles(shell, files)) {
         case HandOver::Done: return 0;
         case HandOver::Refused: return 1;
         case HandOver::NobodyThere: break; // carry on as the only one
         }
     }
 
-    frmMDI frame;
+    MainFrame frame;
     shell.setHandler([&frame](const QString &request, bool *cancel) {
-        bool refused = false;
-        frame.MDIForm_LinkExecute(request, refused);
-        *cancel = refused;
+        *cancel = !frame.executeShellRequest(request);
     });
     frame.show();
-    frame.MDIForm_Load();
+    frame.startUp();
     for (const QString &file : files)
-        frame.OpenStartupFile(file);
+        frame.openStartupFile(file);
     // Only the one running copy offers what a crashed run left (a quick
     // probe run leaves it alone).
     if (!quitWhenIdle) {
-        frame.OfferRecovery();
+        frame.offerRecovery();
     } else {
         QTimer::singleShot(0, &app, [&frame] {
             if (qEnvironmentVariableIsSet(QuitWhenIdleVariable)) {

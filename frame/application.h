@@ -16,6 +16,6 @@ enum class HandOver {
     Refused,     // the running copy refused one (the user has been told)
     NobodyThere, // no copy answered: this launch carries on as the program
 };
-HandOver HandOverFiles(const ShellOpen &shell, const QStringList &files);
+HandOver handOverFiles(const ShellOpen &shell, const QStringList &files);
 
-int RunPenwhirl(int argc, char *argv[], const StartOptions &options = {});
+int runPenwhirl(int argc, char *argv[], const StartOptions &options = {});

@@ -1,6 +1,6 @@
 #include "frame/documenttable.h"
 
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/runtimeerror.h"
 #include "services/resstring.h"
@@ -18,7 +18,7 @@ int DocumentTable::create(DocumentKind kind)
 {
     const int index = take(kind);
     if (index < 0) {
-        MsgBox(QStringLiteral("You cannot have more than eight documents open at once.\n"
+        msgBox(QStringLiteral("You cannot have more than eight documents open at once.\n"
                               "You need to close an open document first."),
                Msg::Exclamation);
         return -1;
@@ -32,9 +32,9 @@ int DocumentTable::create(DocumentKind kind)
                            QStringLiteral("Can't show non-modal form when modal form is displayed"));
     }
 
-    auto *window = new frmDocument(m_services, index);
+    auto *window = new DocumentWindow(m_services, index);
     m_slots[index].document = window;
-    window->setCaption(ResString(StringId::UntitledPrefix) + QString::number(index + 1));
+    window->setCaption(resString(StringId::UntitledPrefix) + QString::number(index + 1));
     m_place(window);
     return index;
 }
@@ -65,7 +65,7 @@ void DocumentTable::free(int index)
     m_slots[index].document.clear();
 }
 
-frmDocument *DocumentTable::find(int index) const
+DocumentWindow *DocumentTable::find(int index) const
 {
     return index >= 0 && index < m_slots.size() ? m_slots[index].document.data() : nullptr;
 }
@@ -88,9 +88,9 @@ int DocumentTable::count() const
     return n;
 }
 
-QList<frmDocument *> DocumentTable::documents() const
+QList<DocumentWindow *> DocumentTable::documents() const
 {
-    QList<frmDocument *> open;
+    QList<DocumentWindow *> open;
     for (const Slot &s : m_slots)
         if (!s.vacant && s.document)
             open.append(s.document.data());

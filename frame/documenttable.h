@@ -10,7 +10,7 @@
 #include <functional>
 
 class AppServices;
-class frmDocument;
+class DocumentWindow;
 
 enum class DocumentKind { PlainText = 1, RichText = 2 };
 
@@ -19,7 +19,7 @@ class DocumentTable
 public:
     static constexpr int MaxDocuments = 8;
     // Puts a new document window into the frame and shows it.
-    using Placer = std::function<void(frmDocument *)>;
+    using Placer = std::function<void(DocumentWindow *)>;
 
     // New windows are made with the shared services and put into the frame by place.
     DocumentTable(AppServices &services, Placer place);
@@ -35,7 +35,7 @@ public:
     void free(int index);
 
     // The document in a slot; null for a vacant slot or an index out of range.
-    frmDocument *find(int index) const;
+    DocumentWindow *find(int index) const;
     // What a slot was last taken for.
     DocumentKind kind(int index) const;
     bool isVacant(int index) const;
@@ -45,13 +45,13 @@ public:
     // Number of slots made so far: grows one at a time up to eight; never shrinks.
     int slotCount() const { return int(m_slots.size()); }
     // The open documents, in slot order.
-    QList<frmDocument *> documents() const;
+    QList<DocumentWindow *> documents() const;
 
 private:
     struct Slot
     {
         DocumentKind kind = DocumentKind::RichText;
-        QPointer<frmDocument> document;
+        QPointer<DocumentWindow> document;
         bool vacant = true;
     };
 

@@ -4,5 +4,5 @@
 
 int main(int argc, char *argv[])
 {
-    return RunPenwhirl(argc, argv);
+    return runPenwhirl(argc, argv);
 }

@@ -1,9 +1,9 @@
 #include "frame/recovery.h"
 
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "aids/wordbank/wordbankformat.h"
 #include "document/documentfile.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "frame/documenttable.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/format/documentcodec.h"
@@ -40,21 +40,21 @@ DocumentRecovery::DocumentRecovery(DocumentTable &documents, QObject *parent, co
 
 DocumentRecovery::~DocumentRecovery() = default;
 
-frmDocument *DocumentRecovery::untouchedStartStory() const
+DocumentWindow *DocumentRecovery::untouchedStartStory() const
 {
     if (m_documents.count() != 1)
         return nullptr;
-    for (frmDocument *document : m_documents.documents()) {
-        if (!document->IsModified() && document->FilePath().isEmpty() && document->editor()->document()->isEmpty())
+    for (DocumentWindow *document : m_documents.documents()) {
+        if (!document->isModified() && document->filePath().isEmpty() && document->editor()->document()->isEmpty())
             return document;
     }
     return nullptr;
 }
 
-bool DocumentRecovery::captionInUse(const QString &caption, const frmDocument *except) const
+bool DocumentRecovery::captionInUse(const QString &caption, const DocumentWindow *except) const
 {
-    for (const frmDocument *document : m_documents.documents())
-        if (document != except && document->Caption() == caption)
+    for (const DocumentWindow *document : m_documents.documents())
+        if (document != except && document->caption() == caption)
             return true;
     return false;
 }
@@ -81,9 +81,9 @@ std::function<void()> DocumentRecovery::scheduler(QObject *owner, std::function<
     };
 }
 
-void DocumentRecovery::watch(frmDocument *document)
+void DocumentRecovery::watch(DocumentWindow *document)
 {
-    QPointer<frmDocument> doc(document);
+    QPointer<DocumentWindow> doc(document);
     const auto changed = scheduler(document, [this, doc] {
         if (doc)
             snapshotNow(doc);
@@ -96,18 +96,18 @@ void DocumentRecovery::watch(frmDocument *document)
         if (!modified)
             m_writer->remove(slot);
     });
-    connect(document, &frmDocument::unloaded, this, [this](frmDocument *gone) { m_writer->remove(gone->slot()); });
+    connect(document, &DocumentWindow::unloaded, this, [this](DocumentWindow *gone) { m_writer->remove(gone->slot()); });
 }
 
-void DocumentRecovery::watchWordBank(frmWordBank *wordBank)
+void DocumentRecovery::watchWordBank(WordBankWindow *wordBank)
 {
-    QPointer<frmWordBank> bank(wordBank);
+    QPointer<WordBankWindow> bank(wordBank);
     const auto changed = scheduler(wordBank, [this, bank] {
         if (bank)
             snapshotWordBankNow(bank);
     });
-    connect(wordBank, &frmWordBank::wordsChanged, this, changed);
-    connect(wordBank, &frmWordBank::modificationChanged, this, [this](bool modified) {
+    connect(wordBank, &WordBankWindow::wordsChanged, this, changed);
+    connect(wordBank, &WordBankWindow::modificationChanged, this, [this](bool modified) {
         if (!modified)
             m_writer->remove(RecoveryStore::WordBankSlot);
     });
@@ -115,26 +115,26 @@ void DocumentRecovery::watchWordBank(frmWordBank *wordBank)
     connect(wordBank, &QObject::destroyed, this, [this] { m_writer->remove(RecoveryStore::WordBankSlot); });
 }
 
-void DocumentRecovery::snapshotNow(frmDocument *document)
+void DocumentRecovery::snapshotNow(DocumentWindow *document)
 {
-    if (!document->IsModified()) {
+    if (!document->isModified()) {
         m_writer->remove(document->slot());
         return;
     }
     // Encoding reads the live document, so it is done here; the disk waits
     // on the writer's thread.
-    m_writer->save(document->slot(), document->Caption(), document->FilePath(),
+    m_writer->save(document->slot(), document->caption(), document->filePath(),
                    DocumentCodec::encode(*document->editor()->document(), DocumentCodec::Format::Rtf));
 }
 
-void DocumentRecovery::snapshotWordBankNow(frmWordBank *wordBank)
+void DocumentRecovery::snapshotWordBankNow(WordBankWindow *wordBank)
 {
-    if (!wordBank->IsModified()) {
+    if (!wordBank->isModified()) {
         m_writer->remove(RecoveryStore::WordBankSlot);
         return;
     }
-    m_writer->save(RecoveryStore::WordBankSlot, WordBankCaption, wordBank->CurrentFile(),
-                   WordBankFormat::encode(wordBank->Words()));
+    m_writer->save(RecoveryStore::WordBankSlot, WordBankCaption, wordBank->currentFile(),
+                   WordBankFormat::encode(wordBank->words()));
 }
 
 void DocumentRecovery::endNormally()
@@ -145,16 +145,16 @@ void DocumentRecovery::endNormally()
 
 bool DocumentRecovery::recoverWordBank(const RecoveryStore::Snapshot &snapshot)
 {
-    frmWordBank *bank = m_openWordBank ? m_openWordBank() : nullptr;
+    WordBankWindow *bank = m_openWordBank ? m_openWordBank() : nullptr;
     if (!bank)
         return false;
     const WordBankFormat::ReadResult list = WordBankFormat::decode(m_store->content(snapshot));
     if (!list.ok)
         return false;
     // Changes made in this run are asked about first; nothing is thrown away unasked.
-    if (!bank->QueryUnload(frmWordBank::UnloadMode::LastDocumentClosed))
+    if (!bank->mayClose(WordBankWindow::UnloadMode::LastDocumentClosed))
         return false;
-    bank->RecoverWordBank(snapshot.filePath, list.entries);
+    bank->recoverWordBank(snapshot.filePath, list.entries);
     snapshotWordBankNow(bank);
     return true;
 }
@@ -169,7 +169,7 @@ int DocumentRecovery::offer(bool fromMenu)
                       .arg(unreadable.join(QStringLiteral(", ")));
     if (found.isEmpty()) {
         if (fromMenu)
-            MsgBox(QStringLiteral("There is no unsaved work to recover.") + damaged, Msg::Information);
+            msgBox(QStringLiteral("There is no unsaved work to recover.") + damaged, Msg::Information);
         return 0;
     }
     QStringList lines;
@@ -183,7 +183,7 @@ int DocumentRecovery::offer(bool fromMenu)
                          "If you choose No, it is kept for a week: use File > Recover Unsaved Work... "
                          "to open it later.")
         + damaged;
-    if (MsgBox(text, Msg::YesNo | Msg::Question) != Msg::Yes)
+    if (msgBox(text, Msg::YesNo | Msg::Question) != Msg::Yes)
         return 0;
     // The empty story opened at the start gives way to kept stories, so that
     // the child finds them as she left them, each under its own name (not
@@ -191,8 +191,8 @@ int DocumentRecovery::offer(bool fromMenu)
     const bool storiesKept = std::any_of(found.cbegin(), found.cend(),
                                          [](const RecoveryStore::Snapshot &s) { return !s.isWordBank(); });
     if (storiesKept)
-        if (frmDocument *blank = untouchedStartStory())
-            blank->UnloadWithoutPrompt();
+        if (DocumentWindow *blank = untouchedStartStory())
+            blank->unloadWithoutPrompt();
 
     int recovered = 0;
     QStringList failed;
@@ -226,10 +226,10 @@ int DocumentRecovery::offer(bool fromMenu)
         } catch (const RuntimeError &) {
             continue;
         }
-        frmDocument *document = m_documents.find(slot);
+        DocumentWindow *document = m_documents.find(slot);
         if (!document)
             continue;
-        document->file()->Recover(rtf, s.filePath);
+        document->file()->recover(rtf, s.filePath);
         // A story never saved keeps its old name unless an open story has it.
         if (!s.filePath.isEmpty() || !captionInUse(s.caption, document))
             document->setCaption(s.caption);
@@ -240,7 +240,7 @@ int DocumentRecovery::offer(bool fromMenu)
         ++recovered;
     }
     if (!failed.isEmpty())
-        MsgBox(QStringLiteral("Penwhirl could not read the kept copy of %1.").arg(failed.join(QStringLiteral(", "))),
+        msgBox(QStringLiteral("Penwhirl could not read the kept copy of %1.").arg(failed.join(QStringLiteral(", "))),
                Msg::Exclamation);
     return recovered;
 }

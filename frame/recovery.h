@@ -17,8 +17,8 @@
 
 class DocumentTable;
 class QWidget;
-class frmDocument;
-class frmWordBank;
+class DocumentWindow;
+class WordBankWindow;
 
 class DocumentRecovery : public QObject
 {
@@ -36,16 +36,16 @@ public:
     RecoveryStore &store() { return *m_store; }
 
     // Starts keeping snapshots of a new document window.
-    void watch(frmDocument *document);
+    void watch(DocumentWindow *document);
     // Starts keeping snapshots of the word bank's unsaved list.
-    void watchWordBank(frmWordBank *wordBank);
+    void watchWordBank(WordBankWindow *wordBank);
     // Shows the word bank (creating it if need be), for a recovered list.
-    void setWordBankOpener(std::function<frmWordBank *()> opener) { m_openWordBank = std::move(opener); }
+    void setWordBankOpener(std::function<WordBankWindow *()> opener) { m_openWordBank = std::move(opener); }
 
     // Takes the document's snapshot now (if it is modified); it is written
     // in the background.
-    void snapshotNow(frmDocument *document);
-    void snapshotWordBankNow(frmWordBank *wordBank);
+    void snapshotNow(DocumentWindow *document);
+    void snapshotWordBankNow(WordBankWindow *wordBank);
     // Returns once every snapshot asked for is on disk (or has failed).
     void waitForWrites() { m_writer->wait(); }
     SnapshotWriter &writer() { return *m_writer; }
@@ -63,12 +63,12 @@ private:
     std::function<void()> scheduler(QObject *owner, std::function<void()> take);
     bool recoverWordBank(const RecoveryStore::Snapshot &snapshot);
     // The one story open, empty and never touched: the one the program opened by itself.
-    frmDocument *untouchedStartStory() const;
-    bool captionInUse(const QString &caption, const frmDocument *except) const;
+    DocumentWindow *untouchedStartStory() const;
+    bool captionInUse(const QString &caption, const DocumentWindow *except) const;
 
     DocumentTable &m_documents;
 
     std::unique_ptr<RecoveryStore> m_store;
     std::unique_ptr<SnapshotWriter> m_writer;
-    std::function<frmWordBank *()> m_openWordBank;
+    std::function<WordBankWindow *()> m_openWordBank;
 };

@@ -29,7 +29,7 @@ public:
         int keptBeforeCursor = 0;
         for (int i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
-            if (!IsPasswordCharacter(c)) {
+            if (!isPasswordCharacter(c)) {
                 notAllowed += c;
                 continue;
             }
@@ -55,17 +55,17 @@ private:
 
 } // namespace
 
-bool IsPasswordCharacter(QChar c)
+bool isPasswordCharacter(QChar c)
 {
     return c.unicode() >= FirstAllowed && c.unicode() <= LastAllowed;
 }
 
-int txtPassword_KeyPress(int KeyAscii)
+int filterPasswordKey(int key)
 {
-    if (KeyAscii == KeyBackspace || KeyAscii == KeyEnter || KeyAscii == KeyEscape)
-        return KeyAscii;
-    if (KeyAscii >= FirstAllowed && KeyAscii <= LastAllowed)
-        return KeyAscii;
+    if (key == KeyBackspace || key == KeyEnter || key == KeyEscape)
+        return key;
+    if (key >= FirstAllowed && key <= LastAllowed)
+        return key;
     return 0;
 }
 
@@ -140,7 +140,7 @@ void PasswordBox::keyPressEvent(QKeyEvent *event)
     const QString text = event->text();
     const bool typedCharacter = text.size() == 1 && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (typedCharacter && txtPassword_KeyPress(text.at(0).unicode()) == 0) {
+    if (typedCharacter && filterPasswordKey(text.at(0).unicode()) == 0) {
         m_refusedKeys += text;
         noteRefused(m_refusedKeys, QString());
         event->accept();

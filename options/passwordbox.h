@@ -10,10 +10,10 @@ class QLabel;
 
 // The key filter of a password box: the key code when it may reach the box
 // (Backspace, Enter, Esc, "A" to "z"), else 0.
-int txtPassword_KeyPress(int KeyAscii);
+int filterPasswordKey(int key);
 
 // True for the characters a password may hold: "A" to "Z", "a" to "z" and [ \ ] ^ _ `.
-bool IsPasswordCharacter(QChar c);
+bool isPasswordCharacter(QChar c);
 
 class PasswordBox : public QLineEdit
 {

@@ -1,11 +1,11 @@
 #include "options/showoptions.h"
 
-#include "options/frmoptions.h"
-#include "options/frmpassword.h"
+#include "options/optionsdialog.h"
+#include "options/passworddialog.h"
 
 namespace {
-QPointer<frmPassword> theGate;
-QPointer<frmOptions> theOptions;
+QPointer<PasswordDialog> theGate;
+QPointer<OptionsDialog> theOptions;
 
 void bringToFront(QWidget *window)
 {
@@ -15,7 +15,7 @@ void bringToFront(QWidget *window)
 }
 } // namespace
 
-void ShowOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
+void showOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
 {
     if (theOptions) {
         bringToFront(theOptions);
@@ -25,13 +25,13 @@ void ShowOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
         bringToFront(theGate);
         return;
     }
-    auto *gate = new frmPassword(frame);
+    auto *gate = new PasswordDialog(frame);
     gate->setAttribute(Qt::WA_DeleteOnClose);
     gate->setWindowModality(Qt::ApplicationModal);
     theGate = gate;
     QObject::connect(gate, &QDialog::finished, gate, [] { theGate.clear(); });
     QObject::connect(gate, &QDialog::accepted, gate, [frame, &dialog, &settings] {
-        auto *options = new frmOptions(frame, dialog, settings);
+        auto *options = new OptionsDialog(frame, dialog, settings);
         options->setAttribute(Qt::WA_DeleteOnClose);
         theOptions = options;
         options->show();
@@ -39,18 +39,18 @@ void ShowOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
     gate->show();
 }
 
-bool AskTeacherPassword(QWidget *owner)
+bool askTeacherPassword(QWidget *owner)
 {
-    frmPassword gate(owner);
+    PasswordDialog gate(owner);
     return gate.exec() == QDialog::Accepted;
 }
 
-frmPassword *OpenPasswordGate()
+PasswordDialog *openPasswordGate()
 {
     return theGate;
 }
 
-frmOptions *OpenOptionsDialog()
+OptionsDialog *openOptionsDialog()
 {
     return theOptions;
 }

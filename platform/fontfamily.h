@@ -5,7 +5,7 @@
 // family without one.
 #include <QString>
 
-inline QString PlainFontFamily(const QString &name)
+inline QString plainFontFamily(const QString &name)
 {
     QString family = name.trimmed();
     if (family.endsWith(QLatin1Char(']'))) {

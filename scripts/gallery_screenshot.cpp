@@ -3,7 +3,7 @@
 // category named ("Animals" gives OUTPUT-PREFIX-animals.png), with every
 // thumbnail drawn. For the README.
 #include "platform/clipart/clipartmodel.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QTemporaryDir cache; // thumbnails made afresh, none of the user's touched
-    frmClipArt gallery(QStringLiteral("/usr/share/openclipart"), nullptr,
+    ClipArtDialog gallery(QStringLiteral("/usr/share/openclipart"), nullptr,
                        {.cacheFolder = cache.path(), .askTeacher = [](QWidget *) { return false; }});
     gallery.resize(900, 600);
     gallery.show();

@@ -1,8 +1,8 @@
 // Renders a document window with indents and three tab stops on its ruler
 // into a PNG, for the documentation. Run headless through ruler-screenshot.sh.
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -27,11 +27,11 @@ int main(int argc, char **argv)
     qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
     DialogScript::instance().enable();
 
-    frmMDI frame;
+    MainFrame frame;
     frame.resize(900, 520);
     frame.show();
-    frame.MDIForm_Load();
-    frmDocument *doc = frame.documents().find(0);
+    frame.startUp();
+    DocumentWindow *doc = frame.documents().find(0);
     if (!doc)
         return 1;
     doc->subWindow()->showMaximized();
@@ -49,15 +49,15 @@ int main(int argc, char **argv)
     QTextCursor all(editor.document());
     all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     editor.setTextCursor(all);
-    editor.setSelTabs({2272, 4544, 6248});
-    editor.setSelFontSize(14);
+    editor.setSelectionTabs({2272, 4544, 6248});
+    editor.setSelectionFontSize(14);
     for (int block : {0, 4}) {
         editor.setTextCursor(QTextCursor(editor.document()->findBlockByNumber(block)));
-        editor.setSelIndent(568);
-        editor.setSelHangingIndent(-568);
-        editor.setSelRightIndent(1136);
+        editor.setSelectionIndent(568);
+        editor.setSelectionHangingIndent(-568);
+        editor.setSelectionRightIndent(1136);
     }
-    doc->UpdateRuler();
+    doc->updateRuler();
     app.processEvents();
 
     if (!frame.grab().save(QString::fromLocal8Bit(argv[1]))) {

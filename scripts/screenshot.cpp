@@ -1,9 +1,9 @@
 // penwhirl-screenshot OUTPUT.png: opens the program with a short sample story
 // and saves a picture of its window, for the README. Settings go to a
 // throw-away folder, so the user's own are never touched.
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -17,31 +17,31 @@ namespace {
 void writeSample(RichTextBox &ed)
 {
     auto para = [&ed](const QString &text, int alignment, bool bullet) {
-        ed.setSelAlignment(alignment);
-        ed.setSelBullet(bullet);
-        ed.setSelText(text);
+        ed.setSelectionAlignment(alignment);
+        ed.setSelectionBullet(bullet);
+        ed.replaceSelection(text);
     };
-    ed.setSelFontSize(22);
-    ed.setSelBold(true);
-    ed.setSelColor(QColor(30, 90, 200));
+    ed.setSelectionFontSize(22);
+    ed.setSelectionBold(true);
+    ed.setSelectionColor(QColor(30, 90, 200));
     para(QStringLiteral("My Pet Snail"), RichTextBox::AlignCentre, false);
-    ed.setSelText(QStringLiteral("\n"));
-    ed.setSelFontSize(16);
-    ed.setSelBold(false);
-    ed.setSelColor(Qt::black);
+    ed.replaceSelection(QStringLiteral("\n"));
+    ed.setSelectionFontSize(16);
+    ed.setSelectionBold(false);
+    ed.setSelectionColor(Qt::black);
     para(QStringLiteral("My snail is called Zoom. He lives in a box with leaves and a little stone.\n"),
          RichTextBox::AlignLeft, false);
     para(QStringLiteral("Zoom likes:\n"), RichTextBox::AlignLeft, false);
     para(QStringLiteral("lettuce\ncucumber\nrainy days"), RichTextBox::AlignLeft, true);
-    ed.setSelText(QStringLiteral("\n"));
-    ed.setSelBullet(false);
-    const int start = ed.SelStart();
-    ed.setSelText(QStringLiteral("He is very slow but he always gets there!"));
+    ed.replaceSelection(QStringLiteral("\n"));
+    ed.setSelectionBullet(false);
+    const int start = ed.selectionStart();
+    ed.replaceSelection(QStringLiteral("He is very slow but he always gets there!"));
     // The last sentence's first word in bold: the caret sits inside it.
-    ed.setSelStart(start);
-    ed.setSelLength(2);
-    ed.setSelBold(true);
-    ed.setSelStart(start + 1);
+    ed.setSelectionStart(start);
+    ed.setSelectionLength(2);
+    ed.setSelectionBold(true);
+    ed.setSelectionStart(start + 1);
 }
 
 } // namespace
@@ -68,15 +68,15 @@ int main(int argc, char *argv[])
     QTemporaryDir settings;
     qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
     if (big)
-        RegWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER,
+        regWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER,
                        QStringLiteral("Software\\Barvosk Soft\\Penwhirl"));
 
-    frmMDI frame;
+    MainFrame frame;
     frame.resize(size);
     frame.show();
-    frame.MDIForm_Load();
+    frame.startUp();
     frame.resize(size);
-    frmDocument *doc = frame.documents().find(0);
+    DocumentWindow *doc = frame.documents().find(0);
     if (!doc)
         return 1;
     doc->subWindow()->showMaximized();
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     // Let the window lay itself out and paint before taking the picture.
     QTimer::singleShot(500, &app, [&] {
         status = frame.grab().save(args.at(1)) ? 0 : 1;
-        doc->editor()->SetModify(false);
+        doc->editor()->setModified(false);
         app.quit();
     });
     app.exec();

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
-QString FileLocationCaption(FileLocationRow row)
+QString fileLocationCaption(FileLocationRow row)
 {
     switch (row) {
     case OpenDocumentRow: return QStringLiteral("Open Document");
@@ -22,19 +22,19 @@ QString FileLocationCaption(FileLocationRow row)
     return QString();
 }
 
-QString FileLocationDefault(FileLocationRow row)
+QString fileLocationDefault(FileLocationRow row)
 {
     switch (row) {
     case OpenDocumentRow:
     case SaveDocumentRow:
-        return DocumentsFolder();
+        return documentsFolder();
     case OpenWordBankRow:
     case SaveWordBankRow:
-        return ProgramFolder() + QStringLiteral("/Word Banks");
+        return programFolder() + QStringLiteral("/Word Banks");
     case DefaultWordBankRow:
-        return ProgramFolder() + QStringLiteral("/Word Banks/Default.txt");
+        return programFolder() + QStringLiteral("/Word Banks/Default.txt");
     case InsertPictureRow: {
-        const QString clipArt = ClipArtFolder();
+        const QString clipArt = clipArtFolder();
         return clipArt.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
                                  : clipArt;
     }
@@ -53,38 +53,38 @@ QString titleFromPath(const QString &path)
     return dot > 0 ? name.left(dot) : name;
 }
 
-QString DocumentsFolder()
+QString documentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) {
-        MsgBox(QStringLiteral("An invalid folder ID was specified"));
+        msgBox(QStringLiteral("An invalid folder ID was specified"));
         return QString();
     }
     if (!QDir().mkpath(folder)) {
-        MsgBox(QStringLiteral("The folder does not exist"));
+        msgBox(QStringLiteral("The folder does not exist"));
         return QString();
     }
     return folder;
 }
 
-QString CompactPath(const QWidget *window, const QString &path, int widthPixels)
+QString compactPath(const QWidget *window, const QString &path, int widthPixels)
 {
     if (!window)
         return path;
     return QFontMetrics(window->font()).elidedText(path, Qt::ElideMiddle, widthPixels);
 }
 
-QString ProgramFolder()
+QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
 }
 
-QString ClipArtFolder()
+QString clipArtFolder()
 {
     // An installer may place (or link) a collection beside the program;
     // otherwise Debian's openclipart packages.
     const QStringList candidates = {
-        ProgramFolder() + QStringLiteral("/Clipart"),
+        programFolder() + QStringLiteral("/Clipart"),
         QStringLiteral("/usr/share/openclipart"),
     };
     for (const QString &folder : candidates) {

@@ -16,9 +16,9 @@ enum FileLocationRow {
 constexpr int FileLocationCount = 6;
 
 // The row's caption: also the name its path is stored under, and some dialogs' title.
-QString FileLocationCaption(FileLocationRow row);
+QString fileLocationCaption(FileLocationRow row);
 // The row's path when none is stored; the document rows ask DocumentsFolder.
-QString FileLocationDefault(FileLocationRow row);
+QString fileLocationDefault(FileLocationRow row);
 
 // The file's name without its folder and its extension, as windows show it
 // ("Story" for "/home/ann/Story.rtf", "my.story" for "my.story.rtf"). A name
@@ -28,11 +28,11 @@ QString titleFromPath(const QString &path);
 
 // The user's documents folder, created when missing; empty (after telling the
 // user) when the platform cannot name or create it.
-QString DocumentsFolder();
+QString documentsFolder();
 // The path shortened in the middle with an ellipsis to fit widthPixels in the
 // window's font.
-QString CompactPath(const QWidget *window, const QString &path, int widthPixels);
+QString compactPath(const QWidget *window, const QString &path, int widthPixels);
 // The folder of the program's executable; its "Word Banks" folder lives there.
-QString ProgramFolder();
+QString programFolder();
 // The installed clip-art collection, or an empty text when there is none.
-QString ClipArtFolder();
+QString clipArtFolder();

@@ -27,7 +27,7 @@ QHash<int, QString> loadTable()
 
 } // namespace
 
-QString ResString(int id)
+QString resString(int id)
 {
     static const QHash<int, QString> table = loadTable();
     return table.value(id, QStringLiteral("ERROR"));

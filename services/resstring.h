@@ -2,4 +2,4 @@
 #include <QString>
 
 // Text of the program's string table by number; "ERROR" for an unknown one.
-QString ResString(int id);
+QString resString(int id);

@@ -45,17 +45,17 @@ static_assert(tableInOrder(), "one row a value, in the order of Settings::Value"
 const QString PasswordName = QStringLiteral("Password");
 } // namespace
 
-QString BoolToYesNo(bool value)
+QString boolToYesNo(bool value)
 {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-bool YesNoToBool(const QString &text)
+bool yesNoToBool(const QString &text)
 {
     return text.toLower() == QLatin1String("yes");
 }
 
-int FontSizeFromText(const QString &text)
+int fontSizeFromText(const QString &text)
 {
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     qsizetype i = 0;
@@ -94,7 +94,7 @@ int FontSizeFromText(const QString &text)
     return whole > std::numeric_limits<int>::max() ? 0 : int(whole);
 }
 
-QString EncodePassword(const QString &plain)
+QString encodePassword(const QString &plain)
 {
     QString encoded;
     encoded.reserve(plain.size());
@@ -109,14 +109,14 @@ QString EncodePassword(const QString &plain)
     return encoded;
 }
 
-void SeedUserSettings()
+void seedUserSettings()
 {
     // The speech settings sit in a key of their own; a school presets them
     // in the profile just the same.
     for (const QString &key : {PenwhirlKey, SpeechKey}) {
-        const QList<RegValue> profile = RegEnumValues(Registry::HKEY_USERS, Registry::DefaultUserPrefix + key);
+        const QList<RegValue> profile = regEnumValues(Registry::HKEY_USERS, Registry::DefaultUserPrefix + key);
         if (key == PenwhirlKey || !profile.isEmpty())
-            RegAddMissingValues(Registry::HKEY_CURRENT_USER, key, profile);
+            regAddMissingValues(Registry::HKEY_CURRENT_USER, key, profile);
     }
 }
 
@@ -125,18 +125,18 @@ Settings::Settings(QObject *parent) : QObject(parent)
     // Before the first read, what a user who never chose anything gets.
     m_current[int(Value::DefaultFont)] = QStringLiteral("Arial");
     m_current[int(Value::FontSize)] = QStringLiteral("12");
-    m_current[int(Value::ViewRuler)] = BoolToYesNo(true);
-    m_current[int(Value::DocMaximised)] = BoolToYesNo(true);
-    m_current[int(Value::BigButtons)] = BoolToYesNo(false);
-    m_current[int(Value::WordPrediction)] = BoolToYesNo(false);
-    m_current[int(Value::SpeakAsYouType)] = BoolToYesNo(false);
+    m_current[int(Value::ViewRuler)] = boolToYesNo(true);
+    m_current[int(Value::DocMaximised)] = boolToYesNo(true);
+    m_current[int(Value::BigButtons)] = boolToYesNo(false);
+    m_current[int(Value::WordPrediction)] = boolToYesNo(false);
+    m_current[int(Value::SpeakAsYouType)] = boolToYesNo(false);
     m_stored = m_current;
 }
 
 QString Settings::storedName(Value value)
 {
     if (value >= Value::OpenDocument && value <= Value::InsertPicture)
-        return FileLocationCaption(FileLocationRow(int(value) - int(Value::OpenDocument)));
+        return fileLocationCaption(FileLocationRow(int(value) - int(Value::OpenDocument)));
     return QString::fromLatin1(StoredValues[int(value)].name);
 }
 
@@ -149,13 +149,13 @@ void Settings::read()
 {
     using Registry::HKEY_CURRENT_USER;
     const auto stored = [](Value value, const QString &fallback) {
-        return RegReadString(storedName(value), HKEY_CURRENT_USER, storeKey(value), fallback);
+        return regReadString(storedName(value), HKEY_CURRENT_USER, storeKey(value), fallback);
     };
-    m_storedPassword = RegReadString(PasswordName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey, QString());
+    m_storedPassword = regReadString(PasswordName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey, QString());
     if (m_storedPassword.isEmpty())
-        m_storedPassword = EncodePassword(DefaultPassword);
+        m_storedPassword = encodePassword(DefaultPassword);
     // Older versions could store a foundry tag with the family.
-    m_current[int(Value::DefaultFont)] = PlainFontFamily(stored(Value::DefaultFont, QStringLiteral("Arial")));
+    m_current[int(Value::DefaultFont)] = plainFontFamily(stored(Value::DefaultFont, QStringLiteral("Arial")));
     m_current[int(Value::FontSize)] = stored(Value::FontSize, QStringLiteral("12"));
     m_current[int(Value::ViewRuler)] = stored(Value::ViewRuler, QStringLiteral("yes"));
     m_current[int(Value::DocMaximised)] = stored(Value::DocMaximised, QStringLiteral("yes"));
@@ -167,7 +167,7 @@ void Settings::read()
     for (int row = 0; row < FileLocationCount; ++row) {
         // The default is worked out even when a value is stored, so the
         // documents folder is created (or its trouble reported) on every read.
-        const QString fallback = FileLocationDefault(FileLocationRow(row));
+        const QString fallback = fileLocationDefault(FileLocationRow(row));
         m_current[int(locationValue(FileLocationRow(row)))] = stored(locationValue(FileLocationRow(row)), fallback);
     }
     m_stored = m_current;
@@ -181,7 +181,7 @@ bool Settings::save()
     for (int i = 0; i < ValueCount; ++i) {
         if (!m_unsaved[i])
             continue;
-        RegWriteString(storedName(Value(i)), m_current[i], Registry::HKEY_CURRENT_USER, storeKey(Value(i)));
+        regWriteString(storedName(Value(i)), m_current[i], Registry::HKEY_CURRENT_USER, storeKey(Value(i)));
         wrote = true;
     }
 
@@ -194,7 +194,7 @@ bool Settings::save()
             if (!m_unsaved[i] || storeKey(Value(i)) != key)
                 continue;
             if (!listed) {
-                held = RegEnumValues(Registry::HKEY_CURRENT_USER, key);
+                held = regEnumValues(Registry::HKEY_CURRENT_USER, key);
                 listed = true;
             }
             const QString name = storedName(Value(i));
@@ -231,12 +231,12 @@ void Settings::set(Value value, const QString &text)
 
 void Settings::setDefaultFont(const QString &family) { set(Value::DefaultFont, family); }
 void Settings::setDefaultFontSize(const QString &text) { set(Value::FontSize, text); }
-void Settings::setViewRuler(bool on) { set(Value::ViewRuler, BoolToYesNo(on)); }
-void Settings::setDocMaximised(bool on) { set(Value::DocMaximised, BoolToYesNo(on)); }
-void Settings::setBigButtons(bool on) { set(Value::BigButtons, BoolToYesNo(on)); }
+void Settings::setViewRuler(bool on) { set(Value::ViewRuler, boolToYesNo(on)); }
+void Settings::setDocMaximised(bool on) { set(Value::DocMaximised, boolToYesNo(on)); }
+void Settings::setBigButtons(bool on) { set(Value::BigButtons, boolToYesNo(on)); }
 void Settings::setLocation(FileLocationRow row, const QString &path) { set(locationValue(row), path); }
-void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, BoolToYesNo(on)); }
-void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, BoolToYesNo(on)); }
+void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, boolToYesNo(on)); }
+void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, boolToYesNo(on)); }
 
 int Settings::speechRate() const
 {
@@ -248,5 +248,5 @@ int Settings::speechRate() const
 QString Settings::locationOrDefault(FileLocationRow row) const
 {
     const QString path = location(row);
-    return path.isEmpty() ? FileLocationDefault(row) : path;
+    return path.isEmpty() ? fileLocationDefault(row) : path;
 }

@@ -17,18 +17,18 @@ inline const QString SpeechKey = PenwhirlKey + QStringLiteral("\\Speech");
 // The password that applies while none is stored.
 inline const QString DefaultPassword = QStringLiteral("mirabel");
 
-QString BoolToYesNo(bool value);
+QString boolToYesNo(bool value);
 // True exactly when the text, lower-cased, is "yes".
-bool YesNoToBool(const QString &text);
+bool yesNoToBool(const QString &text);
 // The leading number of the text ("12pt" gives 12), rounded halves to even;
 // 0 when the text does not start with a number or the number is too large.
-int FontSizeFromText(const QString &text);
+int fontSizeFromText(const QString &text);
 // One-way transform in which the options password is stored; same length as plain.
-QString EncodePassword(const QString &plain);
+QString encodePassword(const QString &plain);
 
 // Copies into the user's key every value of the default-user profile that the
 // user does not have yet; creates the user's key when missing.
-void SeedUserSettings();
+void seedUserSettings();
 
 class Settings : public QObject
 {
@@ -75,7 +75,7 @@ public:
 
     QString defaultFont() const { return m_current.at(int(Value::DefaultFont)); }
     void setDefaultFont(const QString &family);
-    int defaultFontSize() const { return FontSizeFromText(m_current.at(int(Value::FontSize))); }
+    int defaultFontSize() const { return fontSizeFromText(m_current.at(int(Value::FontSize))); }
     // The size as the teacher gave it ("16pt", or "16"), kept as given.
     void setDefaultFontSize(const QString &text);
     bool viewRuler() const { return flag(Value::ViewRuler); }
@@ -107,7 +107,7 @@ signals:
 
 private:
     static Value locationValue(FileLocationRow row) { return Value(int(Value::OpenDocument) + int(row)); }
-    bool flag(Value value) const { return YesNoToBool(m_current.at(int(value))); }
+    bool flag(Value value) const { return yesNoToBool(m_current.at(int(value))); }
     void set(Value value, const QString &text);
 
     // Each value as text, the way the store holds it.

@@ -73,7 +73,7 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 Stored read()
 {
-    const RegQuery query = RegQueryString(ValueName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    const RegQuery query = regQueryString(ValueName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
     switch (query.status) {
     case RegQuery::Missing: return {};
     case RegQuery::Unreadable: return {Stored::Unreadable, QString()};
@@ -96,7 +96,7 @@ bool matches(const QString &entered, const Stored &stored)
     }
     if (const std::optional<HashedForm> h = parseHashed(stored.form))
         return sameBytes(derive(entered, h->salt, h->rounds), h->hash);
-    return EncodePassword(entered.toLower()) == stored.form;
+    return encodePassword(entered.toLower()) == stored.form;
 }
 
 QString hash(const QString &plain)
@@ -116,8 +116,8 @@ bool isHashed(const QString &form)
 bool store(const QString &plain)
 {
     const QString form = plain.isEmpty() ? QString() : hash(plain);
-    RegWriteString(ValueName, form, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
-    const RegQuery back = RegQueryString(ValueName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    regWriteString(ValueName, form, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    const RegQuery back = regQueryString(ValueName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
     return form.isEmpty() ? back.status == RegQuery::Missing : back.status == RegQuery::Found && back.text == form;
 }
 
@@ -126,7 +126,7 @@ QString unreadableText()
     return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
                           "damaged (see \"The teacher's password\" in Penwhirl's README).")
-        .arg(QDir::toNativeSeparators(RegHiveFile(Registry::HKEY_LOCAL_MACHINE)));
+        .arg(QDir::toNativeSeparators(regHiveFile(Registry::HKEY_LOCAL_MACHINE)));
 }
 
 } // namespace TeacherPassword

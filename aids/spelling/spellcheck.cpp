@@ -26,7 +26,7 @@ QStringList &wordBank()
 // The engine's messages and file dialogs go through the program's dialog layer.
 int32_t hostMessage(const char *text, int32_t style, const char *title)
 {
-    return MsgBox(QString::fromUtf8(text), style, QString::fromUtf8(title));
+    return msgBox(QString::fromUtf8(text), style, QString::fromUtf8(title));
 }
 
 int32_t hostChooseFile(int32_t save, const char *title, const char *filter, char *buffer, int32_t size)
@@ -34,11 +34,11 @@ int32_t hostChooseFile(int32_t save, const char *title, const char *filter, char
     CommonDialog dialog;
     const qint64 flags = CommonDialog::OFN_HIDEREADONLY | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_EXPLORER
         | CommonDialog::OFN_LONGNAMES | (save ? CommonDialog::OFN_OVERWRITEPROMPT : CommonDialog::OFN_FILEMUSTEXIST);
-    dialog.PrepareFile(QString::fromUtf8(title), QString::fromUtf8(filter), flags, QDir::homePath(),
+    dialog.prepareFile(QString::fromUtf8(title), QString::fromUtf8(filter), flags, QDir::homePath(),
                        QStringLiteral("txt"), QApplication::activeModalWidget());
-    if (!(save ? dialog.ShowSave() : dialog.ShowOpen()))
+    if (!(save ? dialog.showSave() : dialog.showOpen()))
         return 0;
-    const QByteArray path = dialog.FileName.toUtf8();
+    const QByteArray path = dialog.fileName.toUtf8();
     if (path.isEmpty() || path.size() >= size)
         return 0;
     std::memcpy(buffer, path.constData(), size_t(path.size()));
@@ -83,34 +83,34 @@ void hostSpeak(const char *text)
 
 } // namespace
 
-bool InitSpellEngine()
+bool initSpellEngine()
 {
-    const SpellEngine::Calls *engine = SpellEngine::Load();
+    const SpellEngine::Calls *engine = SpellEngine::load();
     if (!engine)
         return false;
-    SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+    SpellEngine::useSettingsKey(*engine, PenwhirlKey);
     return true;
 }
 
-void SetSpellingWordBank(const QStringList &words) { wordBank() = words; }
+void setSpellingWordBank(const QStringList &words) { wordBank() = words; }
 
-void SetSpellingVoiceRate(int wordsPerMinute)
+void setSpellingVoiceRate(int wordsPerMinute)
 {
     voiceRate() = wordsPerMinute;
     if (voice())
         voice()->setRate(wordsPerMinute);
 }
 
-void SetSpellingSettingsGate(std::function<bool(QWidget *parent)> gate) { settingsGate() = std::move(gate); }
+void setSpellingSettingsGate(std::function<bool(QWidget *parent)> gate) { settingsGate() = std::move(gate); }
 
-void CheckSpelling(QWidget *parent, RichTextBox &editor)
+void checkSpelling(QWidget *parent, RichTextBox &editor)
 {
     // A silent button would look like a story with no mistakes: say so.
-    if (!InitSpellEngine()) {
-        MsgBox(NotInstalledText, Msg::Exclamation);
+    if (!initSpellEngine()) {
+        msgBox(NotInstalledText, Msg::Exclamation);
         return;
     }
-    const SpellEngine::Calls *engine = SpellEngine::Load();
+    const SpellEngine::Calls *engine = SpellEngine::load();
     if (engine->PWSpell_SetHostCalls)
         engine->PWSpell_SetHostCalls(&HostTable);
     if (engine->PWSpell_SetOptionsGate)
@@ -123,5 +123,5 @@ void CheckSpelling(QWidget *parent, RichTextBox &editor)
     const int16_t result = engine->SSCE_CheckCtrlDlgTmplt(parent, &editor, 0, root.constData(), "CHECKSPELLINGDLG",
                                                           "EDITLEXDLG", "OPTIONSDLG", "NEWLEXDLG");
     if (result == SpellEngine::CheckNoDictionary)
-        MsgBox(NotInstalledText, Msg::Exclamation);
+        msgBox(NotInstalledText, Msg::Exclamation);
 }

@@ -15,22 +15,22 @@ inline const QString SpellingTemplateRoot = QStringLiteral(":/spelling");
 // Makes sure the engine keeps its settings under the program's key. Also
 // called by the options dialog when it opens and when it is confirmed.
 // Returns false when the engine library cannot be loaded.
-bool InitSpellEngine();
+bool initSpellEngine();
 
 // The words of the word bank, which count as spelt right in every check from
 // now on (the word bank calls this whenever its words change).
-void SetSpellingWordBank(const QStringList &words);
+void setSpellingWordBank(const QStringList &words);
 
 // How fast the check dialog's voice speaks, in words per minute (the frame
 // hands in the user's setting, and again whenever the settings change).
-void SetSpellingVoiceRate(int wordsPerMinute);
+void setSpellingVoiceRate(int wordsPerMinute);
 
 // Asked before the check dialog's Options... or Dictionaries... opens, each
 // time (the frame hands in the teacher's password gate): true lets it open.
 // Until a gate is handed in they open freely.
-void SetSpellingSettingsGate(std::function<bool(QWidget *parent)> gate);
+void setSpellingSettingsGate(std::function<bool(QWidget *parent)> gate);
 
 // The Check Spelling command of a document window: checks the editor's whole
 // text (also when part of it is selected), modal over parent. Tells the user
 // when the engine or its dictionary is missing.
-void CheckSpelling(QWidget *parent, RichTextBox &editor);
+void checkSpelling(QWidget *parent, RichTextBox &editor);

@@ -4,4 +4,4 @@
 // and each character of Chinese or Japanese is a word.
 #include "platform/text/wordrules.h"
 
-inline int CountWords(QStringView text) { return WordRules::countWords(text); }
+inline int countWords(QStringView text) { return WordRules::countWords(text); }

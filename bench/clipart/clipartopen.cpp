@@ -6,7 +6,7 @@
 //   bench_clipart [COLLECTION] [RUNS]
 #include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ Run once(const QString &collection, const QString &cache, bool whole)
     Run r{};
     QElapsedTimer clock;
     clock.start();
-    frmClipArt gallery(collection, nullptr, {.cacheFolder = cache, .index = whole ? &none : nullptr});
+    ClipArtDialog gallery(collection, nullptr, {.cacheFolder = cache, .index = whole ? &none : nullptr});
     gallery.show();
     QCoreApplication::processEvents();
     r.open = clock.nsecsElapsed() / 1e6;

@@ -3,7 +3,7 @@
 // the real dialog; the story has bold and italic runs so that formatting must
 // be kept. For comparison, the same replacements done one by one, each as
 // its own edit with the layout after it, on a fiftieth of the story.
-#include "aids/find/frmfind.h"
+#include "aids/find/finddialog.h"
 #include "aids/find/textsearch.h"
 #include "aids/wordcount/wordcounter.h"
 #include "platform/richtext/richtextbox.h"
@@ -112,7 +112,7 @@ int main(int argc, char **argv)
         textMs.push_back(t.nsecsElapsed() / 1e6);
         t.start();
         CpuTimer cpu;
-        counted = CountWords(text);
+        counted = countWords(text);
         countCpuMs.push_back(cpu.restart());
         countMs.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     // Replace All through the dialog, then its undo.
     std::vector<double> replaceMs, undoMs, replaceCpuMs, laidOutMs, undoCpuMs, undoLaidOutMs;
     for (int r = 0; r < runs; ++r) {
-        frmFind find(nullptr, [&editor] { return &editor; });
+        FindDialog find(nullptr, [&editor] { return &editor; });
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
         QElapsedTimer t;
@@ -141,13 +141,13 @@ int main(int argc, char **argv)
         }
         t.start();
         cpu.restart();
-        editor.Undo();
+        editor.undo();
         settle();
         undoCpuMs.push_back(cpu.restart());
         undoMs.push_back(t.nsecsElapsed() / 1e6);
         editor.document()->documentLayout()->blockBoundingRect(editor.document()->lastBlock());
         undoLaidOutMs.push_back(t.nsecsElapsed() / 1e6);
-        if (editor.text() != original || editor.CanUndo()) {
+        if (editor.text() != original || editor.canUndo()) {
             std::fprintf(stderr, "Replace All did not undo in one step\n");
             return 1;
         }
@@ -164,7 +164,7 @@ int main(int argc, char **argv)
         editor.moveCursor(QTextCursor::End);
         editor.ensureCursorVisible();
         settle();
-        frmFind find(nullptr, [&editor] { return &editor; });
+        FindDialog find(nullptr, [&editor] { return &editor; });
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("kitten"));
         find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QStringLiteral("puppy"));
         QElapsedTimer t;
@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         settle();
         std::printf("replace all with the view at the end: %.0f ms (processor %.0f ms)\n", t.nsecsElapsed() / 1e6,
                     cpu.restart());
-        editor.Undo();
+        editor.undo();
         editor.moveCursor(QTextCursor::Start);
         settle();
     }
@@ -199,7 +199,7 @@ int main(int argc, char **argv)
         settle();
         std::printf("  of which (processor time): finding %.0f ms, edits %.0f ms, relayout %.0f ms, "
                     "events after %.0f ms\n", findMs, editMs, layoutMs, t.restart());
-        editor.Undo();
+        editor.undo();
         settle();
         // For comparison: laying out the whole unchanged story again.
         t.restart();
@@ -217,11 +217,11 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     int replaced = 0;
-    for (int at = 0; (at = small.Find(QStringLiteral("kitten"), at)) >= 0; ++replaced) {
-        small.setSelText(QStringLiteral("puppy"));
+    for (int at = 0; (at = small.findText(QStringLiteral("kitten"), at)) >= 0; ++replaced) {
+        small.replaceSelection(QStringLiteral("puppy"));
         small.document()->documentLayout()->documentSize(); // a relayout per replacement
         settle();
-        at = small.SelStart();
+        at = small.selectionStart();
     }
     std::printf("one by one, a fiftieth of the story: %d replacements in %.0f ms\n", replaced, t.nsecsElapsed() / 1e6);
     return 0;

@@ -57,8 +57,8 @@ int main(int argc, char **argv)
     editor.resize(760, 600);
     PageGeometry page;
     const auto info = pdfPrinter(dir.filePath(QStringLiteral("info.pdf")));
-    PageSetup::SetupWysiwyg(editor, info.get(), page);
-    const int left = page.LeftMargin, right = page.RightMargin, top = page.TopMargin, bottom = page.BottomMargin;
+    PageSetup::setupWysiwyg(editor, info.get(), page);
+    const int left = page.leftMargin, right = page.rightMargin, top = page.topMargin, bottom = page.bottomMargin;
     editor.setFontName(QStringLiteral("Arial"));
     editor.setFontSize(12);
     editor.show();
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     QTextCursor cursor(editor.document());
     cursor.insertText(paragraph(0));
     const double paragraphHeight = editor.document()->documentLayout()->documentSize().height();
-    const double bodyHeight = (page.PageHeight - top - bottom) / 15.0;
+    const double bodyHeight = (page.pageHeight - top - bottom) / 15.0;
     const int paragraphs = int(std::ceil(pages * bodyHeight / paragraphHeight));
     editor.clear();
 
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
 
     const QString out = dir.filePath(QStringLiteral("out.pdf"));
     const auto printer = pdfPrinter(out);
-    const int printed = Printing::PrintRich(editor, *printer, left, top, right, bottom);
+    const int printed = Printing::printRich(editor, *printer, left, top, right, bottom);
     const qint64 printMs = timer.restart();
 
     // Typing in the middle of the document: each key is one edit and relayout.

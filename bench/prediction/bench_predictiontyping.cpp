@@ -9,11 +9,11 @@
 // timer probes the event loop: the longest gap between its ticks, less the
 // interval, is the longest time the child's typing could wait.
 #include "bench/recovery/story.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -42,7 +42,7 @@ struct Figures
     int keys = 0, shown = 0;
 };
 
-Figures typeFor(QApplication &app, RichTextBox *editor, frmDocument *document, int seconds)
+Figures typeFor(QApplication &app, RichTextBox *editor, DocumentWindow *document, int seconds)
 {
     QElapsedTimer clock;
     clock.start();
@@ -115,10 +115,10 @@ int main(int argc, char *argv[])
     const int seconds = argc > 2 ? std::max(2, atoi(argv[2])) : 20;
     DialogScript::instance().enable();
 
-    auto frame = std::make_unique<frmMDI>();
+    auto frame = std::make_unique<MainFrame>();
     frame->show();
-    frame->MDIForm_Load();
-    frmDocument *document = frame->documents().find(0);
+    frame->startUp();
+    DocumentWindow *document = frame->documents().find(0);
     RichTextBox *editor = document->editor();
     fillStory(*editor, pages * 350);
     editor->moveCursor(QTextCursor::End);
@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     }
     settings.setWordPrediction(false);
     settings.save();
-    document->UnloadWithoutPrompt();
+    document->unloadWithoutPrompt();
     frame.reset();
     return 0;
 }

@@ -8,9 +8,9 @@
 // A 2 ms timer probes the event loop: the longest gap between its ticks,
 // less the interval, is the longest time the child's typing could wait.
 #include "bench/recovery/story.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "frame/recovery.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     DocumentRecovery::IdleDelay = 500;
     DocumentRecovery::MaxDelay = 2000;
 
-    auto frame = std::make_unique<frmMDI>();
+    auto frame = std::make_unique<MainFrame>();
     frame->show();
-    frame->MDIForm_Load();
-    frmDocument *document = frame->documents().find(0);
+    frame->startUp();
+    DocumentWindow *document = frame->documents().find(0);
     RichTextBox *editor = document->editor();
     fillStory(*editor, pages * 350);
     editor->moveCursor(QTextCursor::End);
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
                 recovery->writer().written(), recovery->writer().failed());
     std::printf("event-loop pause: longest %.1f ms, 99th percentile %.1f ms; keystroke median %.1f ms, longest %.1f ms\n",
                 gaps.empty() ? 0.0 : gaps.back(), at(gaps, 0.99), at(keyMs, 0.5), keyMs.empty() ? 0.0 : keyMs.back());
-    document->UnloadWithoutPrompt();
+    document->unloadWithoutPrompt();
     frame.reset();
     return 0;
 }

@@ -7,7 +7,7 @@
 // synthesiser (and looking for the sound device); the rest are warm.
 // PENWHIRL_SPEECH_SILENT chooses the output as in the program.
 #include "document/documentactions.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
@@ -53,7 +53,7 @@ int main(int argc, char **argv)
 
     AppServices services;
     services.loadToolbarImages();
-    frmDocument doc(services, 0);
+    DocumentWindow doc(services, 0);
     doc.show();
     fill(*doc.editor(), 3000);
     QAction *read = doc.actions()->action(Command::ReadAloud);

@@ -50,7 +50,7 @@ std::pair<double, double> check(QWidget &window, RichTextBox &editor, bool ignor
     });
     poll.start();
     clock.start();
-    CheckSpelling(&window, editor);
+    checkSpelling(&window, editor);
     return {first, clock.nsecsElapsed() / 1e6};
 }
 

@@ -101,5 +101,5 @@ int main(int argc, char *argv[])
     }
     int count = int(args.size());
     args.push_back(nullptr);
-    return RunPenwhirl(count, args.data());
+    return runPenwhirl(count, args.data());
 }

@@ -6,5 +6,5 @@ int main(int argc, char *argv[])
 {
     StartOptions options;
     options.quitWhenIdle = true;
-    return RunPenwhirl(argc, argv, options);
+    return runPenwhirl(argc, argv, options);
 }

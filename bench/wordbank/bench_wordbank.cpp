@@ -1,6 +1,6 @@
 // Opening a large word bank and showing it, then adding words to it through
 // the Add Word command. Run: bench_wordbank [entries] (default 20000)
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
@@ -58,12 +58,12 @@ int main(int argc, char **argv)
     RichTextBox editor(&frame);
     CommonDialog dialog;
     Settings settings;
-    frmWordBank bank(&frame, dialog, settings, [&] { return &editor; });
+    WordBankWindow bank(&frame, dialog, settings, [&] { return &editor; });
     DialogScript::instance().enable();
 
     QElapsedTimer timer;
     timer.start();
-    bank.LoadWordBank(file);
+    bank.loadWordBank(file);
     QApplication::processEvents(); // shown and painted
     const double openMs = timer.nsecsElapsed() / 1e6;
 
@@ -85,6 +85,6 @@ int main(int argc, char **argv)
     const double commandMs = commandNs / 1e6 / adds;
 
     std::printf("entries %d: open and show %.1f ms, Add Word %.2f ms each shown (command %.2f ms), %lld in the list\n",
-                entries, openMs, addMs, commandMs, static_cast<long long>(bank.Words().size()));
+                entries, openMs, addMs, commandMs, static_cast<long long>(bank.words().size()));
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "document/pictures/insertpicture.h"
 
 #include "platform/clipart/clipartcatalogue.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 #include "platform/clipart/picturefile.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
@@ -37,46 +37,46 @@ void putOnClipboard(const PictureFiles::Picture &picture)
 
 } // namespace
 
-bool InsertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner)
+bool insertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner)
 {
     try {
-        const QString title = FileLocationCaption(InsertPictureRow);
-        dialog.PrepareFile(title, ResString(StringId::PictureFiles) + QLatin1String(PicturePatterns),
+        const QString title = fileLocationCaption(InsertPictureRow);
+        dialog.prepareFile(title, resString(StringId::PictureFiles) + QLatin1String(PicturePatterns),
                            CommonDialog::OpenFileFlags,
                            settings.locationOrDefault(InsertPictureRow), QString(), owner);
-        if (!dialog.ShowOpen())
+        if (!dialog.showOpen())
             return false;
-        const std::optional<PictureFiles::Picture> picture = PictureFiles::read(dialog.FileName);
+        const std::optional<PictureFiles::Picture> picture = PictureFiles::read(dialog.fileName);
         if (!picture)
             return false;
         putOnClipboard(*picture);
-        editor.InsertPicture(picture->image, picture->displaySize, picture->kind, picture->bytes);
+        editor.insertPicture(picture->image, picture->displaySize, picture->kind, picture->bytes);
         return true;
     } catch (const RuntimeError &) {
         return false; // a cancel raised as an error, or any other: the command just ends
     }
 }
 
-bool ClipArtInstalled(const QString &folder)
+bool clipArtInstalled(const QString &folder)
 {
-    return ClipArtProbe(folder.isEmpty() ? ClipArtFolder() : folder);
+    return clipArtProbe(folder.isEmpty() ? clipArtFolder() : folder);
 }
 
-bool InsertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, ClipArtGalleryOptions options)
+bool insertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, ClipArtGalleryOptions options)
 {
-    const QString collection = folder.isEmpty() ? ClipArtFolder() : folder;
-    if (!ClipArtProbe(collection)) {
-        MsgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+    const QString collection = folder.isEmpty() ? clipArtFolder() : folder;
+    if (!clipArtProbe(collection)) {
+        msgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
         return false;
     }
-    const std::optional<QString> chosen = frmClipArt::ChooseClip(collection, owner, std::move(options));
+    const std::optional<QString> chosen = ClipArtDialog::chooseClip(collection, owner, std::move(options));
     if (!chosen)
         return false;
     const std::optional<PictureFiles::Picture> clip = PictureFiles::read(*chosen, ClipDisplaySide);
     if (!clip) {
-        MsgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+        msgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
         return false;
     }
-    editor.InsertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes);
+    editor.insertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes);
     return true;
 }

@@ -51,7 +51,7 @@ ReadAloud::~ReadAloud()
         m_engine.stop();
 }
 
-QString ReadAloud::SpokenTextOf(const QTextDocument &document, int from, int to)
+QString ReadAloud::spokenTextOf(const QTextDocument &document, int from, int to)
 {
     QString text;
     text.reserve(qMax(0, to - from));
@@ -83,11 +83,11 @@ void ReadAloud::start()
     const int documentEnd = document.characterCount() - 1;
     int from = cursor.selectionStart();
     int to = cursor.hasSelection() ? cursor.selectionEnd() : documentEnd;
-    QString text = SpokenTextOf(document, from, to);
+    QString text = spokenTextOf(document, from, to);
     if (!cursor.hasSelection() && text.trimmed().isEmpty()) {
         from = 0;
         to = documentEnd;
-        text = SpokenTextOf(document, from, to);
+        text = spokenTextOf(document, from, to);
     }
     if (text.trimmed().isEmpty())
         return; // a blank page: nothing to read

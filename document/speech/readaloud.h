@@ -26,7 +26,7 @@ public:
 
     // The document's text from..to, one character for each document position:
     // paragraph and line ends become line feeds, pictures and tabs spaces.
-    static QString SpokenTextOf(const QTextDocument &document, int from, int to);
+    static QString spokenTextOf(const QTextDocument &document, int from, int to);
 
     // The word lit up now: its document position and length; -1 with none.
     int highlightPosition() const { return m_highlight; }

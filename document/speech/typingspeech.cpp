@@ -32,7 +32,7 @@ TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, const Sett
 
 bool TypingSpeech::isEnabled() const { return m_settings && m_settings->speakAsYouType(); }
 
-QString TypingSpeech::FinishedBy(const QString &before, QChar c)
+QString TypingSpeech::finishedBy(const QString &before, QChar c)
 {
     if (!endsWord(c))
         return {};
@@ -72,7 +72,7 @@ bool TypingSpeech::eventFilter(QObject *watched, QEvent *event)
     if (cursor.hasSelection())
         return false; // the key replaces the selection: no word was finished
     const QString before = cursor.block().text().left(cursor.positionInBlock());
-    const QString said = FinishedBy(before, typed);
+    const QString said = finishedBy(before, typed);
     if (said.isEmpty())
         return false;
     // Spoken once the key has done its work (a reading it stops ends first).

@@ -21,7 +21,7 @@ public:
 
     // What typing character c at the caret finishes in text before it (the
     // paragraph up to the caret): a sentence, a word, or nothing.
-    static QString FinishedBy(const QString &before, QChar c);
+    static QString finishedBy(const QString &before, QChar c);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

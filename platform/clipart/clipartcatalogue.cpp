@@ -76,7 +76,7 @@ int ClipEntry::matches(const QStringList &words) const
     return score;
 }
 
-bool IsClipFile(const QString &fileName)
+bool isClipFile(const QString &fileName)
 {
     static const QStringList suffixes = {
         QStringLiteral("svg"), QStringLiteral("png"), QStringLiteral("jpg"),
@@ -117,7 +117,7 @@ ClipArtCatalogue ClipArtCatalogue::scan(const QString &folder, int maxClips, con
                     pending.append(info.filePath()), depths.append(depth + 1);
                 continue;
             }
-            if (!IsClipFile(info.fileName()) || !info.isReadable())
+            if (!isClipFile(info.fileName()) || !info.isReadable())
                 continue;
             found.append({root.relativeFilePath(dirPath), info.filePath()});
         }
@@ -195,14 +195,14 @@ ClipArtCatalogue ClipArtCatalogue::fromIndex(const ClipArtIndex &index, const QS
     return catalogue;
 }
 
-bool ClipArtProbe(const QString &folder)
+bool clipArtProbe(const QString &folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     for (int seen = 0; it.hasNext() && seen < ProbeEntryLimit; ++seen) {
         it.next();
-        if (IsClipFile(it.fileName()))
+        if (isClipFile(it.fileName()))
             return true;
     }
     return false;

@@ -45,9 +45,9 @@ public:
 };
 
 // True for the file kinds the gallery offers.
-bool IsClipFile(const QString &fileName);
+bool isClipFile(const QString &fileName);
 
 // The probe: true when folder holds at least one picture the gallery could
 // offer. Stops at the first one found and looks at no more than a bounded
 // number of entries.
-bool ClipArtProbe(const QString &folder);
+bool clipArtProbe(const QString &folder);

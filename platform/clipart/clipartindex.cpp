@@ -66,7 +66,7 @@ QString unescapeEntities(QString text)
 
 } // namespace
 
-bool IsInsidePath(const QString &relative)
+bool isInsidePath(const QString &relative)
 {
     QString path = relative;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -92,7 +92,7 @@ ClipArtIndex ClipArtIndex::parse(const QByteArray &tsv)
     QHash<QString, int> byName;
     for (const QStringList &fields : rows(tsv)) {
         if (fields.size() < 3 || !fits(fields) || fields[0].isEmpty() || fields[2].isEmpty()
-            || !IsInsidePath(fields[1]))
+            || !isInsidePath(fields[1]))
             continue;
         auto found = byName.constFind(fields[0]);
         if (found == byName.cend()) {
@@ -119,7 +119,7 @@ QHash<QString, QString> parse(const QByteArray &tsv)
 {
     QHash<QString, QString> titles;
     for (const QStringList &fields : rows(tsv))
-        if (fields.size() >= 2 && fits(fields) && !fields[1].isEmpty() && IsInsidePath(fields[0]))
+        if (fields.size() >= 2 && fits(fields) && !fields[1].isEmpty() && isInsidePath(fields[0]))
             titles.insert(fields[0], fields[1]);
     return titles;
 }

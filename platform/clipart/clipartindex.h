@@ -51,4 +51,4 @@ QString fromSvg(const QByteArray &head);
 } // namespace ClipTitles
 
 // True for a path inside a folder: relative, without ".." or a drive.
-bool IsInsidePath(const QString &relative);
+bool isInsidePath(const QString &relative);

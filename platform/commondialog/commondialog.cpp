@@ -21,24 +21,24 @@ namespace {
 // What a file dialog's flags mean for the child picking the file.
 bool onlyExistingFile(const CommonDialog &cd, bool save)
 {
-    return !save && (cd.Flags & CommonDialog::OFN_FILEMUSTEXIST);
+    return !save && (cd.flags & CommonDialog::OFN_FILEMUSTEXIST);
 }
 bool asksBeforeReplacing(const CommonDialog &cd, bool save)
 {
-    return save && (cd.Flags & CommonDialog::OFN_OVERWRITEPROMPT);
+    return save && (cd.flags & CommonDialog::OFN_OVERWRITEPROMPT);
 }
 
 ShownDialog describe(const CommonDialog &cd, ShownDialog::Kind kind)
 {
     ShownDialog d;
     d.kind = kind;
-    d.title = cd.DialogTitle;
-    d.filter = cd.Filter;
-    d.filterIndex = cd.FilterIndex;
-    d.flags = cd.Flags;
-    d.initDir = cd.InitDir;
-    d.fileName = cd.FileName;
-    d.defaultExt = cd.DefaultExt;
+    d.title = cd.dialogTitle;
+    d.filter = cd.filter;
+    d.filterIndex = cd.filterIndex;
+    d.flags = cd.flags;
+    d.initDir = cd.initDir;
+    d.fileName = cd.fileName;
+    d.defaultExt = cd.defaultExt;
     if (kind == ShownDialog::Open || kind == ShownDialog::Save) {
         d.existingFileOnly = onlyExistingFile(cd, kind == ShownDialog::Save);
         d.asksBeforeReplacing = asksBeforeReplacing(cd, kind == ShownDialog::Save);
@@ -76,14 +76,14 @@ void selectOfferedName(QLineEdit *name, const NameBoxTouch *touch)
 
 QWidget *ownerOf(const CommonDialog &cd)
 {
-    return cd.Owner ? cd.Owner.data() : QApplication::activeWindow();
+    return cd.owner ? cd.owner.data() : QApplication::activeWindow();
 }
 
 } // namespace
 
 bool CommonDialog::finish(bool accepted)
 {
-    if (!accepted && CancelError)
+    if (!accepted && cancelError)
         throw RuntimeError(RuntimeError::CancelSelected, QStringLiteral("Cancel was selected."));
     return accepted;
 }
@@ -97,21 +97,21 @@ bool CommonDialog::showFile(bool save)
         if (const auto answer = script.respond(describe(*this, kind), DialogScript::Answer::File))
             chosen = answer->text;
     } else {
-        QFileDialog dialog(ownerOf(*this), DialogTitle);
+        QFileDialog dialog(ownerOf(*this), dialogTitle);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(onlyExistingFile(*this, save) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (!asksBeforeReplacing(*this, save))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        const QStringList filters = FileFilter::toNameFilters(Filter);
+        const QStringList filters = FileFilter::toNameFilters(filter);
         dialog.setNameFilters(filters);
-        if (FilterIndex >= 1 && FilterIndex <= filters.size())
-            dialog.selectNameFilter(filters.at(FilterIndex - 1));
-        // InitDir may name a file (a document's own path): start in its folder.
-        const QFileInfo init(InitDir);
-        if (!InitDir.isEmpty())
-            dialog.setDirectory(init.isDir() ? InitDir : init.absolutePath());
-        if (!FileName.isEmpty()) {
-            dialog.selectFile(FileName);
+        if (filterIndex >= 1 && filterIndex <= filters.size())
+            dialog.selectNameFilter(filters.at(filterIndex - 1));
+        // initDir may name a file (a document's own path): start in its folder.
+        const QFileInfo init(initDir);
+        if (!initDir.isEmpty())
+            dialog.setDirectory(init.isDir() ? initDir : init.absolutePath());
+        if (!fileName.isEmpty()) {
+            dialog.selectFile(fileName);
             // An offered name is selected, up to its extension, so that
             // typing replaces it (as the desktop's own dialogs do).
             // (The desktop's own dialog, without our name box, selects it itself.)
@@ -126,95 +126,95 @@ bool CommonDialog::showFile(bool save)
                                      [name, touch] { selectOfferedName(name, touch); });
             }
         }
-        if (!DefaultExt.isEmpty())
-            dialog.setDefaultSuffix(DefaultExt.toLower());
+        if (!defaultExt.isEmpty())
+            dialog.setDefaultSuffix(defaultExt.toLower());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
     if (chosen.isEmpty())
         return finish(false);
-    FileName = save ? FileFilter::withDefaultExtension(chosen, DefaultExt) : chosen;
+    fileName = save ? FileFilter::withDefaultExtension(chosen, defaultExt) : chosen;
     return finish(true);
 }
 
-void CommonDialog::PrepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
+void CommonDialog::prepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
                                const QString &defaultExt, QWidget *owner)
 {
-    DialogTitle = title;
-    Filter = filter;
-    FilterIndex = 1;
-    Flags = flags;
-    InitDir = initDir;
-    DefaultExt = defaultExt;
-    FileName.clear();
-    Owner = owner;
+    dialogTitle = title;
+    this->filter = filter;
+    filterIndex = 1;
+    this->flags = flags;
+    this->initDir = initDir;
+    this->defaultExt = defaultExt;
+    fileName.clear();
+    this->owner = owner;
 }
 
-bool CommonDialog::ShowOpen() { return showFile(false); }
-bool CommonDialog::ShowSave() { return showFile(true); }
+bool CommonDialog::showOpen() { return showFile(false); }
+bool CommonDialog::showSave() { return showFile(true); }
 
-bool CommonDialog::ShowPrinter(QPrinter &printer)
+bool CommonDialog::showPrinter(QPrinter &printer)
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         const auto answer = script.respond(describe(*this, ShownDialog::Print), DialogScript::Answer::PrintOk);
         if (!answer)
             return finish(false);
-        Copies = answer->copies;
-        printer.setCopyCount(Copies);
+        copies = answer->copies;
+        printer.setCopyCount(copies);
         return finish(true);
     }
 
     QPrintDialog dialog(&printer, ownerOf(*this));
-    if (!DialogTitle.isEmpty())
-        dialog.setWindowTitle(DialogTitle);
+    if (!dialogTitle.isEmpty())
+        dialog.setWindowTitle(dialogTitle);
     QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
-    if (Flags & PD_NOSELECTION)
+    if (flags & PD_NOSELECTION)
         options &= ~QAbstractPrintDialog::PrintSelection;
-    if (Flags & PD_NOPAGENUMS)
+    if (flags & PD_NOPAGENUMS)
         options &= ~QAbstractPrintDialog::PrintPageRange;
     dialog.setOptions(options);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok)
-        Copies = printer.copyCount();
+        copies = printer.copyCount();
     return finish(ok);
 }
 
-bool CommonDialog::ShowFont()
+bool CommonDialog::showFont()
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         ShownDialog d = describe(*this, ShownDialog::Font);
-        d.fileName = FontMixed & FontPartName ? QString() : FontName;
+        d.fileName = fontMixed & FontPartName ? QString() : fontName;
         const auto answer = script.respond(d, DialogScript::Answer::FontOk);
         if (!answer)
             return finish(false);
         const FontChoice &f = answer->font;
-        FontName = FontNames::withoutFoundry(f.name);
-        FontSize = f.size;
-        FontBold = f.bold;
-        FontItalic = f.italic;
-        FontUnderline = f.underline;
-        FontStrikethru = f.strikethrough;
-        Color = f.color;
-        FontMixed = 0; // a scripted choice sets every part
+        fontName = FontNames::withoutFoundry(f.name);
+        fontSize = f.size;
+        fontBold = f.bold;
+        fontItalic = f.italic;
+        fontUnderline = f.underline;
+        fontStrikeOut = f.strikethrough;
+        color = f.color;
+        fontMixed = 0; // a scripted choice sets every part
         return finish(true);
     }
 
     FontDialog::Choice shown;
-    auto part = [this](int bit, auto value) { return FontMixed & bit ? std::nullopt : std::optional(value); };
-    shown.family = part(FontPartName, FontName);
+    auto part = [this](int bit, auto value) { return fontMixed & bit ? std::nullopt : std::optional(value); };
+    shown.family = part(FontPartName, fontName);
     if (shown.family && shown.family->isEmpty())
         shown.family.reset();
-    shown.size = FontSize > 0 ? part(FontPartSize, FontSize) : std::nullopt;
-    shown.bold = part(FontPartBold, FontBold);
-    shown.italic = part(FontPartItalic, FontItalic);
-    shown.underline = part(FontPartUnderline, FontUnderline);
-    shown.strikeOut = part(FontPartStrikethru, FontStrikethru);
-    shown.color = part(FontPartColor, Color);
+    shown.size = fontSize > 0 ? part(FontPartSize, fontSize) : std::nullopt;
+    shown.bold = part(FontPartBold, fontBold);
+    shown.italic = part(FontPartItalic, fontItalic);
+    shown.underline = part(FontPartUnderline, fontUnderline);
+    shown.strikeOut = part(FontPartStrikethru, fontStrikeOut);
+    shown.color = part(FontPartColor, color);
     FontDialog dialog(ownerOf(*this));
-    dialog.setScalableOnly(Flags & (CF_SCALABLEONLY | CF_TTONLY));
-    dialog.setEffectsVisible(Flags & CF_EFFECTS);
+    dialog.setScalableOnly(flags & (CF_SCALABLEONLY | CF_TTONLY));
+    dialog.setEffectsVisible(flags & CF_EFFECTS);
     dialog.setChoice(shown);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok) {
@@ -226,17 +226,17 @@ bool CommonDialog::ShowFont()
             else
                 unset |= bit;
         };
-        take(FontPartName, c.family, FontName);
-        take(FontPartSize, c.size, FontSize);
-        take(FontPartBold, c.bold, FontBold);
-        take(FontPartItalic, c.italic, FontItalic);
-        take(FontPartUnderline, c.underline, FontUnderline);
-        take(FontPartStrikethru, c.strikeOut, FontStrikethru);
-        if (Flags & CF_EFFECTS)
-            take(FontPartColor, c.color, Color);
-        else if (FontMixed & FontPartColor)
+        take(FontPartName, c.family, fontName);
+        take(FontPartSize, c.size, fontSize);
+        take(FontPartBold, c.bold, fontBold);
+        take(FontPartItalic, c.italic, fontItalic);
+        take(FontPartUnderline, c.underline, fontUnderline);
+        take(FontPartStrikethru, c.strikeOut, fontStrikeOut);
+        if (flags & CF_EFFECTS)
+            take(FontPartColor, c.color, color);
+        else if (fontMixed & FontPartColor)
             unset |= FontPartColor;
-        FontMixed = unset;
+        fontMixed = unset;
     }
     return finish(ok);
 }

@@ -2,7 +2,7 @@
 // The one open, save, print and font dialog of the program, with the
 // properties of the Windows common dialog control. Every Show... returns true
 // when the user pressed OK; a cancel returns false, or raises run-time error
-// 32755 when CancelError is set. Tests script the answers (DialogScript).
+// 32755 when cancelError is set. Tests script the answers (DialogScript).
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -30,23 +30,23 @@ public:
     static constexpr qint64 SaveFileFlags = OFN_EXPLORER | OFN_LONGNAMES | OFN_NOREADONLYRETURN | OFN_PATHMUSTEXIST
         | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-    QString DialogTitle;
-    QString Filter;
-    int FilterIndex = 0;
-    qint64 Flags = 0;
-    QString InitDir;
-    QString FileName;
-    QString DefaultExt;
-    bool CancelError = false;
+    QString dialogTitle;
+    QString filter;
+    int filterIndex = 0;
+    qint64 flags = 0;
+    QString initDir;
+    QString fileName;
+    QString defaultExt;
+    bool cancelError = false;
 
     // Font dialog values, kept from one use to the next.
-    QString FontName;
-    double FontSize = 0;
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontUnderline = false;
-    bool FontStrikethru = false;
-    QColor Color = Qt::black;
+    QString fontName;
+    double fontSize = 0;
+    bool fontBold = false;
+    bool fontItalic = false;
+    bool fontUnderline = false;
+    bool fontStrikeOut = false;
+    QColor color = Qt::black;
     // The font values to show blank, as FontPart bits: a selection that holds
     // several of them. After OK: the parts the user left blank, whose values
     // above are then the old ones and mean nothing.
@@ -54,24 +54,24 @@ public:
         FontPartName = 0x1, FontPartSize = 0x2, FontPartBold = 0x4, FontPartItalic = 0x8,
         FontPartUnderline = 0x10, FontPartStrikethru = 0x20, FontPartColor = 0x40,
     };
-    int FontMixed = 0;
+    int fontMixed = 0;
 
     // Print dialog: copies chosen by the user.
-    int Copies = 1;
+    int copies = 1;
 
     // The window the dialogs are centred on.
-    QPointer<QWidget> Owner;
+    QPointer<QWidget> owner;
 
     // Sets up a file dialog the way every file command does: its title,
     // filter (the first entry chosen), flags, folder and default extension,
     // with no file name filled in.
-    void PrepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
+    void prepareFile(const QString &title, const QString &filter, qint64 flags, const QString &initDir,
                      const QString &defaultExt = QString(), QWidget *owner = nullptr);
 
-    bool ShowOpen();
-    bool ShowSave();
-    bool ShowPrinter(QPrinter &printer);
-    bool ShowFont();
+    bool showOpen();
+    bool showSave();
+    bool showPrinter(QPrinter &printer);
+    bool showFont();
 
 private:
     bool finish(bool accepted);

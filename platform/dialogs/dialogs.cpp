@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QString AppTitle() { return QStringLiteral("Penwhirl"); }
+QString appTitle() { return QStringLiteral("Penwhirl"); }
 
 namespace {
 
@@ -60,9 +60,9 @@ int escapeAnswer(int style)
 
 } // namespace
 
-int MsgBox(const QString &text, int style, const QString &title)
+int msgBox(const QString &text, int style, const QString &title)
 {
-    const QString shownTitle = title.isEmpty() ? AppTitle() : title;
+    const QString shownTitle = title.isEmpty() ? appTitle() : title;
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         const auto answer = script.respond(
@@ -86,10 +86,10 @@ int MsgBox(const QString &text, int style, const QString &title)
     return escapeAnswer(style);
 }
 
-std::optional<QString> InputBox(const QString &prompt, const QString &title, const QString &defaultText,
+std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText,
                                 std::optional<QPoint> topLeft)
 {
-    const QString shownTitle = title.isEmpty() ? AppTitle() : title;
+    const QString shownTitle = title.isEmpty() ? appTitle() : title;
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
         if (const auto answer = script.respond({.kind = ShownDialog::Input, .text = prompt, .title = shownTitle,
@@ -110,7 +110,7 @@ std::optional<QString> InputBox(const QString &prompt, const QString &title, con
     return box.textValue();
 }
 
-QImage LoadPicture(const QString &path)
+QImage loadPicture(const QString &path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);

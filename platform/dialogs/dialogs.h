@@ -16,17 +16,17 @@ enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 } // namespace Msg
 
 // The application's title, used for every box that has no title of its own.
-QString AppTitle();
+QString appTitle();
 
 // Shows a modal message box; returns the button pressed (Msg::Answer).
-int MsgBox(const QString &text, int style = Msg::OKOnly, const QString &title = QString());
+int msgBox(const QString &text, int style = Msg::OKOnly, const QString &title = QString());
 
 // Shows an input box; no value when the user cancels. With topLeft, the box's
 // outer top-left corner goes there (global pixels); else the system places it.
-std::optional<QString> InputBox(const QString &prompt, const QString &title = QString(),
+std::optional<QString> inputBox(const QString &prompt, const QString &title = QString(),
                                 const QString &defaultText = QString(),
                                 std::optional<QPoint> topLeft = std::nullopt);
 
 // Loads a picture file; a null image when it cannot be read. Pictures larger
 // than the allocation limit are refused rather than decoded.
-QImage LoadPicture(const QString &path);
+QImage loadPicture(const QString &path);

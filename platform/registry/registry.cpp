@@ -19,18 +19,18 @@ QString storedText(const QString &name, Registry::Hive hive, const QString &path
 
 } // namespace
 
-QString RegReadString(const QString &name, Registry::Hive hive, const QString &path,
+QString regReadString(const QString &name, Registry::Hive hive, const QString &path,
                       const QString &defaultText)
 {
     const QString text = storedText(name, hive, path);
     if (!text.isEmpty())
         return text;
     if (hive == Registry::HKEY_CURRENT_USER)
-        return RegReadString(name, Registry::HKEY_USERS, Registry::DefaultUserPrefix + path, defaultText);
+        return regReadString(name, Registry::HKEY_USERS, Registry::DefaultUserPrefix + path, defaultText);
     return defaultText;
 }
 
-RegQuery RegQueryString(const QString &name, Registry::Hive hive, const QString &path)
+RegQuery regQueryString(const QString &name, Registry::Hive hive, const QString &path)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);
     if (target.file.isEmpty())
@@ -46,12 +46,12 @@ RegQuery RegQueryString(const QString &name, Registry::Hive hive, const QString 
     return {RegQuery::Found, *text};
 }
 
-QString RegHiveFile(Registry::Hive hive)
+QString regHiveFile(Registry::Hive hive)
 {
     return HiveLocation::resolve(hive, hive == Registry::HKEY_USERS ? QStringLiteral(".default") : QString()).file;
 }
 
-void RegWriteString(const QString &name, const QString &text, Registry::Hive hive, const QString &path)
+void regWriteString(const QString &name, const QString &text, Registry::Hive hive, const QString &path)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);
     if (target.file.isEmpty() || text.toUtf8().size() > Registry::MaxWriteBytes)
@@ -64,7 +64,7 @@ void RegWriteString(const QString &name, const QString &text, Registry::Hive hiv
     });
 }
 
-QList<RegValue> RegEnumValues(Registry::Hive hive, const QString &path)
+QList<RegValue> regEnumValues(Registry::Hive hive, const QString &path)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);
     if (target.file.isEmpty())
@@ -72,7 +72,7 @@ QList<RegValue> RegEnumValues(Registry::Hive hive, const QString &path)
     return HiveFile::load(target.file).contents.values(target.key);
 }
 
-bool RegAddMissingValues(Registry::Hive hive, const QString &path, const QList<RegValue> &values)
+bool regAddMissingValues(Registry::Hive hive, const QString &path, const QList<RegValue> &values)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);
     if (target.file.isEmpty())

@@ -40,7 +40,7 @@ struct RegValue
 // The value's text, or defaultText when it is missing, empty, too long or
 // unreadable. A per-user value that is missing falls back to the same value
 // in the default-user profile before the default applies.
-QString RegReadString(const QString &name, Registry::Hive hive, const QString &path,
+QString regReadString(const QString &name, Registry::Hive hive, const QString &path,
                       const QString &defaultText);
 
 // A value read with what became of the reading. Unreadable: the hive exists
@@ -55,20 +55,20 @@ struct RegQuery
 
 // The value under name in this hive alone, with no fallback or default; an
 // empty value counts as missing.
-RegQuery RegQueryString(const QString &name, Registry::Hive hive, const QString &path);
+RegQuery regQueryString(const QString &name, Registry::Hive hive, const QString &path);
 
 // The file that holds the hive (for telling a technician what to look at).
-QString RegHiveFile(Registry::Hive hive);
+QString regHiveFile(Registry::Hive hive);
 
 // Stores text under name, creating the key when needed.
-void RegWriteString(const QString &name, const QString &text, Registry::Hive hive,
+void regWriteString(const QString &name, const QString &text, Registry::Hive hive,
                     const QString &path);
 
 // Every value of the key, in stored order; empty when the key is missing.
-QList<RegValue> RegEnumValues(Registry::Hive hive, const QString &path);
+QList<RegValue> regEnumValues(Registry::Hive hive, const QString &path);
 
 // Creates the key when needed and adds each value whose name the key does not
 // hold yet (a value stored empty counts as held). Existing values are never
 // changed. All in one step, so a second instance cannot interleave. Returns
 // false when the hive cannot be written.
-bool RegAddMissingValues(Registry::Hive hive, const QString &path, const QList<RegValue> &values);
+bool regAddMissingValues(Registry::Hive hive, const QString &path, const QList<RegValue> &values);

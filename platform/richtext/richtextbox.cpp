@@ -114,16 +114,16 @@ RichTextBox::RichTextBox(QWidget *parent)
         if (m_typingStep)
             return; // told once the step is done
         m_notified = {textCursor().anchor(), textCursor().position()};
-        emit SelChange();
+        emit selectionMoved();
     });
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::notifySelectionMoved);
 }
 
 // ---- selection -------------------------------------------------------------
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int RichTextBox::selectionStart() const { return textCursor().selectionStart(); }
 
-void RichTextBox::setSelStart(int start)
+void RichTextBox::setSelectionStart(int start)
 {
     QTextCursor c = textCursor();
     const int end = qBound(0, start, document()->characterCount() - 1);
@@ -131,13 +131,13 @@ void RichTextBox::setSelStart(int start)
     setTextCursor(c);
 }
 
-int RichTextBox::SelLength() const
+int RichTextBox::selectionLength() const
 {
     const QTextCursor c = textCursor();
     return c.selectionEnd() - c.selectionStart();
 }
 
-void RichTextBox::setSelLength(int length)
+void RichTextBox::setSelectionLength(int length)
 {
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
@@ -147,13 +147,13 @@ void RichTextBox::setSelLength(int length)
     setTextCursor(c);
 }
 
-QString RichTextBox::SelText() const
+QString RichTextBox::selectedText() const
 {
     // Paragraph separators read as line ends.
     return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
-void RichTextBox::setSelText(const QString &text)
+void RichTextBox::replaceSelection(const QString &text)
 {
     QTextCursor c = textCursor();
     c.insertText(text);
@@ -264,51 +264,51 @@ void RichTextBox::changeBlocks(Apply apply)
     c.endEditBlock();
 }
 
-std::optional<bool> RichTextBox::SelBold() const
+std::optional<bool> RichTextBox::selectionBold() const
 {
     return charProperty<bool>([](const QTextCharFormat &f) { return f.fontWeight() > QFont::Medium; });
 }
-void RichTextBox::setSelBold(bool on)
+void RichTextBox::setSelectionBold(bool on)
 {
     QTextCharFormat f;
     f.setFontWeight(on ? QFont::Bold : QFont::Normal);
     mergeChar(f);
 }
 
-std::optional<bool> RichTextBox::SelItalic() const
+std::optional<bool> RichTextBox::selectionItalic() const
 {
     return charProperty<bool>([](const QTextCharFormat &f) { return f.fontItalic(); });
 }
-void RichTextBox::setSelItalic(bool on)
+void RichTextBox::setSelectionItalic(bool on)
 {
     QTextCharFormat f;
     f.setFontItalic(on);
     mergeChar(f);
 }
 
-std::optional<bool> RichTextBox::SelUnderline() const
+std::optional<bool> RichTextBox::selectionUnderline() const
 {
     return charProperty<bool>([](const QTextCharFormat &f) { return f.fontUnderline(); });
 }
-void RichTextBox::setSelUnderline(bool on)
+void RichTextBox::setSelectionUnderline(bool on)
 {
     QTextCharFormat f;
     f.setFontUnderline(on);
     mergeChar(f);
 }
 
-std::optional<bool> RichTextBox::SelStrikeThru() const
+std::optional<bool> RichTextBox::selectionStrikeOut() const
 {
     return charProperty<bool>([](const QTextCharFormat &f) { return f.fontStrikeOut(); });
 }
-void RichTextBox::setSelStrikeThru(bool on)
+void RichTextBox::setSelectionStrikeOut(bool on)
 {
     QTextCharFormat f;
     f.setFontStrikeOut(on);
     mergeChar(f);
 }
 
-std::optional<QString> RichTextBox::SelFontName() const
+std::optional<QString> RichTextBox::selectionFontName() const
 {
     const QString fallback = document()->defaultFont().family();
     return charProperty<QString>([&fallback](const QTextCharFormat &f) {
@@ -316,14 +316,14 @@ std::optional<QString> RichTextBox::SelFontName() const
         return families.isEmpty() ? fallback : families.constFirst();
     });
 }
-void RichTextBox::setSelFontName(const QString &name)
+void RichTextBox::setSelectionFontName(const QString &name)
 {
     QTextCharFormat f;
     f.setFontFamilies({name});
     mergeChar(f);
 }
 
-std::optional<double> RichTextBox::SelFontSize() const
+std::optional<double> RichTextBox::selectionFontSize() const
 {
     const double fallback = document()->defaultFont().pointSizeF();
     return charProperty<double>([fallback](const QTextCharFormat &f) {
@@ -331,7 +331,7 @@ std::optional<double> RichTextBox::SelFontSize() const
         return size > 0 ? size : fallback;
     });
 }
-void RichTextBox::setSelFontSize(double points)
+void RichTextBox::setSelectionFontSize(double points)
 {
     if (points <= 0)
         return;
@@ -340,20 +340,20 @@ void RichTextBox::setSelFontSize(double points)
     mergeChar(f);
 }
 
-std::optional<QColor> RichTextBox::SelColor() const
+std::optional<QColor> RichTextBox::selectionColor() const
 {
     return charProperty<QColor>([](const QTextCharFormat &f) {
         return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black);
     });
 }
-void RichTextBox::setSelColor(const QColor &color)
+void RichTextBox::setSelectionColor(const QColor &color)
 {
     QTextCharFormat f;
     f.setForeground(color);
     mergeChar(f);
 }
 
-std::optional<int> RichTextBox::SelAlignment() const
+std::optional<int> RichTextBox::selectionAlignment() const
 {
     // Justified text is none of the three alignments and reads like a mix.
     const auto value = blockProperty<int>([](const QTextBlock &b) {
@@ -370,7 +370,7 @@ std::optional<int> RichTextBox::SelAlignment() const
         return std::nullopt;
     return value;
 }
-void RichTextBox::setSelAlignment(int alignment)
+void RichTextBox::setSelectionAlignment(int alignment)
 {
     Qt::Alignment a = Qt::AlignLeft;
     if (alignment == AlignRight)
@@ -380,14 +380,14 @@ void RichTextBox::setSelAlignment(int alignment)
     changeBlocks([a](QTextBlockFormat &f) { f.setAlignment(a | Qt::AlignAbsolute); });
 }
 
-std::optional<bool> RichTextBox::SelBullet() const
+std::optional<bool> RichTextBox::selectionBullet() const
 {
     return blockProperty<bool>([](const QTextBlock &b) {
         return b.textList() && isBulletStyle(b.textList()->format().style());
     });
 }
 
-void RichTextBox::setSelBullet(bool on)
+void RichTextBox::setSelectionBullet(bool on)
 {
     QTextCursor c = textCursor();
     c.beginEditBlock();
@@ -417,14 +417,14 @@ void RichTextBox::setSelBullet(bool on)
 }
 
 // First-line indent = left margin + text indent; hanging = -text indent.
-std::optional<int> RichTextBox::SelIndent() const
+std::optional<int> RichTextBox::selectionIndent() const
 {
     return blockProperty<int>([](const QTextBlock &b) {
         const QTextBlockFormat f = b.blockFormat();
         return pxToTwips(f.leftMargin() + f.textIndent());
     });
 }
-void RichTextBox::setSelIndent(int twips)
+void RichTextBox::setSelectionIndent(int twips)
 {
     changeBlocks([twips](QTextBlockFormat &f) {
         const double hanging = -f.textIndent();
@@ -432,11 +432,11 @@ void RichTextBox::setSelIndent(int twips)
     });
 }
 
-std::optional<int> RichTextBox::SelHangingIndent() const
+std::optional<int> RichTextBox::selectionHangingIndent() const
 {
     return blockProperty<int>([](const QTextBlock &b) { return pxToTwips(-b.blockFormat().textIndent()); });
 }
-void RichTextBox::setSelHangingIndent(int twips)
+void RichTextBox::setSelectionHangingIndent(int twips)
 {
     changeBlocks([twips](QTextBlockFormat &f) {
         const double first = f.leftMargin() + f.textIndent();
@@ -445,16 +445,16 @@ void RichTextBox::setSelHangingIndent(int twips)
     });
 }
 
-std::optional<int> RichTextBox::SelRightIndent() const
+std::optional<int> RichTextBox::selectionRightIndent() const
 {
     return blockProperty<int>([](const QTextBlock &b) { return pxToTwips(b.blockFormat().rightMargin()); });
 }
-void RichTextBox::setSelRightIndent(int twips)
+void RichTextBox::setSelectionRightIndent(int twips)
 {
     changeBlocks([twips](QTextBlockFormat &f) { f.setRightMargin(twipsToPx(twips)); });
 }
 
-std::optional<QList<int>> RichTextBox::SelTabs() const
+std::optional<QList<int>> RichTextBox::selectionTabs() const
 {
     return blockProperty<QList<int>>([](const QTextBlock &b) {
         QList<int> out;
@@ -463,7 +463,7 @@ std::optional<QList<int>> RichTextBox::SelTabs() const
         return out;
     });
 }
-void RichTextBox::setSelTabs(const QList<int> &twips)
+void RichTextBox::setSelectionTabs(const QList<int> &twips)
 {
     QList<QTextOption::Tab> tabs;
     for (int t : twips)
@@ -571,13 +571,13 @@ void RichTextBox::showEvent(QShowEvent *event)
     keepWrapWidth();
 }
 
-void RichTextBox::SetTargetDevice(const QPaintDevice *printer, int lineWidth)
+void RichTextBox::setTargetDevice(const QPaintDevice *printer, int lineWidth)
 {
     document()->setUseDesignMetrics(printer != nullptr);
     setRightMargin(lineWidth);
 }
 
-int RichTextBox::FormatRange(QPainter &painter, const QRect &target, int first)
+int RichTextBox::formatRange(QPainter &painter, const QRect &target, int first)
 {
     keepWrapWidth();
     return RichText::formatRange(*document(), painter, target, first);
@@ -601,7 +601,7 @@ void RichTextBox::setFontSize(double points)
     document()->setDefaultFont(f);
 }
 
-int RichTextBox::Find(const QString &text, int start, QTextDocument::FindFlags flags)
+int RichTextBox::findText(const QString &text, int start, QTextDocument::FindFlags flags)
 {
     if (text.isEmpty())
         return -1;
@@ -629,16 +629,12 @@ void RichTextBox::replaceStory(const std::function<bool(QTextDocument &)> &repla
 
 // ---- messages -------------------------------------------------------------------
 
-bool RichTextBox::GetModify() const { return document()->isModified(); }
-void RichTextBox::SetModify(bool modified) { document()->setModified(modified); }
-bool RichTextBox::CanUndo() const { return document()->isUndoAvailable(); }
-void RichTextBox::Cut() { cut(); }
-void RichTextBox::Copy() { copy(); }
-void RichTextBox::Paste() { paste(); }
-void RichTextBox::Clear() { textCursor().removeSelectedText(); }
-void RichTextBox::Undo() { undo(); }
+bool RichTextBox::isModified() const { return document()->isModified(); }
+void RichTextBox::setModified(bool modified) { document()->setModified(modified); }
+bool RichTextBox::canUndo() const { return document()->isUndoAvailable(); }
+void RichTextBox::deleteSelection() { textCursor().removeSelectedText(); }
 
-void RichTextBox::InsertPicture(const QImage &image, QSizeF displaySize, const QByteArray &originalKind,
+void RichTextBox::insertPicture(const QImage &image, QSizeF displaySize, const QByteArray &originalKind,
                                 const QByteArray &originalBytes)
 {
     if (image.isNull())
@@ -734,13 +730,13 @@ void RichTextBox::notifySelectionMoved()
     if (now == m_notified)
         return;
     m_notified = now;
-    emit SelChange();
+    emit selectionMoved();
 }
 
 void RichTextBox::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
-    emit GotFocus();
+    emit focusReceived();
 }
 
 // ---- clipboard ------------------------------------------------------------------
@@ -787,7 +783,7 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     if (source->hasImage() && !source->hasText()) {
         const QImage image = qvariant_cast<QImage>(source->imageData());
         if (!image.isNull()) {
-            InsertPicture(image);
+            insertPicture(image);
             return;
         }
     }

@@ -22,12 +22,12 @@ public:
     explicit RichTextBox(QWidget *parent = nullptr);
 
     // Caret and selection, in characters.
-    int SelStart() const;
-    void setSelStart(int start);
-    int SelLength() const;
-    void setSelLength(int length);
-    QString SelText() const;
-    void setSelText(const QString &text); // replaces the selection with plain text
+    int selectionStart() const;
+    void setSelectionStart(int start);
+    int selectionLength() const;
+    void setSelectionLength(int length);
+    QString selectedText() const;
+    void replaceSelection(const QString &text); // replaces the selection with plain text
     // Puts a word (or a few, or the date) in place of the selection as one
     // undo step, so that it lands as the child means it: with one space in
     // front when it would otherwise run on from the text before it (see
@@ -40,38 +40,38 @@ public:
     QString text() const;                 // the whole plain text, paragraphs ended by "\n"
 
     // Character properties of the selection.
-    std::optional<bool> SelBold() const;
-    void setSelBold(bool on);
-    std::optional<bool> SelItalic() const;
-    void setSelItalic(bool on);
-    std::optional<bool> SelUnderline() const;
-    void setSelUnderline(bool on);
-    std::optional<bool> SelStrikeThru() const;
-    void setSelStrikeThru(bool on);
-    std::optional<QString> SelFontName() const;
-    void setSelFontName(const QString &name);
-    std::optional<double> SelFontSize() const; // points
-    void setSelFontSize(double points);
-    std::optional<QColor> SelColor() const;
-    void setSelColor(const QColor &color);
+    std::optional<bool> selectionBold() const;
+    void setSelectionBold(bool on);
+    std::optional<bool> selectionItalic() const;
+    void setSelectionItalic(bool on);
+    std::optional<bool> selectionUnderline() const;
+    void setSelectionUnderline(bool on);
+    std::optional<bool> selectionStrikeOut() const;
+    void setSelectionStrikeOut(bool on);
+    std::optional<QString> selectionFontName() const;
+    void setSelectionFontName(const QString &name);
+    std::optional<double> selectionFontSize() const; // points
+    void setSelectionFontSize(double points);
+    std::optional<QColor> selectionColor() const;
+    void setSelectionColor(const QColor &color);
 
     // Paragraph properties of the selection.
     enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
-    std::optional<int> SelAlignment() const;
-    void setSelAlignment(int alignment);
-    std::optional<bool> SelBullet() const;
-    void setSelBullet(bool on);
-    std::optional<int> SelIndent() const;        // first line, twips from the line's left end
-    void setSelIndent(int twips);
-    std::optional<int> SelHangingIndent() const; // following lines, relative to the first
-    void setSelHangingIndent(int twips);
-    std::optional<int> SelRightIndent() const;   // twips from the line's right end
-    void setSelRightIndent(int twips);
+    std::optional<int> selectionAlignment() const;
+    void setSelectionAlignment(int alignment);
+    std::optional<bool> selectionBullet() const;
+    void setSelectionBullet(bool on);
+    std::optional<int> selectionIndent() const;        // first line, twips from the line's left end
+    void setSelectionIndent(int twips);
+    std::optional<int> selectionHangingIndent() const; // following lines, relative to the first
+    void setSelectionHangingIndent(int twips);
+    std::optional<int> selectionRightIndent() const;   // twips from the line's right end
+    void setSelectionRightIndent(int twips);
     // Tab stops of the selection's paragraphs; no value when they differ.
-    std::optional<QList<int>> SelTabs() const;
-    void setSelTabs(const QList<int> &twips);
+    std::optional<QList<int>> selectionTabs() const;
+    void setSelectionTabs(const QList<int> &twips);
 
-    int BulletIndent() const { return m_bulletIndent; }
+    int bulletIndent() const { return m_bulletIndent; }
     void setBulletIndent(int twips);
     // Width of a text line in twips; lines wrap there.
     int RightMargin() const { return m_rightMargin; }
@@ -80,12 +80,12 @@ public:
     // screen). The printer layout uses the fonts' design metrics, which scale
     // exactly between screen and printer, so one layout serves both and lines
     // break on screen where they break on paper.
-    void SetTargetDevice(const QPaintDevice *printer, int lineWidth);
+    void setTargetDevice(const QPaintDevice *printer, int lineWidth);
     // Renders the laid-out text from character `first` into `target` (twips on
     // the painter's device, from its origin): as many whole lines as fit, at
     // least one. Returns the first character not drawn; the text length or
     // more once the end was drawn.
-    int FormatRange(QPainter &painter, const QRect &target, int first);
+    int formatRange(QPainter &painter, const QRect &target, int first);
 
     // Default font of the (empty) document.
     QString FontName() const;
@@ -94,7 +94,7 @@ public:
     void setFontSize(double points);
 
     // Selects and returns the position of the next match at or after start; -1 when none.
-    int Find(const QString &text, int start, QTextDocument::FindFlags flags = {});
+    int findText(const QString &text, int start, QTextDocument::FindFlags flags = {});
 
     // Holds the layout while `replace` puts a whole new story in the document
     // (a file being opened; see DocumentFileIo::load): nothing is laid out
@@ -104,26 +104,22 @@ public:
     void replaceStory(const std::function<bool(QTextDocument &)> &replace);
 
     // The editor's messages.
-    bool GetModify() const;
-    void SetModify(bool modified);
-    bool CanUndo() const;
-    void Cut();
-    void Copy();
-    void Paste();
-    void Clear(); // deletes the selection
-    void Undo();
+    bool isModified() const;
+    void setModified(bool modified);
+    bool canUndo() const;
+    void deleteSelection(); // deletes the selection
 
     // Puts a picture at the caret in place of the selection, as one undo
     // step: at displaySize (pixels; the image's own size when empty), shrunk
     // to the line's width when wider. originalKind and originalBytes ("png" or
     // "jpeg" and the file's bytes) are kept to be saved instead of the image.
-    void InsertPicture(const QImage &image, QSizeF displaySize = QSizeF(),
+    void insertPicture(const QImage &image, QSizeF displaySize = QSizeF(),
                        const QByteArray &originalKind = QByteArray(),
                        const QByteArray &originalBytes = QByteArray());
 
 signals:
-    void SelChange();
-    void GotFocus();
+    void selectionMoved();
+    void focusReceived();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

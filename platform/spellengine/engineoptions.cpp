@@ -4,7 +4,7 @@
 
 namespace SpellEngine {
 
-void UseSettingsKey(const Calls &engine, const QString &key)
+void useSettingsKey(const Calls &engine, const QString &key)
 {
     constexpr int32_t Size = 256;
     char current[Size] = {};

@@ -6,6 +6,6 @@ namespace SpellEngine {
 
 // Points the engine at the settings key its options belong under, unless it
 // is there already.
-void UseSettingsKey(const Calls &engine, const QString &key);
+void useSettingsKey(const Calls &engine, const QString &key);
 
 } // namespace SpellEngine

@@ -54,7 +54,7 @@ bool resolve(QLibrary &library, const char *name, Fn &target)
 
 } // namespace
 
-const Calls *Load()
+const Calls *load()
 {
     Loaded &s = state();
     if (s.tried)
@@ -97,7 +97,7 @@ const Calls *Load()
     return nullptr;
 }
 
-QString LoadError() { return state().error; }
+QString loadError() { return state().error; }
 
 void setLibraryPath(const QString &path)
 {

@@ -106,10 +106,10 @@ struct Calls
 // folder (its "spelling" folder, where it is installed, or the folder
 // itself), else from where the build put it, else by the system's search.
 // Null when the library is missing or lacks one of the calls.
-const Calls *Load();
+const Calls *load();
 
-// Why the last Load() failed (empty after a success).
-QString LoadError();
+// Why the last load() failed (empty after a success).
+QString loadError();
 
 // Tests: load from this file instead (an empty text restores the search);
 // forgets a library loaded before.

@@ -1,6 +1,6 @@
 // The About box with a reseller's files in a temporary program folder: what
 // shows, how the logo and the address behave, and what is refused.
-#include "about/frmabout.h"
+#include "about/aboutdialog.h"
 #include "platform/animation/animationwidget.h"
 #include "platform/urlopener/urlopener.h"
 #include "services/resstring.h"
@@ -25,7 +25,7 @@ class TestAbout : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmAbout> m_box;
+    std::unique_ptr<AboutDialog> m_box;
 
     void write(const QString &name, const QByteArray &content)
     {
@@ -40,9 +40,9 @@ class TestAbout : public QObject
         // Saved as PNG under the .oem name: the picture is known by its content.
         QVERIFY(logo.save(m_folder->filePath(QStringLiteral("Logo.oem")), "PNG"));
     }
-    frmAbout &open()
+    AboutDialog &open()
     {
-        m_box = std::make_unique<frmAbout>(nullptr, m_folder->path());
+        m_box = std::make_unique<AboutDialog>(nullptr, m_folder->path());
         m_box->show();
         return *m_box;
     }
@@ -73,18 +73,18 @@ private slots:
 
     void noOemFiles()
     {
-        frmAbout &box = open();
+        AboutDialog &box = open();
         QCOMPARE(box.windowTitle(), QStringLiteral("About Penwhirl"));
         QCOMPARE(title(), BaseTitle);
         QCOMPARE(child("lblDescription")->text(),
-                 ResString(433) + '\n' + ResString(434) + '\n' + ResString(438));
+                 resString(433) + '\n' + resString(434) + '\n' + resString(438));
         QVERIFY(!child("imgOEMLogo")->isVisible());
         QVERIFY(!child("lblOEM_URL")->isVisible());
         QVERIFY(!child<AnimationWidget>("Animation")->isPlaying());
         QVERIFY(!child("imgPen")->pixmap().isNull());
         // The credit lines are ours, not placeholders.
         for (int id : {433, 434, 438})
-            QVERIFY(!ResString(id).isEmpty() && ResString(id) != QLatin1String("ERROR"));
+            QVERIFY(!resString(id).isEmpty() && resString(id) != QLatin1String("ERROR"));
     }
 
     void logoWithAddress()
@@ -293,7 +293,7 @@ private slots:
     void closes()
     {
         QFETCH(int, how);
-        frmAbout &box = open();
+        AboutDialog &box = open();
         QVERIFY(box.isModal());
         auto *ok = child<QPushButton>("cmdOK");
         QCOMPARE(ok->text(), QStringLiteral("OK"));

@@ -1,5 +1,5 @@
 // The "Date & Time" dialog with a fixed clock, inserting into a real editor.
-#include "document/datetime/frmdatetime.h"
+#include "document/datetime/datetimedialog.h"
 #include "platform/richtext/richtextbox.h"
 
 #include <QListWidget>
@@ -40,7 +40,7 @@ private slots:
         QFETCH(QStringList, rows);
         QLocale::setDefault(QLocale(locale));
         RichTextBox editor;
-        frmDateTime dialog(nullptr, editor, [now] { return now; });
+        DateTimeDialog dialog(nullptr, editor, [now] { return now; });
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstDateTime"));
         QVERIFY(list);
         QStringList shown;
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTest::keyClicks(&editor, QStringLiteral("It is now"));
         QDateTime now = Evening;
-        frmDateTime dialog(nullptr, editor, [&now] { return now; });
+        DateTimeDialog dialog(nullptr, editor, [&now] { return now; });
         dialog.show();
         now = now.addSecs(70); // the child dawdles before pressing Insert
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstDateTime"));
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(editor.text(), QStringLiteral("It is now 17:45:09")); // parted from the word before
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
-        editor.Undo();
+        editor.undo();
         QCOMPARE(editor.text(), QStringLiteral("It is now"));
     }
 
@@ -79,9 +79,9 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
         RichTextBox editor;
         editor.setPlainText(QStringLiteral("Date: DATE here"));
-        editor.setSelStart(6);
-        editor.setSelLength(4);
-        frmDateTime dialog(nullptr, editor, [] { return Evening; });
+        editor.setSelectionStart(6);
+        editor.setSelectionLength(4);
+        DateTimeDialog dialog(nullptr, editor, [] { return Evening; });
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstDateTime"));
@@ -96,12 +96,12 @@ private slots:
     {
         RichTextBox editor;
         editor.setPlainText(QStringLiteral("story"));
-        frmDateTime dialog(nullptr, editor, [] { return Evening; });
+        DateTimeDialog dialog(nullptr, editor, [] { return Evening; });
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         QCOMPARE(editor.text(), QStringLiteral("story"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!editor.CanUndo());
+        QVERIFY(!editor.canUndo());
     }
 };
 

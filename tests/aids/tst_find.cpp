@@ -1,5 +1,5 @@
 // Find and replace driven through the real dialog over a real editor.
-#include "aids/find/frmfind.h"
+#include "aids/find/finddialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
@@ -23,10 +23,10 @@ class TestFind : public QObject
     Q_OBJECT
 
     std::unique_ptr<RichTextBox> m_editor;
-    std::unique_ptr<frmFind> m_find;
+    std::unique_ptr<FindDialog> m_find;
 
     RichTextBox &editor() { return *m_editor; }
-    frmFind &find() { return *m_find; }
+    FindDialog &find() { return *m_find; }
     template <typename T>
     T *control(const char *name)
     {
@@ -45,7 +45,7 @@ class TestFind : public QObject
         m_editor->moveCursor(QTextCursor::End);
         if (showEditor)
             m_editor->show();
-        m_find = std::make_unique<frmFind>(nullptr, [this] { return m_editor.get(); });
+        m_find = std::make_unique<FindDialog>(nullptr, [this] { return m_editor.get(); });
         m_find->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_find.get()));
     }
@@ -61,7 +61,7 @@ class TestFind : public QObject
         QVERIFY2(b->isEnabled(), name);
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    std::pair<int, int> selection() { return {editor().SelStart(), editor().SelLength()}; }
+    std::pair<int, int> selection() { return {editor().selectionStart(), editor().selectionLength()}; }
     QList<ShownDialog> messages() { return DialogScript::instance().shownOf(ShownDialog::Message); }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(button("cmdReplace(1)")->text(), QStringLiteral("Replace &All"));
         QCOMPARE(button("cmdCancel")->text(), QStringLiteral("Cancel"));
         QVERIFY(button("cmdFindNext")->isDefault());
-        QVERIFY(find().FirstSearch());
+        QVERIFY(find().firstSearch());
         for (const char *name : {"cmdFindNext", "cmdReplace(0)", "cmdReplace(1)"})
             QVERIFY2(!button(name)->isEnabled(), name);
 
@@ -111,7 +111,7 @@ private slots:
         click("cmdFindNext");
         QCOMPARE(selection(), std::make_pair(2, 3));
         QVERIFY(button("cmdReplace(0)")->isEnabled());
-        QVERIFY(!find().FirstSearch());
+        QVERIFY(!find().firstSearch());
         click("cmdFindNext");
         QCOMPARE(selection(), std::make_pair(12, 3));
         QVERIFY(find().isVisible());
@@ -166,7 +166,7 @@ private slots:
         open(text);
         control<QLineEdit>("txtFind(0)")->setText(what);
         control<QCheckBox>("chkMatchWholeWord")->setChecked(wholeWord);
-        QCOMPARE(find().FindNextMatch(), found);
+        QCOMPARE(find().findNextMatch(), found);
         if (found >= 0)
             QCOMPARE(selection(), std::make_pair(found, int(what.size())));
         QCOMPARE(messages().size(), found < 0 ? 1 : 0);
@@ -187,13 +187,13 @@ private slots:
         QCOMPARE(editor().text(), QStringLiteral("a dog and a dog"));
         QVERIFY(!find().isVisible());
         QVERIFY(messages().isEmpty());
-        editor().Undo();
+        editor().undo();
         QCOMPARE(editor().text(), QStringLiteral("a dog and a cat"));
-        editor().Undo();
+        editor().undo();
         QCOMPARE(editor().text(), QStringLiteral("a cat and a cat"));
         // The typing itself comes undone in steps of its own (a word at a time).
-        while (editor().CanUndo())
-            editor().Undo();
+        while (editor().canUndo())
+            editor().undo();
         QCOMPARE(editor().text(), QString());
     }
 
@@ -227,18 +227,18 @@ private slots:
         QCOMPARE(editor().text(), result);
         QVERIFY(!find().isVisible());
         QVERIFY(messages().isEmpty());
-        editor().Undo(); // the whole Replace All is one step
+        editor().undo(); // the whole Replace All is one step
         QCOMPARE(editor().text(), text);
-        QVERIFY(!editor().CanUndo());
+        QVERIFY(!editor().canUndo());
     }
 
     void replaceAllKeepsFormattingAndTheCaretsPlace()
     {
         open(QString());
         QTest::keyClicks(&editor(), QStringLiteral("one cat "));
-        editor().setSelBold(true);
+        editor().setSelectionBold(true);
         QTest::keyClicks(&editor(), QStringLiteral("bold cat"));
-        editor().setSelBold(false);
+        editor().setSelectionBold(false);
         QTest::keyClicks(&editor(), QStringLiteral(" end"));
         type("txtFind(0)", QStringLiteral("cat"));
         type("txtFind(1)", QStringLiteral("tiger"));
@@ -246,9 +246,9 @@ private slots:
         QCOMPARE(editor().text(), QStringLiteral("one tiger bold tiger end"));
         QCOMPARE(selection(), std::make_pair(24, 0)); // still after what the child typed
         auto boldAt = [this](int from, int length) {
-            editor().setSelStart(from);
-            editor().setSelLength(length);
-            return editor().SelBold();
+            editor().setSelectionStart(from);
+            editor().setSelectionLength(length);
+            return editor().selectionBold();
         };
         QCOMPARE(boldAt(0, 10), std::optional<bool>(false));
         QCOMPARE(boldAt(10, 10), std::optional<bool>(true)); // "bold tiger": the new text took its format
@@ -294,7 +294,7 @@ private slots:
         QTRY_VERIFY(layout->blockBoundingRect(last).height() > 0);
         // Each paragraph now wraps onto two lines at this width.
         QCOMPARE(last.layout()->lineCount(), 2);
-        editor().Undo();
+        editor().undo();
         QCOMPARE(editor().text(), story);
         // The undo is laid out again in the background: the child reads on
         // once it has settled (the last paragraph back on one line).
@@ -306,7 +306,7 @@ private slots:
         editor().verticalScrollBar()->setValue(editor().verticalScrollBar()->maximum() / 2);
         const int topParagraph = editor().cursorForPosition(QPoint(0, 0)).blockNumber();
         QVERIFY(topParagraph > 100);
-        m_find = std::make_unique<frmFind>(nullptr, [this] { return m_editor.get(); });
+        m_find = std::make_unique<FindDialog>(nullptr, [this] { return m_editor.get(); });
         m_find->show();
         type("txtFind(0)", QStringLiteral("cat"));
         type("txtFind(1)", QStringLiteral("hippopotamus"));
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(editor().text(), QStringLiteral("a cat"));
         QVERIFY(find().isVisible());
         QCOMPARE(messages().size(), 1);
-        QVERIFY(!editor().CanUndo());
+        QVERIFY(!editor().canUndo());
     }
 
     void cancelChangesNothing()
@@ -374,9 +374,9 @@ private slots:
 
     void noDocumentDoesNothing()
     {
-        frmFind dialog(nullptr, [] { return static_cast<RichTextBox *>(nullptr); });
+        FindDialog dialog(nullptr, [] { return static_cast<RichTextBox *>(nullptr); });
         dialog.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QStringLiteral("cat"));
-        QCOMPARE(dialog.FindNextMatch(), -1);
+        QCOMPARE(dialog.findNextMatch(), -1);
     }
 };
 

@@ -1,6 +1,6 @@
 // Word count: the counting rule on a table of texts, and the window counting
 // the active document afresh each time it is activated.
-#include "aids/wordcount/frmwordcount.h"
+#include "aids/wordcount/wordcountdialog.h"
 #include "aids/wordcount/wordcounter.h"
 #include "platform/richtext/richtextbox.h"
 
@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, words);
-        QCOMPARE(CountWords(text), words);
+        QCOMPARE(countWords(text), words);
     }
 
     void windowCountsOnEveryActivation()
@@ -59,7 +59,7 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         RichTextBox *active = editor;
-        frmWordCount count(&frame, [&active] { return active; });
+        WordCountDialog count(&frame, [&active] { return active; });
         auto *label = count.findChild<QLabel *>(QStringLiteral("lblNoOfWords"));
         QVERIFY(label);
         QCOMPARE(count.windowTitle(), QStringLiteral("Word Count"));

@@ -2,7 +2,7 @@
 #include "picturetest.h"
 #include "platform/clipart/clipartcatalogue.h"
 #include "platform/clipart/clipartmodel.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 #include "platform/clipart/picturefile.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
@@ -95,15 +95,15 @@ private slots:
             QDir().mkpath(QFileInfo(folder + QLatin1Char('/') + f).path());
             QVERIFY(writeFile(folder + QLatin1Char('/') + f, "x"));
         }
-        QCOMPARE(ClipArtProbe(folder), installed);
-        QCOMPARE(ClipArtInstalled(folder), installed);
-        QVERIFY(ClipArtInstalled(m_collection));
+        QCOMPARE(clipArtProbe(folder), installed);
+        QCOMPARE(clipArtInstalled(folder), installed);
+        QVERIFY(clipArtInstalled(m_collection));
     }
 
     void galleryGroupsSearchesAndChooses()
     {
         QTemporaryDir cache;
-        frmClipArt gallery(m_collection, nullptr, {.cacheFolder = cache.path()});
+        ClipArtDialog gallery(m_collection, nullptr, {.cacheFolder = cache.path()});
         gallery.show();
         auto *folders = gallery.findChild<QListWidget *>(QStringLiteral("lstFolders"));
         auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
@@ -158,21 +158,21 @@ private slots:
         editor.setRightMargin(2400); // 160 pixels
         editor.show();
         QTest::keyClicks(&editor, QStringLiteral("ab"));
-        editor.setSelStart(1);
+        editor.setSelectionStart(1);
         DialogScript::instance().chooseClip(m_collection + QStringLiteral("/svg/animals/big_cat.svg"));
-        QVERIFY(InsertClipArt(editor, &editor, m_collection));
+        QVERIFY(insertClipArt(editor, &editor, m_collection));
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::ClipArt).value(0).initDir, m_collection);
         QCOMPARE(editor.text(), QStringLiteral("a\uFFFCb"));
         const QTextImageFormat f = images(*editor.document()).value(0);
         QCOMPARE(f.width(), 160.0);
         QCOMPARE(f.height(), 80.0);
-        QVERIFY(editor.CanUndo());
-        editor.Undo();
+        QVERIFY(editor.canUndo());
+        editor.undo();
         QCOMPARE(editor.text(), QStringLiteral("ab"));
 
         // Cancel inserts nothing and says nothing.
         DialogScript::instance().cancel();
-        QVERIFY(!InsertClipArt(editor, &editor, m_collection));
+        QVERIFY(!insertClipArt(editor, &editor, m_collection));
         QCOMPARE(editor.text(), QStringLiteral("ab"));
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 0);
         QVERIFY(!DialogScript::instance().hadUnscripted());
@@ -198,7 +198,7 @@ private slots:
         if (!clip.isEmpty())
             DialogScript::instance().chooseClip(m_collection + QLatin1Char('/') + clip);
         DialogScript::instance().answer(Msg::OK);
-        QVERIFY(!InsertClipArt(editor, &editor, collection));
+        QVERIFY(!insertClipArt(editor, &editor, collection));
         QCOMPARE(editor.text(), QStringLiteral("ab"));
         const QList<ShownDialog> messages = DialogScript::instance().shownOf(ShownDialog::Message);
         QCOMPARE(messages.size(), 1);
@@ -261,10 +261,10 @@ private slots:
 
         const ClipArtCatalogue catalogue = ClipArtCatalogue::scan(dir.path());
         QCOMPARE(catalogue.clips.size(), 100000 + (canLock ? 0 : 1));
-        QVERIFY(ClipArtProbe(dir.path()));
+        QVERIFY(clipArtProbe(dir.path()));
 
         QTemporaryDir cache;
-        frmClipArt gallery(dir.path(), nullptr, {.cacheFolder = cache.path()});
+        ClipArtDialog gallery(dir.path(), nullptr, {.cacheFolder = cache.path()});
         gallery.show();
         auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
         auto *folders = gallery.findChild<QListWidget *>(QStringLiteral("lstFolders"));

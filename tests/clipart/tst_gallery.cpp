@@ -5,7 +5,7 @@
 #include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
 #include "platform/clipart/cliplabeldelegate.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,7 +171,7 @@ private slots:
                                                        "Animals\ta.svg\tcat\tkitten kitty\n"
                                                        "Transport\tc.svg\tfire engine\tlorry\n");
         QTemporaryDir cache;
-        frmClipArt gallery(dir.path(), nullptr, {.cacheFolder = cache.path(), .index = &index});
+        ClipArtDialog gallery(dir.path(), nullptr, {.cacheFolder = cache.path(), .index = &index});
         gallery.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(search);
         QCOMPARE(shown(gallery.model()), found);
     }
@@ -181,7 +181,7 @@ private slots:
     void installedGalleryFindsTheCat()
     {
         QTemporaryDir cache;
-        frmClipArt gallery(Openclipart, nullptr, {.cacheFolder = cache.path()});
+        ClipArtDialog gallery(Openclipart, nullptr, {.cacheFolder = cache.path()});
         QVERIFY(!gallery.showsWholeCollection());
         auto *folders = gallery.findChild<QListWidget *>(QStringLiteral("lstFolders"));
         QCOMPARE(folders->item(0)->text(), QStringLiteral("Animals"));
@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(bool, bigText);
         QTemporaryDir cache;
-        frmClipArt gallery(Openclipart, nullptr, {.cacheFolder = cache.path(), .bigText = bigText});
+        ClipArtDialog gallery(Openclipart, nullptr, {.cacheFolder = cache.path(), .bigText = bigText});
         auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
         const auto *delegate = static_cast<ClipLabelDelegate *>(clips->itemDelegate());
         const int width = delegate->cell().width() - 2 * ClipLabelDelegate::Padding;
@@ -236,7 +236,7 @@ private slots:
         int asked = 0;
         bool answer = false;
         QTemporaryDir cache;
-        frmClipArt gallery(dir.path(), nullptr,
+        ClipArtDialog gallery(dir.path(), nullptr,
                            {.cacheFolder = cache.path(), .askTeacher = [&](QWidget *) { ++asked; return answer; },
                             .index = &index});
         auto *more = gallery.findChild<QPushButton *>(QStringLiteral("cmdMorePictures"));
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("our pictures"))));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("our pictures/Class trip.svg")), GreenSvg));
         QTemporaryDir cache;
-        frmClipArt gallery(dir.path(), nullptr, {.cacheFolder = cache.path()});
+        ClipArtDialog gallery(dir.path(), nullptr, {.cacheFolder = cache.path()});
         QVERIFY(gallery.findChild<QPushButton *>(QStringLiteral("cmdMorePictures"))->isHidden());
         QVERIFY(gallery.showsWholeCollection());
         QCOMPARE(shown(gallery.model()), QStringList{"Class trip"});

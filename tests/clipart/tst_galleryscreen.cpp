@@ -2,7 +2,7 @@
 // at 150% scale (the test runs once for each): the window, its buttons and
 // at least a row of pictures lie inside the screen, with big buttons too.
 #include "platform/clipart/cliplabeldelegate.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -37,7 +37,7 @@ private slots:
         ClipArtGalleryOptions options{.cacheFolder = cache.path(), .bigText = bigText};
         if (teacher)
             options.askTeacher = [](QWidget *) { return true; };
-        frmClipArt gallery(QStringLiteral("/usr/share/openclipart"), nullptr, options);
+        ClipArtDialog gallery(QStringLiteral("/usr/share/openclipart"), nullptr, options);
         gallery.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
         const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();

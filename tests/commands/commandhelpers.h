@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers shared by the command tests.
 #include "document/documentactions.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "document/ruler.h"
 #include "document/menus.h"
 #include "document/toolbar.h"
@@ -10,21 +10,21 @@
 #include <QAction>
 
 // The command's toolbar button; null for a command with none.
-inline QAction *button(frmDocument *doc, Command command)
+inline QAction *button(DocumentWindow *doc, Command command)
 {
     QAction *action = doc->actions()->action(command);
     return doc->toolbarButtons()->widgetFor(action) ? action : nullptr;
 }
 
 // The command's menu item; null for a command on no menu.
-inline QAction *menuItem(frmDocument *doc, Command command)
+inline QAction *menuItem(DocumentWindow *doc, Command command)
 {
     return doc->menus()->menuOf(command) ? doc->actions()->action(command) : nullptr;
 }
 
 // The window's action whose "command" property is name ("save"): for rows
 // that are read off the window itself in one fixture and run in another.
-inline QAction *commandNamed(frmDocument *doc, const QString &name)
+inline QAction *commandNamed(DocumentWindow *doc, const QString &name)
 {
     for (QAction *action : doc->actions()->all())
         if (action->property("command").toString() == name)
@@ -34,13 +34,13 @@ inline QAction *commandNamed(frmDocument *doc, const QString &name)
 
 inline void select(RichTextBox *ed, int start, int length)
 {
-    ed->setSelStart(start);
-    ed->setSelLength(length);
+    ed->setSelectionStart(start);
+    ed->setSelectionLength(length);
 }
 
 // Three paragraphs: "one", "two", "three".
 inline void typeThreeParagraphs(RichTextBox *ed)
 {
     ed->selectAll();
-    ed->setSelText(QStringLiteral("one\ntwo\nthree"));
+    ed->replaceSelection(QStringLiteral("one\ntwo\nthree"));
 }

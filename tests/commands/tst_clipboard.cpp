@@ -26,7 +26,7 @@ private slots:
         RichTextBox *ed = app.doc(0)->editor();
         QTest::keyClicks(ed, QStringLiteral("Hello world"));
         select(ed, 6, 5);
-        ed->setSelBold(true);
+        ed->setSelectionBold(true);
         menuItem(app.doc(0), Command::Copy)->trigger();
         const QMimeData *data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QStringLiteral("world"));
@@ -41,10 +41,10 @@ private slots:
         RichTextBox *from = app.doc(0)->editor();
         QTest::keyClicks(from, QStringLiteral("big red"));
         select(from, 0, 7);
-        from->setSelBold(true);
-        from->setSelItalic(true);
-        from->setSelFontSize(20);
-        from->setSelColor(QColor(200, 0, 0));
+        from->setSelectionBold(true);
+        from->setSelectionItalic(true);
+        from->setSelectionFontSize(20);
+        from->setSelectionColor(QColor(200, 0, 0));
         button(app.doc(0), Command::Copy)->trigger();
 
         app.documents().create(DocumentKind::RichText);
@@ -59,12 +59,12 @@ private slots:
 
         QCOMPARE(to->text(), QStringLiteral("A big red"));
         select(to, 2, 7);
-        QCOMPARE(to->SelBold(), std::optional<bool>(true));
-        QCOMPARE(to->SelItalic(), std::optional<bool>(true));
-        QCOMPARE(to->SelFontSize(), std::optional<double>(20));
-        QCOMPARE(to->SelColor(), std::optional<QColor>(QColor(200, 0, 0)));
+        QCOMPARE(to->selectionBold(), std::optional<bool>(true));
+        QCOMPARE(to->selectionItalic(), std::optional<bool>(true));
+        QCOMPARE(to->selectionFontSize(), std::optional<double>(20));
+        QCOMPARE(to->selectionColor(), std::optional<QColor>(QColor(200, 0, 0)));
         select(to, 0, 1);
-        QCOMPARE(to->SelBold(), std::optional<bool>(false));
+        QCOMPARE(to->selectionBold(), std::optional<bool>(false));
     }
 
     void foreignRtfKeepsFormatting_data()
@@ -89,12 +89,12 @@ private slots:
         button(app.doc(0), Command::Paste)->trigger();
         QVERIFY(ed->text().startsWith(QStringLiteral("Bold and italic")));
         select(ed, 0, 4);
-        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionBold(), std::optional<bool>(true));
         select(ed, 9, 6);
-        QCOMPARE(ed->SelItalic(), std::optional<bool>(true));
-        QCOMPARE(ed->SelBold(), std::optional<bool>(false));
+        QCOMPARE(ed->selectionItalic(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionBold(), std::optional<bool>(false));
         // The paste is one undo step.
-        ed->Undo();
+        ed->undo();
         QCOMPARE(ed->text(), QString());
     }
 
@@ -126,7 +126,7 @@ private slots:
         const QImage stored =
             ed->document()->resource(QTextDocument::ImageResource, QUrl(picture.name())).value<QImage>();
         QCOMPARE(stored.size(), image.size());
-        const double line = Units::twipsToPixels(app.doc(0)->page().LineWidth);
+        const double line = Units::twipsToPixels(app.doc(0)->page().lineWidth);
         QVERIFY(picture.width() <= line);
         QCOMPARE(picture.width() < width, shrunk);
         QCOMPARE(qRound(picture.width() / picture.height()), qRound(double(width) / 30)); // shape kept

@@ -5,8 +5,8 @@
 #include "document/keyboard.h"
 #include "document/selectionrefresh.h"
 #include "document/statusbar.h"
-#include "aids/wordbank/frmwordbank.h"
-#include "frame/frmmdi.h"
+#include "aids/wordbank/wordbankwindow.h"
+#include "frame/mainframe.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -108,7 +108,7 @@ private slots:
         app.start();
         QMenuBar *bar = app.frame->menuBar();
         if (where == QLatin1String("frame")) {
-            app.doc(0)->UnloadWithoutPrompt();
+            app.doc(0)->unloadWithoutPrompt();
             QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
         } else if (where == QLatin1String("word bank")) {
             app.doc(0)->actions()->action(Command::WordBank)->trigger();
@@ -168,7 +168,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         DocumentToolbar *bar = doc->toolbarButtons();
         const QStringList expected = {"new New Document picture 111",
                                       "open Open Document picture 112",
@@ -232,11 +232,11 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
-        ed->setSelBold(true);
+        ed->setSelectionBold(true);
         select(ed, 0, 3);
         QAction *bold = button(doc, Command::Bold);
         QToolButton *look = doc->toolbarButtons()->widgetFor(bold);
@@ -274,11 +274,11 @@ private slots:
         QFETCH(bool, checked);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         typeThreeParagraphs(doc->editor());
         if (bulleted) {
             select(doc->editor(), 0, bulleted == 1 ? 1 : 13);
-            doc->editor()->setSelBullet(true);
+            doc->editor()->setSelectionBullet(true);
         }
         select(doc->editor(), 0, 13);
         QAction *item = menuItem(doc, Command::Bullet);
@@ -293,7 +293,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
         const QList<QAction *> items = {button(doc, Command::Cut), button(doc, Command::Copy), menuItem(doc, Command::Cut),
                                         menuItem(doc, Command::Copy), menuItem(doc, Command::Clear)};
@@ -333,7 +333,7 @@ private slots:
         QFETCH(bool, pasteable);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(button(doc, Command::Paste)->isEnabled());
 
@@ -379,19 +379,19 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, discarded);
         const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(DocumentKeys::Discards(event), discarded);
+        QCOMPARE(DocumentKeys::discards(event), discarded);
     }
 
     void insertKeySwitchesToOverwrite()
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QLabel *mode = doc->statusPanels()->panelText(4);
         QCOMPARE(mode->text(), QStringLiteral("INS"));
         QTest::keyClicks(ed, QStringLiteral("cat"));
-        ed->setSelStart(0);
+        ed->setSelectionStart(0);
         QTest::keyClick(ed, Qt::Key_Insert);
         QVERIFY(ed->overwriteMode());
         QCOMPARE(mode->text(), QStringLiteral("OVR"));
@@ -406,7 +406,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         DocumentStatusBar *status = doc->statusPanels();
         int lastX = -1;
         for (int i = 1; i <= DocumentStatusBar::PanelCount; ++i) {
@@ -441,17 +441,17 @@ private slots:
         QFETCH(int, alignment);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 0, 0);
-        ed->setSelAlignment(RichTextBox::AlignCentre);
-        ed->setSelStart(5); // "two", left
+        ed->setSelectionAlignment(RichTextBox::AlignCentre);
+        ed->setSelectionStart(5); // "two", left
         QAction *pressed = button(doc, command);
         pressed->trigger();
-        QCOMPARE(ed->SelAlignment(), std::optional<int>(alignment));
-        ed->setSelStart(0);
-        ed->setSelStart(5);
+        QCOMPARE(ed->selectionAlignment(), std::optional<int>(alignment));
+        ed->setSelectionStart(0);
+        ed->setSelectionStart(5);
         QVERIFY(pressed->isChecked());
         for (QAction *other : doc->toolbarButtons()->alignmentGroup()->actions())
             QCOMPARE(other->isChecked(), other == pressed);
@@ -461,13 +461,13 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
-        ed->setSelStart(0);
-        ed->setSelAlignment(RichTextBox::AlignCentre);
-        ed->setSelStart(5);
-        ed->setSelAlignment(RichTextBox::AlignRight);
+        ed->setSelectionStart(0);
+        ed->setSelectionAlignment(RichTextBox::AlignCentre);
+        ed->setSelectionStart(5);
+        ed->setSelectionAlignment(RichTextBox::AlignRight);
         select(ed, 0, 6); // centre and right: mixed
         QVERIFY(!button(doc, Command::JustifyLeft)->isChecked());
         QVERIFY(!button(doc, Command::JustifyCentre)->isChecked());
@@ -475,9 +475,9 @@ private slots:
 
         button(doc, Command::JustifyFull)->trigger();
         QVERIFY(button(doc, Command::JustifyFull)->isChecked());
-        QVERIFY(!ed->SelAlignment());
-        ed->setSelStart(0);
-        QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignCentre));
+        QVERIFY(!ed->selectionAlignment());
+        ed->setSelectionStart(0);
+        QCOMPARE(ed->selectionAlignment(), std::optional<int>(RichTextBox::AlignCentre));
         // Another alignment being shown releases it; a mixed one does not.
         QVERIFY(!button(doc, Command::JustifyFull)->isChecked());
         button(doc, Command::JustifyFull)->trigger();
@@ -491,9 +491,9 @@ private slots:
         app.start();
         button(app.doc(0), Command::New)->trigger();
         QVERIFY(app.doc(1));
-        QCOMPARE(app.doc(1)->Caption(), QStringLiteral("Untitled:2"));
+        QCOMPARE(app.doc(1)->caption(), QStringLiteral("Untitled:2"));
 
-        frmDocument *doc = app.doc(1);
+        DocumentWindow *doc = app.doc(1);
         QTest::keyClicks(doc->editor(), QStringLiteral("Hello"));
         select(doc->editor(), 0, 5);
         button(doc, Command::Cut)->trigger();

@@ -38,30 +38,30 @@ private slots:
         QFETCH(bool, fromMenu);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 4, 1);
-        ed->setSelBullet(true);
+        ed->setSelectionBullet(true);
         select(ed, 0, 13);
-        QVERIFY(!ed->SelBullet());
+        QVERIFY(!ed->selectionBullet());
         QAction *toggle = fromMenu ? menuItem(doc, Command::Bullet) : button(doc, Command::Bullet);
 
         toggle->trigger();
-        QCOMPARE(ed->SelBullet(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionBullet(), std::optional<bool>(true));
         QVERIFY(button(doc, Command::Bullet)->isChecked());
         QVERIFY(!DocumentToolbar::isMixed(button(doc, Command::Bullet)));
 
         toggle->trigger();
-        QCOMPARE(ed->SelBullet(), std::optional<bool>(false));
+        QCOMPARE(ed->selectionBullet(), std::optional<bool>(false));
         QVERIFY(!button(doc, Command::Bullet)->isChecked());
 
         // Each toggle is one undo step.
-        ed->Undo();
-        QCOMPARE(ed->SelBullet(), std::optional<bool>(true));
-        ed->Undo();
+        ed->undo();
+        QCOMPARE(ed->selectionBullet(), std::optional<bool>(true));
+        ed->undo();
         select(ed, 0, 13); // undo moves the caret
-        QVERIFY(!ed->SelBullet());
+        QVERIFY(!ed->selectionBullet());
     }
 
     // A list made with the Bullet Points button, saved and opened again, is
@@ -82,13 +82,13 @@ private slots:
         QFETCH(int, hanging);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         typeThreeParagraphs(ed);
         select(ed, 0, 7); // "one" and "two"
         button(doc, Command::Bullet)->trigger();
-        ed->setSelIndent(firstLine);
-        ed->setSelHangingIndent(hanging);
+        ed->setSelectionIndent(firstLine);
+        ed->setSelectionHangingIndent(hanging);
         struct Paragraph
         {
             bool bulleted;
@@ -110,13 +110,13 @@ private slots:
         const QList<Paragraph> made = paragraphs(ed);
         QVERIFY(made[0].bulleted && made[1].bulleted && !made[2].bulleted);
         // The bullet stands left of the text, on the page.
-        QVERIFY(made[0].textX >= Units::twipsToPixels(ed->BulletIndent()) - 1);
+        QVERIFY(made[0].textX >= Units::twipsToPixels(ed->bulletIndent()) - 1);
 
         const QString file = app.path(QStringLiteral("List.rtf"));
         QVERIFY(DocumentFileIo::save(*ed->document(), file, DocumentCodec::Format::Rtf));
-        QVERIFY(app.frame->OpenDocumentFile(file));
+        QVERIFY(app.frame->openDocumentFile(file));
         QCOMPARE(app.documents().count(), 2);
-        frmDocument *again = app.doc(1);
+        DocumentWindow *again = app.doc(1);
         QVERIFY(again);
         QCOMPARE(paragraphs(again->editor()), made);
         QVERIFY(button(again, Command::Bullet)->isChecked());
@@ -140,14 +140,14 @@ private slots:
         QFETCH(bool, after);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         const bool bold = command == Command::Bold;
-        auto read = [&] { return bold ? ed->SelBold() : ed->SelItalic(); };
+        auto read = [&] { return bold ? ed->selectionBold() : ed->selectionItalic(); };
         QTest::keyClicks(ed, QStringLiteral("big small"));
         if (before) {
             select(ed, 0, before == 1 ? 9 : 3);
-            bold ? ed->setSelBold(true) : ed->setSelItalic(true);
+            bold ? ed->setSelectionBold(true) : ed->setSelectionItalic(true);
         }
         select(ed, 0, 9);
         QAction *b = button(doc, command);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(b->isChecked(), after);
         QVERIFY(!DocumentToolbar::isMixed(b));
         // One undo step gives the old formatting back.
-        ed->Undo();
+        ed->undo();
         select(ed, 0, 9);
         const std::optional<bool> old = before == 2 ? std::nullopt : std::optional<bool>(before == 1);
         QCOMPARE(read(), old);
@@ -168,19 +168,19 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
-        ed->setSelFontName(QStringLiteral("Liberation Serif"));
-        ed->setSelFontSize(20);
-        ed->setSelColor(Qt::blue);
+        ed->setSelectionFontName(QStringLiteral("Liberation Serif"));
+        ed->setSelectionFontSize(20);
+        ed->setSelectionColor(Qt::blue);
         select(ed, 0, 9);
-        QVERIFY(!ed->SelFontName());
+        QVERIFY(!ed->selectionFontName());
 
         CommonDialog &cd = app.frame->commonDialog();
-        cd.FontName = QStringLiteral("Left From Last Time");
-        cd.DialogTitle = QStringLiteral("Save As");
+        cd.fontName = QStringLiteral("Left From Last Time");
+        cd.dialogTitle = QStringLiteral("Save As");
         FontChoice choice;
         choice.name = QStringLiteral("Liberation Mono");
         choice.size = 18;
@@ -195,62 +195,62 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().fileName.isEmpty()); // two names: none is shown
         QCOMPARE(shown.first().flags, Formatting::FontFlags);
-        QCOMPARE(ed->SelFontName(), std::optional<QString>(choice.name));
-        QCOMPARE(ed->SelFontSize(), std::optional<double>(18));
-        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
-        QCOMPARE(ed->SelItalic(), std::optional<bool>(false));
-        QCOMPARE(ed->SelUnderline(), std::optional<bool>(true));
-        QCOMPARE(ed->SelStrikeThru(), std::optional<bool>(true));
-        QCOMPARE(ed->SelColor(), std::optional<QColor>(choice.color));
+        QCOMPARE(ed->selectionFontName(), std::optional<QString>(choice.name));
+        QCOMPARE(ed->selectionFontSize(), std::optional<double>(18));
+        QCOMPARE(ed->selectionBold(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionItalic(), std::optional<bool>(false));
+        QCOMPARE(ed->selectionUnderline(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionStrikeOut(), std::optional<bool>(true));
+        QCOMPARE(ed->selectionColor(), std::optional<QColor>(choice.color));
         QVERIFY(button(doc, Command::Bold)->isChecked());
 
         // One undo step gives back both fonts.
-        ed->Undo();
+        ed->undo();
         select(ed, 0, 9);
-        QVERIFY(!ed->SelFontName());
-        QVERIFY(!ed->SelFontSize());
-        QCOMPARE(ed->SelBold(), std::optional<bool>(false));
+        QVERIFY(!ed->selectionFontName());
+        QVERIFY(!ed->selectionFontSize());
+        QCOMPARE(ed->selectionBold(), std::optional<bool>(false));
     }
 
     void fontStyleStartsFromSelection()
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("words"));
         select(ed, 0, 5);
-        ed->setSelFontName(QStringLiteral("Liberation Serif"));
-        ed->setSelItalic(true);
-        ed->setSelColor(Qt::darkGreen);
+        ed->setSelectionFontName(QStringLiteral("Liberation Serif"));
+        ed->setSelectionItalic(true);
+        ed->setSelectionColor(Qt::darkGreen);
         CommonDialog &cd = app.frame->commonDialog();
-        cd.FontItalic = false;
+        cd.fontItalic = false;
         DialogScript::instance().cancel();
         button(doc, Command::TextStyle)->trigger();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Font).first().fileName,
                  QStringLiteral("Liberation Serif"));
-        QVERIFY(cd.FontItalic);
-        QCOMPARE(cd.Color, QColor(Qt::darkGreen));
-        QCOMPARE(cd.FontSize, 12.0);
+        QVERIFY(cd.fontItalic);
+        QCOMPARE(cd.color, QColor(Qt::darkGreen));
+        QCOMPARE(cd.fontSize, 12.0);
     }
 
     void fontStyleCancelChangesNothing()
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 3);
-        ed->setSelFontName(QStringLiteral("Liberation Serif"));
+        ed->setSelectionFontName(QStringLiteral("Liberation Serif"));
         select(ed, 0, 9);
-        ed->SetModify(false);
-        const bool couldUndo = ed->CanUndo();
+        ed->setModified(false);
+        const bool couldUndo = ed->canUndo();
         DialogScript::instance().cancel();
         button(doc, Command::TextStyle)->trigger();
-        QVERIFY(!ed->SelFontName());
-        QVERIFY(!ed->GetModify());
-        QCOMPARE(ed->CanUndo(), couldUndo);
+        QVERIFY(!ed->selectionFontName());
+        QVERIFY(!ed->isModified());
+        QCOMPARE(ed->canUndo(), couldUndo);
     }
 
     void commonDialogShowsFontDialogWithColour()
@@ -258,11 +258,11 @@ private slots:
         // The real dialog, as a user meets it: no script.
         DialogScript::instance().disable();
         CommonDialog cd;
-        cd.DialogTitle = QStringLiteral("Save As");
-        cd.FontName = QStringLiteral("Liberation Serif");
-        cd.FontSize = 14;
-        cd.Color = Qt::black;
-        cd.Flags = Formatting::FontFlags;
+        cd.dialogTitle = QStringLiteral("Save As");
+        cd.fontName = QStringLiteral("Liberation Serif");
+        cd.fontSize = 14;
+        cd.color = Qt::black;
+        cd.flags = Formatting::FontFlags;
         QString title;
         QTimer::singleShot(0, this, [&title] {
             auto *dialog = qobject_cast<FontDialog *>(QApplication::activeModalWidget());
@@ -275,18 +275,18 @@ private slots:
             dialog->findChild<QButtonGroup *>()->button(6)->click();
             dialog->accept();
         });
-        QVERIFY(cd.ShowFont());
+        QVERIFY(cd.showFont());
         QCOMPARE(title, QStringLiteral("Font"));
-        QCOMPARE(cd.FontName, QStringLiteral("Liberation Serif"));
-        QCOMPARE(cd.FontSize, 14.0);
-        QVERIFY(cd.FontBold);
-        QVERIFY(cd.FontStrikethru);
-        QVERIFY(!cd.FontItalic);
-        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+        QCOMPARE(cd.fontName, QStringLiteral("Liberation Serif"));
+        QCOMPARE(cd.fontSize, 14.0);
+        QVERIFY(cd.fontBold);
+        QVERIFY(cd.fontStrikeOut);
+        QVERIFY(!cd.fontItalic);
+        QCOMPARE(cd.color, FontDialog::swatchColors().at(6));
 
         QTimer::singleShot(0, this, [] { QApplication::activeModalWidget()->close(); });
-        QVERIFY(!cd.ShowFont());
-        QCOMPARE(cd.Color, FontDialog::swatchColors().at(6));
+        QVERIFY(!cd.showFont());
+        QCOMPARE(cd.color, FontDialog::swatchColors().at(6));
     }
 
     // The real Font Style dialog over a selection: it shows the selection's
@@ -313,20 +313,20 @@ private slots:
         QFETCH(QString, style);
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("big small"));
         select(ed, 0, 9);
-        ed->setSelFontName(QStringLiteral("Arial")); // found through another font where Arial is missing
-        ed->setSelFontSize(14);
-        ed->setSelBold(bold);
-        ed->setSelItalic(italic);
+        ed->setSelectionFontName(QStringLiteral("Arial")); // found through another font where Arial is missing
+        ed->setSelectionFontSize(14);
+        ed->setSelectionBold(bold);
+        ed->setSelectionItalic(italic);
         if (mixedBold) {
             select(ed, 0, 3);
-            ed->setSelBold(true);
+            ed->setSelectionBold(true);
             select(ed, 0, 9);
         }
-        ed->SetModify(false);
+        ed->setModified(false);
         const QString before = ed->document()->toHtml();
 
         DialogScript::instance().disable();
@@ -371,7 +371,7 @@ private slots:
 
         // Enter was OK, and OK changed nothing.
         QCOMPARE(ed->document()->toHtml(), before);
-        QVERIFY(!ed->GetModify());
+        QVERIFY(!ed->isModified());
     }
 
     // One part changed: only that part is written. A family typed with a
@@ -380,13 +380,13 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("red blue"));
         select(ed, 0, 3);
-        ed->setSelColor(QColor(200, 0, 0));
+        ed->setSelectionColor(QColor(200, 0, 0));
         select(ed, 0, 8);
-        ed->setSelBold(true);
+        ed->setSelectionBold(true);
         DialogScript::instance().disable();
         ModalDriver driver({[](QDialog *dialog) {
             auto *sizes = dialog->findChild<QListWidget *>(QStringLiteral("lstSize"));
@@ -402,13 +402,13 @@ private slots:
         }});
         button(doc, Command::TextStyle)->trigger();
         QCOMPARE(driver.done(), 1);
-        QCOMPARE(ed->SelFontSize(), std::optional<double>(20));
-        QCOMPARE(ed->SelFontName(), std::optional<QString>(QStringLiteral("Liberation Sans")));
-        QCOMPARE(ed->SelBold(), std::optional<bool>(true));
-        QVERIFY(!ed->SelColor()); // still red and black
+        QCOMPARE(ed->selectionFontSize(), std::optional<double>(20));
+        QCOMPARE(ed->selectionFontName(), std::optional<QString>(QStringLiteral("Liberation Sans")));
+        QCOMPARE(ed->selectionBold(), std::optional<bool>(true));
+        QVERIFY(!ed->selectionColor()); // still red and black
         select(ed, 0, 3);
-        QCOMPARE(ed->SelColor(), std::optional<QColor>(QColor(200, 0, 0)));
-        QCOMPARE(app.frame->commonDialog().FontName, QStringLiteral("Liberation Sans"));
+        QCOMPARE(ed->selectionColor(), std::optional<QColor>(QColor(200, 0, 0)));
+        QCOMPARE(app.frame->commonDialog().fontName, QStringLiteral("Liberation Sans"));
     }
 
     void fontDialogColour()

@@ -25,7 +25,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QCOMPARE(nameOf(app.frame.get()), QStringLiteral("Penwhirl"));
         QCOMPARE(nameOf(doc), QStringLiteral("Untitled:1"));
         for (QWidget *w : QList<QWidget *>{doc->editor(), doc->toolbar(), doc->ruler(), doc->statusBar()})

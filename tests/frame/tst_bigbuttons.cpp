@@ -4,13 +4,13 @@
 // larger word bank, and every button, the word bank and the clip-art gallery
 // stay on the screen.
 #include "../support/appfixture.h"
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "document/documentactions.h"
 #include "document/toolbar.h"
-#include "options/frmoptions.h"
-#include "options/frmpassword.h"
+#include "options/optionsdialog.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 #include "services/appearance.h"
 #include "services/settings.h"
 
@@ -37,7 +37,7 @@ int buttonCount(const DocumentToolbar *toolbar)
 }
 
 // Every button of the toolbar, on whichever row it is.
-QList<QToolButton *> buttons(frmDocument *doc)
+QList<QToolButton *> buttons(DocumentWindow *doc)
 {
     QList<QToolButton *> out;
     for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position)
@@ -58,7 +58,7 @@ private slots:
         AppFixture app;
         app.start();
         QVERIFY(!app.frame->services().settings().bigButtons());
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::IconSize, DocumentToolbar::IconSize));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(doc->toolbarButtons()->secondRow()->isHidden());
@@ -70,7 +70,7 @@ private slots:
     void presetInTheProfileAndAllOnScreen()
     {
         AppFixture app;
-        RegWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_USERS,
+        regWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_USERS,
                        Registry::DefaultUserPrefix + PenwhirlKey);
         app.start();
         QVERIFY(app.frame->services().settings().bigButtons());
@@ -79,7 +79,7 @@ private slots:
         const QRect available = app.frame->screen()->availableGeometry();
         QCOMPARE(available.size(), QSize(1024, 600));
 
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::BigIconSize, DocumentToolbar::BigIconSize));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);
@@ -99,14 +99,14 @@ private slots:
         QVERIFY(available.contains(onScreen(doc->statusBar())));
 
         // The word bank: a larger list, and on the screen.
-        app.frame->ShowWordBank();
-        frmWordBank *bank = app.frame->wordBank();
+        app.frame->showWordBank();
+        WordBankWindow *bank = app.frame->wordBank();
         QVERIFY(QTest::qWaitForWindowExposed(bank));
         QVERIFY(bank->findChild<QListWidget *>()->font().pointSize() >= 18);
         QTRY_VERIFY(available.contains(bank->frameGeometry()));
 
         // The clip-art gallery the document opens, with its larger text.
-        frmClipArt gallery(QStringLiteral("/usr/share/openclipart"), doc, {.bigText = true});
+        ClipArtDialog gallery(QStringLiteral("/usr/share/openclipart"), doc, {.bigText = true});
         gallery.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gallery));
         QTRY_VERIFY(available.contains(gallery.frameGeometry()));
@@ -120,21 +120,21 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         const auto setBig = [&](bool on) {
-            ShowOptions(app.frame.get(), app.frame->commonDialog(), app.frame->services().settings());
-            QTest::keyClicks(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+            showOptions(app.frame.get(), app.frame->commonDialog(), app.frame->services().settings());
+            QTest::keyClicks(openPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
                              DefaultPassword);
-            OpenPasswordGate()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-            QTRY_VERIFY(OpenOptionsDialog());
-            auto *box = OpenOptionsDialog()->findChild<QCheckBox *>(QStringLiteral("chkBigButtons"));
+            openPasswordGate()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            QTRY_VERIFY(openOptionsDialog());
+            auto *box = openOptionsDialog()->findChild<QCheckBox *>(QStringLiteral("chkBigButtons"));
             QCOMPARE(box->isChecked(), !on);
             box->setChecked(on);
-            OpenOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-            QTRY_VERIFY(!OpenOptionsDialog());
+            openOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+            QTRY_VERIFY(!openOptionsDialog());
         };
         setBig(true);
-        QCOMPARE(RegReadString(QStringLiteral("Big Buttons"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
+        QCOMPARE(regReadString(QStringLiteral("Big Buttons"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
                  QStringLiteral("yes"));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);

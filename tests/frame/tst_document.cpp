@@ -61,10 +61,10 @@ private slots:
 
     void minOfMaxOfTiesGiveSecond()
     {
-        QCOMPARE(MinOf(3, 5), 3.0);
-        QCOMPARE(MinOf(5, 3), 3.0);
-        QCOMPARE(MaxOf(3, 5), 5.0);
-        QCOMPARE(MaxOf(5, 3), 5.0);
+        QCOMPARE(minOf(3, 5), 3.0);
+        QCOMPARE(minOf(5, 3), 3.0);
+        QCOMPARE(maxOf(3, 5), 5.0);
+        QCOMPARE(maxOf(5, 3), 5.0);
     }
 
     void closingAsksOnlyWhenModified()
@@ -72,9 +72,9 @@ private slots:
         AppFixture app;
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
-        app.doc(0)->LoadDocument(story);
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
-        QCOMPARE(app.doc(0)->FilePath(), story);
+        app.doc(0)->loadDocument(story);
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Story"));
+        QCOMPARE(app.doc(0)->filePath(), story);
 
         app.documents().create(DocumentKind::RichText);
         QVERIFY(app.doc(1)->subWindow()->close()); // unchanged: asks nothing
@@ -94,7 +94,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QSignalSpy allClosed(app.frame.get(), &frmMDI::allDocumentsClosed);
+        QSignalSpy allClosed(app.frame.get(), &MainFrame::allDocumentsClosed);
         app.documents().create(DocumentKind::RichText);
         app.doc(1)->subWindow()->close();
         QCOMPARE(allClosed.count(), 0);
@@ -108,14 +108,14 @@ private slots:
         app.start();
         const QString notes = app.write(QStringLiteral("notes.txt"), "Shopping list");
         DialogScript::instance().chooseFile(notes);
-        app.doc(0)->OpenIntoWindow();
+        app.doc(0)->openIntoWindow();
         QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("Shopping list"));
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
-        QVERIFY(app.doc(0)->FilePath().isEmpty());
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(app.doc(0)->filePath().isEmpty());
 
         // Save asks for a rich-text name, starting in the Save Document folder.
         DialogScript::instance().cancel();
-        app.doc(0)->SaveDocument();
+        app.doc(0)->saveDocument();
         const ShownDialog save = DialogScript::instance().shown().constLast();
         QCOMPARE(save.kind, ShownDialog::Save);
         QCOMPARE(save.title, QStringLiteral("Save As"));
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(save.initDir, app.frame->services().settings().location(SaveDocumentRow));
         // The cancel ended it: one dialog, nothing changed.
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Untitled:1"));
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Untitled:1"));
     }
 
     void textFileIntoTitledThenSaveAsksForAName()
@@ -136,17 +136,17 @@ private slots:
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Old story}");
         const QString notes = app.write(QStringLiteral("notes.txt"), "New words");
-        app.doc(0)->LoadDocument(story);
+        app.doc(0)->loadDocument(story);
         DialogScript::instance().chooseFile(notes);
-        app.doc(0)->OpenIntoWindow();
+        app.doc(0)->openIntoWindow();
         const ShownDialog open = DialogScript::instance().shown().constLast();
         QCOMPARE(open.initDir, story); // the document's own file
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
-        QVERIFY(app.doc(0)->FilePath().isEmpty());
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Story"));
+        QVERIFY(app.doc(0)->filePath().isEmpty());
 
         // Save must not put the text file's words over Story.rtf: it asks for a name.
         DialogScript::instance().cancel();
-        app.doc(0)->SaveDocument();
+        app.doc(0)->saveDocument();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).size(), 1);
         QCOMPARE(AppFixture::read(story), QByteArray("{\\rtf1\\ansi Old story}"));
     }
@@ -156,12 +156,12 @@ private slots:
         AppFixture app;
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
-        app.doc(0)->LoadDocument(story);
+        app.doc(0)->loadDocument(story);
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("Upon "));
-        QVERIFY(app.doc(0)->IsModified());
+        QVERIFY(app.doc(0)->isModified());
         app.doc(0)->actions()->action(Command::Save)->trigger();
         QCOMPARE(DialogScript::instance().shown().size(), 0);
-        QVERIFY(!app.doc(0)->IsModified());
+        QVERIFY(!app.doc(0)->isModified());
         QVERIFY(AppFixture::read(story).contains("Upon Once"));
     }
 
@@ -171,11 +171,11 @@ private slots:
         app.start();
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My cat"));
         DialogScript::instance().chooseFile(app.path(QStringLiteral("Cat")));
-        app.doc(0)->SaveDocumentAs();
+        app.doc(0)->saveDocumentAs();
         const QString file = app.path(QStringLiteral("Cat.rtf")); // the default extension is added
-        QCOMPARE(app.doc(0)->FilePath(), file);
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Cat"));
-        QVERIFY(!app.doc(0)->IsModified());
+        QCOMPARE(app.doc(0)->filePath(), file);
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Cat"));
+        QVERIFY(!app.doc(0)->isModified());
         QVERIFY(AppFixture::read(file).contains("My cat"));
     }
 
@@ -200,7 +200,7 @@ private slots:
         app.start();
         app.doc(0)->editor()->setPlainText(story);
         DialogScript::instance().cancel();
-        app.doc(0)->SaveDocumentAs();
+        app.doc(0)->saveDocumentAs();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Save).value(0).fileName, offered);
     }
 
@@ -209,9 +209,9 @@ private slots:
         AppFixture app;
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once upon a time}");
-        app.doc(0)->LoadDocument(story);
+        app.doc(0)->loadDocument(story);
         DialogScript::instance().cancel();
-        app.doc(0)->SaveDocumentAs();
+        app.doc(0)->saveDocumentAs();
         const ShownDialog save = DialogScript::instance().shownOf(ShownDialog::Save).value(0);
         QCOMPARE(save.fileName, QString());
         QCOMPARE(save.initDir, story); // it starts at the story's own file
@@ -222,8 +222,8 @@ private slots:
         AppFixture app;
         app.start();
         const QString story = app.write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Once}");
-        app.doc(0)->LoadDocument(story);
-        app.doc(0)->editor()->setSelText(QStringLiteral("Ünïcode "));
+        app.doc(0)->loadDocument(story);
+        app.doc(0)->editor()->replaceSelection(QStringLiteral("Ünïcode "));
         DialogScript::instance().chooseFile(app.path(QStringLiteral("out")));
         app.doc(0)->actions()->action(Command::Export)->trigger();
         const ShownDialog exp = DialogScript::instance().shown().constLast();
@@ -232,9 +232,9 @@ private slots:
         QCOMPARE(exp.defaultExt, QStringLiteral("TXT"));
         QCOMPARE(exp.initDir, app.frame->services().settings().location(SaveDocumentRow));
         QCOMPARE(AppFixture::read(app.path(QStringLiteral("out.txt"))), QStringLiteral("Ünïcode Once\n").toUtf8());
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
-        QCOMPARE(app.doc(0)->FilePath(), story);
-        QVERIFY(app.doc(0)->IsModified());
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Story"));
+        QCOMPARE(app.doc(0)->filePath(), story);
+        QVERIFY(app.doc(0)->isModified());
     }
 
     void failedSaveKeepsOldFileAndState()
@@ -249,25 +249,25 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("{\\rtf1\\ansi Old}");
         }
-        app.doc(0)->LoadDocument(story);
+        app.doc(0)->loadDocument(story);
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("New "));
         if (!makeUnwritable(folder))
             QSKIP("cannot make a folder unwritable here");
         const QByteArray before = AppFixture::read(story);
 
-        app.doc(0)->SaveDocument();
+        app.doc(0)->saveDocument();
         QCOMPARE(AppFixture::read(story), before);
-        QVERIFY(app.doc(0)->IsModified());
-        QCOMPARE(app.doc(0)->FilePath(), story);
+        QVERIFY(app.doc(0)->isModified());
+        QCOMPARE(app.doc(0)->filePath(), story);
         const ShownDialog told = DialogScript::instance().shown().constLast();
         QCOMPARE(told.style, 48);
         QVERIFY(told.text.startsWith(QStringLiteral("'Story' could not be saved")));
 
         // Save As into the same folder fails too and keeps the old name.
         DialogScript::instance().chooseFile(folder + QStringLiteral("/Other.rtf"));
-        app.doc(0)->SaveDocumentAs();
-        QCOMPARE(app.doc(0)->FilePath(), story);
-        QCOMPARE(app.doc(0)->Caption(), QStringLiteral("Story"));
+        app.doc(0)->saveDocumentAs();
+        QCOMPARE(app.doc(0)->filePath(), story);
+        QCOMPARE(app.doc(0)->caption(), QStringLiteral("Story"));
 
         // Closing: Yes tries to save, fails, and the window stays with its text.
         DialogScript::instance().answer(Msg::Yes);
@@ -280,11 +280,11 @@ private slots:
     {
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
-        QCOMPARE(doc->page().PageWidth, app.frame->services().printerDC() ? doc->page().PageWidth : 11906);
+        DocumentWindow *doc = app.doc(0);
+        QCOMPARE(doc->page().pageWidth, app.frame->services().printerDC() ? doc->page().pageWidth : 11906);
         doc->subWindow()->showNormal();
         doc->subWindow()->resize(1400, 700); // wider than the page
-        QTRY_COMPARE(doc->editor()->width(), qRound((doc->page().LineWidth + 300) / 15.0));
+        QTRY_COMPARE(doc->editor()->width(), qRound((doc->page().lineWidth + 300) / 15.0));
         doc->subWindow()->resize(60, 60);
         QTRY_VERIFY(doc->editor()->width() >= 120 / 15);
         QVERIFY(doc->editor()->height() >= 120 / 15);
@@ -304,10 +304,10 @@ private slots:
         QFETCH(QString, where);
         AppFixture app;
         QVERIFY(app.startActive());
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         RichTextBox *ed = doc->editor();
-        ed->setSelText(QStringLiteral("First line\nSecond line here\nThird"));
-        ed->setSelStart(0);
+        ed->replaceSelection(QStringLiteral("First line\nSecond line here\nThird"));
+        ed->setSelectionStart(0);
         doc->toolbar()->setFocus();
         auto *page = doc->findChild<QWidget *>(QStringLiteral("picPage"));
         QVERIFY(page);
@@ -321,7 +321,7 @@ private slots:
             click = QPoint(textLeft.x() / 2, lineOnPage.y());
             expected = second.position();
         } else if (where == QLatin1String("right")) {
-            const int pageRight = qRound(doc->page().PageWidth / 15.0);
+            const int pageRight = qRound(doc->page().pageWidth / 15.0);
             click = QPoint(qMin(pageRight - 4, ed->mapTo(page, QPoint(ed->width(), 0)).x() + 10), lineOnPage.y());
             expected = second.position() + second.length() - 1;
         } else {
@@ -334,9 +334,9 @@ private slots:
         QVERIFY2(!ed->geometry().contains(click), "the click must be on the paper, not in the editor");
         QTest::mouseClick(page, Qt::LeftButton, {}, click);
         QTRY_COMPARE(QApplication::focusWidget(), ed);
-        QVERIFY2(qAbs(ed->SelStart() - expected) <= (where == QLatin1String("top") ? 1 : 0),
-                 qPrintable(QString::number(ed->SelStart())));
-        QCOMPARE(ed->SelLength(), 0);
+        QVERIFY2(qAbs(ed->selectionStart() - expected) <= (where == QLatin1String("top") ? 1 : 0),
+                 qPrintable(QString::number(ed->selectionStart())));
+        QCOMPARE(ed->selectionLength(), 0);
     }
 };
 

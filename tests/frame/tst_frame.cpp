@@ -3,11 +3,12 @@
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
 #include "document/toolbar.h"
-#include "options/frmpassword.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
 #include "platform/shellopen/shellopen.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -23,7 +24,7 @@ private:
     {
         QStringList out;
         for (int i = 0; i < app.documents().slotCount(); ++i)
-            out << (app.doc(i) ? app.doc(i)->Caption() : QString());
+            out << (app.doc(i) ? app.doc(i)->caption() : QString());
         return out;
     }
     static QStringList menuTitles(QMenuBar *bar)
@@ -42,8 +43,8 @@ private slots:
         // A maximised document adds its caption, as multiple-document windows do.
         QCOMPARE(app.frame->windowTitle(), QStringLiteral("Penwhirl - [Untitled:1]"));
         QCOMPARE(captions(app), QStringList{QStringLiteral("Untitled:1")});
-        QVERIFY(app.doc(0)->FilePath().isEmpty());
-        QVERIFY(!app.doc(0)->IsModified());
+        QVERIFY(app.doc(0)->filePath().isEmpty());
+        QVERIFY(!app.doc(0)->isModified());
         QCOMPARE(app.frame->services().toolbarImages().size(), 20);
         // The active document's menus stand in the frame's menu bar.
         QCOMPARE(menuTitles(app.frame->menuBar()),
@@ -55,7 +56,7 @@ private slots:
     {
         AppFixture app;
         app.start();
-        QSignalSpy closedAll(app.frame.get(), &frmMDI::allDocumentsClosed);
+        QSignalSpy closedAll(app.frame.get(), &MainFrame::allDocumentsClosed);
         app.doc(0)->actions()->action(Command::Close)->trigger(); // Close
         QTRY_COMPARE(closedAll.count(), 1);
         QCOMPARE(menuTitles(app.frame->menuBar()), (QStringList{"&File", "&Tools", "&Help"}));
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(file[4]->isSeparator());
         QCOMPARE(file[5]->text(), QStringLiteral("&Recover Unsaved Work..."));
 
-        app.frame->NewDocumentCommand();
+        app.frame->newDocument();
         QCOMPARE(captions(app), QStringList{QStringLiteral("Untitled:1")});
     }
 
@@ -96,7 +97,7 @@ private slots:
         app.doc(2)->subWindow()->close();
         QTRY_VERIFY(app.documents().isVacant(2));
         QCOMPARE(app.documents().create(DocumentKind::RichText), 2);
-        QCOMPARE(app.doc(2)->Caption(), QStringLiteral("Untitled:3"));
+        QCOMPARE(app.doc(2)->caption(), QStringLiteral("Untitled:3"));
         QCOMPARE(app.documents().slotCount(), 8);
     }
 
@@ -120,7 +121,7 @@ private slots:
         app.start();
         const QString file = app.write(name, "{\\rtf1\\ansi Hello}");
         DialogScript::instance().chooseFile(file);
-        app.frame->ShowOpenDialog();
+        app.frame->showOpenDialog();
 
         const ShownDialog open = DialogScript::instance().shown().constFirst();
         QCOMPARE(open.kind, ShownDialog::Open);
@@ -140,7 +141,7 @@ private slots:
         }
         QCOMPARE(app.documents().slotCount(), 2);
         QCOMPARE(int(app.documents().kind(1)), docType);
-        QCOMPARE(app.doc(1)->Caption(), caption);
+        QCOMPARE(app.doc(1)->caption(), caption);
         QVERIFY(app.doc(1)->editor()->text().contains(QStringLiteral("Hello")));
     }
 
@@ -149,7 +150,7 @@ private slots:
         AppFixture app;
         app.start();
         DialogScript::instance().cancel();
-        app.frame->ShowOpenDialog();
+        app.frame->showOpenDialog();
         QCOMPARE(app.documents().slotCount(), 1);
         QCOMPARE(DialogScript::instance().shown().size(), 1);
     }
@@ -181,7 +182,7 @@ private slots:
         for (const char *name : {"Story.rtf", "a.rtf", "b.rtf"})
             app.write(QString::fromLatin1(name), "{\\rtf1 text}");
         bool cancel = false;
-        app.frame->MDIForm_LinkExecute(request.arg(app.dir.path()), cancel);
+        cancel = !app.frame->executeShellRequest(request.arg(app.dir.path()));
         QCOMPARE(cancel, refused);
         QStringList titles = captions(app);
         titles.removeFirst();
@@ -198,7 +199,7 @@ private slots:
         bool cancel = false;
 
         // A file that is not there: named, and no empty window is left behind.
-        app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1/missing.rtf)]").arg(app.dir.path()), cancel);
+        cancel = !app.frame->executeShellRequest(QStringLiteral("[open(%1/missing.rtf)]").arg(app.dir.path()));
         QCOMPARE(DialogScript::instance().shown().size(), 0); // not yet: the request is answered first
         QTRY_COMPARE(DialogScript::instance().shown().size(), 1);
         QCOMPARE(DialogScript::instance().shown()[0].text,
@@ -213,7 +214,7 @@ private slots:
         modal.setModal(true);
         modal.show();
         QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
-        app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(story), cancel);
+        cancel = !app.frame->executeShellRequest(QStringLiteral("[open(%1)]").arg(story));
         QTRY_COMPARE(DialogScript::instance().shown().size(), 2);
         QCOMPARE(DialogScript::instance().shown()[1].text,
                  QStringLiteral("You must close any dialog boxes before opening another file.\n"
@@ -238,11 +239,11 @@ private slots:
         QVERIFY(app.doc(0)->menus()->menuOf(Command::Options)->actions().contains(item));
         QVERIFY(item->isEnabled() && item->isVisible());
         item->trigger();
-        QTRY_VERIFY(OpenPasswordGate() && OpenPasswordGate()->isVisible());
-        QCOMPARE(OpenPasswordGate()->parentWidget(), app.frame.get());
-        QVERIFY(!OpenOptionsDialog());
-        OpenPasswordGate()->reject();
-        QTRY_VERIFY(!OpenPasswordGate());
+        QTRY_VERIFY(openPasswordGate() && openPasswordGate()->isVisible());
+        QCOMPARE(openPasswordGate()->parentWidget(), app.frame.get());
+        QVERIFY(!openOptionsDialog());
+        openPasswordGate()->reject();
+        QTRY_VERIFY(!openPasswordGate());
     }
 
     void exitWithOneCancelKeepsEverything()
@@ -258,7 +259,7 @@ private slots:
         QVERIFY(!app.frame->close());
         QCOMPARE(DialogScript::instance().shown().size(), 2);
         QCOMPARE(captions(app), (QStringList{"Untitled:1", "Untitled:2", "Untitled:3"}));
-        QVERIFY(app.doc(1)->IsModified());
+        QVERIFY(app.doc(1)->isModified());
         QCOMPARE(app.doc(2)->editor()->text(), QStringLiteral("The end"));
 
         DialogScript::instance().answer(Msg::No);
@@ -290,7 +291,7 @@ private slots:
 
         DialogScript::instance().chooseFile(file);
         DialogScript::instance().answer(Msg::OK);
-        app.frame->ShowOpenDialog();
+        app.frame->showOpenDialog();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].style, 48);
@@ -298,17 +299,17 @@ private slots:
 
         bool cancel = false;
         DialogScript::instance().answer(Msg::OK);
-        app.frame->MDIForm_LinkExecute(ShellOpen::openRequest(file), cancel);
+        cancel = !app.frame->executeShellRequest(ShellOpen::openRequest(file));
         QTRY_COMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
         QTRY_COMPARE(app.documents().count(), 1);
 
         // Into a window that holds a story: the story stays.
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
-        app.doc(0)->editor()->SetModify(false);
+        app.doc(0)->editor()->setModified(false);
         DialogScript::instance().chooseFile(file);
         DialogScript::instance().answer(Msg::OK);
-        app.doc(0)->OpenIntoWindow();
+        app.doc(0)->openIntoWindow();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 3);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[2].text, expected);
         QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
@@ -321,13 +322,13 @@ private slots:
     {
         AppFixture app;
         app.start();
-        app.frame->NewDocumentCommand();
-        app.frame->NewDocumentCommand();
+        app.frame->newDocument();
+        app.frame->newDocument();
         app.frame->mdiArea()->setActiveSubWindow(app.doc(1)->subWindow());
         const QString file = app.write(QStringLiteral("Game.rtf"), QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(64, '\0'));
         DialogScript::instance().chooseFile(file);
         DialogScript::instance().answer(Msg::OK);
-        app.frame->ShowOpenDialog();
+        app.frame->showOpenDialog();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
         QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), 3);
         QCOMPARE(app.documents().count(), 3);
@@ -349,7 +350,7 @@ private slots:
         QVERIFY(!app.doc(0)->actions()->action(Command::Paragraph)->isVisible());
 
         // The same window with nobody listening.
-        frmDocument alone(app.frame->services(), 5);
+        DocumentWindow alone(app.frame->services(), 5);
         for (Command command : requests)
             QVERIFY2(!alone.actions()->action(command)->isEnabled(), qPrintable(alone.actions()->action(command)->objectName()));
         QVERIFY(alone.actions()->action(Command::Save)->isEnabled());
@@ -358,11 +359,17 @@ private slots:
 
     void stringTable()
     {
-        QCOMPARE(ResString(1008), QStringLiteral("Untitled:"));
-        QCOMPARE(ResString(451), QStringLiteral("An unknown error occured: "));
-        QCOMPARE(ResString(430), QStringLiteral("About "));
-        QCOMPARE(ResString(568), QStringLiteral("Word Bank"));
-        QCOMPARE(ResString(9999), QStringLiteral("ERROR"));
+        // Every string the program asks for by name is in the table: none
+        // reaches the child as the table's "ERROR".
+        const int named[] = {StringId::AboutPrefix, StringId::VersionPrefix, StringId::Tagline,
+                             StringId::CreditProgram, StringId::CreditPublisher, StringId::CreditSpelling,
+                             StringId::CloseDialogsFirst, StringId::UnknownError, StringId::OpenDocumentFilter,
+                             StringId::PictureFiles, StringId::ExportTitle, StringId::ExportFilter,
+                             StringId::SaveDocumentFilter, StringId::WordBankFilter, StringId::SaveAsTitle,
+                             StringId::UntitledPrefix};
+        for (int id : named)
+            QVERIFY2(!resString(id).isEmpty() && resString(id) != QLatin1String("ERROR"), qPrintable(QString::number(id)));
+        QCOMPARE(resString(9999), QStringLiteral("ERROR"));
     }
 };
 

@@ -45,7 +45,7 @@ private slots:
         app.start();
         app.frame->setGeometry(QRect(40, 30, 600, 400));
         QVERIFY(app.frame->close());
-        const QString stored = RegReadString(QStringLiteral("Window Placement"), Registry::HKEY_CURRENT_USER,
+        const QString stored = regReadString(QStringLiteral("Window Placement"), Registry::HKEY_CURRENT_USER,
                                              QStringLiteral("Software\\Barvosk Soft\\Penwhirl"), QString());
         QCOMPARE(FrameGeometry::parse(stored).rect, QRect(40, 30, 600, 400));
         app.start();

@@ -11,14 +11,14 @@
 
 namespace {
 
-frmDocument *inFront(const AppFixture &app) { return app.frame->activeDocument(); }
+DocumentWindow *inFront(const AppFixture &app) { return app.frame->activeDocument(); }
 
 // The keyboard is in the text of the story in front, and letters typed land there.
 bool typingReachesStoryInFront(const AppFixture &app)
 {
-    frmDocument *front = inFront(app);
+    DocumentWindow *front = inFront(app);
     if (!front || !QTest::qWaitFor([front] { return QApplication::focusWidget() == front->editor(); }, 5000)) {
-        qWarning() << "focus on" << QApplication::focusWidget() << "story in front" << (front ? front->Caption() : QString());
+        qWarning() << "focus on" << QApplication::focusWidget() << "story in front" << (front ? front->caption() : QString());
         return false;
     }
     const QString before = front->editor()->text();
@@ -57,13 +57,13 @@ private slots:
         QFETCH(bool, maximised);
         AppFixture app;
         QVERIFY(app.startActive());
-        app.frame->NewDocumentCommand();
-        app.frame->NewDocumentCommand();
+        app.frame->newDocument();
+        app.frame->newDocument();
         QCOMPARE(app.documents().count(), 3);
         if (!maximised)
             app.frame->mdiArea()->tileSubWindows();
         QVERIFY(typingReachesStoryInFront(app));
-        frmDocument *before = inFront(app);
+        DocumentWindow *before = inFront(app);
 
         QWidget *focus = QApplication::focusWidget();
         if (how == QLatin1String("Ctrl+Tab")) {
@@ -99,20 +99,18 @@ private slots:
         QFETCH(QString, dialog);
         AppFixture app;
         QVERIFY(app.startActive());
-        app.frame->NewDocumentCommand();
+        app.frame->newDocument();
         QVERIFY(typingReachesStoryInFront(app));
-        frmDocument *front = inFront(app);
+        DocumentWindow *front = inFront(app);
         DialogScript::instance().disable();
         if (dialog == QLatin1String("message")) {
             ModalDriver driver({ModalDriver::click(QMessageBox::Ok)});
-            bool cancel = false;
-            app.frame->MDIForm_LinkExecute(QStringLiteral("[open(%1)]").arg(app.path(QStringLiteral("gone.rtf"))),
-                                           cancel);
+            app.frame->executeShellRequest(QStringLiteral("[open(%1)]").arg(app.path(QStringLiteral("gone.rtf"))));
             QTRY_COMPARE(driver.done(), 1); // told once the request is answered
         } else {
             // Yes, save it; then the child thinks better of it in the file dialog.
             ModalDriver driver({ModalDriver::click(QMessageBox::Yes), ModalDriver::reject()});
-            front->CloseWindow();
+            front->closeWindow();
             QCOMPARE(driver.done(), 2);
             QCOMPARE(driver.extra(), 0);
         }
@@ -125,8 +123,8 @@ private slots:
     {
         AppFixture app;
         QVERIFY(app.startActive());
-        app.frame->NewDocumentCommand();
-        app.frame->NewDocumentCommand();
+        app.frame->newDocument();
+        app.frame->newDocument();
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("first"));
         QTest::keyClicks(app.doc(1)->editor(), QStringLiteral("second"));
         QCOMPARE(inFront(app), app.doc(2));
@@ -135,7 +133,7 @@ private slots:
         auto note = [&](QMessageBox::StandardButton answer) -> ModalDriver::Step {
             return [&app, &asked, answer](QDialog *dialog) {
                 asked << static_cast<QMessageBox *>(dialog)->text().section(QLatin1Char('\''), 1, 1)
-                             + QStringLiteral(" / ") + inFront(app)->Caption();
+                             + QStringLiteral(" / ") + inFront(app)->caption();
                 ModalDriver::click(answer)(dialog);
             };
         };

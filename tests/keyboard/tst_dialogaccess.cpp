@@ -6,9 +6,9 @@
 #include "../support/appfixture.h"
 #include "aids/spelling/spellcheck.h"
 #include "document/documentactions.h"
-#include "aids/wordbank/frmwordbank.h"
-#include "options/frmoptions.h"
-#include "options/frmpassword.h"
+#include "aids/wordbank/wordbankwindow.h"
+#include "options/optionsdialog.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
 #include "services/settings.h"
 
@@ -178,7 +178,7 @@ private slots:
         app.start();
         app.frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(app.frame.get()));
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QVERIFY(doc);
         doc->editor()->setFocus();
         QTest::keyClicks(doc->editor(), QStringLiteral("The cat sat on the mat."));
@@ -196,13 +196,13 @@ private slots:
             QVERIFY(app.frame->wordBank());
         }
         if (opener.startsWith(QLatin1String("options+"))) {
-            app.frame->ShowOptions();
-            QTRY_VERIFY(OpenPasswordGate());
-            QTest::keyClicks(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+            app.frame->showOptions();
+            QTRY_VERIFY(openPasswordGate());
+            QTest::keyClicks(openPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
                              DefaultPassword);
-            QTest::keyClick(OpenPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
+            QTest::keyClick(openPasswordGate()->findChild<QLineEdit *>(QStringLiteral("txtPassword")),
                             Qt::Key_Return);
-            QTRY_VERIFY(OpenOptionsDialog());
+            QTRY_VERIFY(openOptionsDialog());
         }
 
         if (opener == QLatin1String("addword")) {
@@ -212,12 +212,12 @@ private slots:
         } else if (opener == QLatin1String("close")) {
             doc->actions()->action(Command::Close)->trigger();
         } else if (opener == QLatin1String("options")) {
-            app.frame->ShowOptions();
+            app.frame->showOptions();
         } else if (opener == QLatin1String("options+folder")) {
-            auto *list = OpenOptionsDialog()->findChild<QListWidget *>(QStringLiteral("lstFileLocations"));
+            auto *list = openOptionsDialog()->findChild<QListWidget *>(QStringLiteral("lstFileLocations"));
             QVERIFY(list);
             list->setCurrentRow(0);
-            OpenOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdModify"))->click();
+            openOptionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdModify"))->click();
         } else if (opener != QLatin1String("options+password")) {
             QAction *action = commandNamed(doc, opener);
             QVERIFY(action && action->isEnabled() && action->isVisible());

@@ -26,7 +26,7 @@ namespace {
 // A frame with one document, active and with the focus in its text.
 struct KeyFixture : AppFixture
 {
-    frmDocument *ready() { return startActive(); }
+    DocumentWindow *ready() { return startActive(); }
 };
 
 QAccessibleActionInterface *accessibleActions(QWidget *w)
@@ -108,12 +108,12 @@ private slots:
         QFETCH(int, startAlignment);
         QFETCH(Look, look);
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
         if (startAlignment != RichTextBox::AlignLeft)
-            ed->setSelAlignment(startAlignment);
+            ed->setSelectionAlignment(startAlignment);
         select(ed, 0, 3);
 
         QTest::keyClick(ed, Qt::Key(key), Qt::ControlModifier);
@@ -127,7 +127,7 @@ private slots:
             QVERIFY(pressed->isChecked());
 
         // One Undo takes it back.
-        ed->Undo();
+        ed->undo();
         const Look start{.alignment = startAlignment};
         QCOMPARE(lookOf(ed, 1), start);
 
@@ -143,7 +143,7 @@ private slots:
     void ctrlJPressesFullJustificationOnly()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat"));
@@ -151,7 +151,7 @@ private slots:
         QTest::keyClick(ed, Qt::Key_J, Qt::ControlModifier);
         QVERIFY(button(doc, Command::JustifyFull)->isChecked());
         QVERIFY(!button(doc, Command::JustifyLeft)->isChecked());
-        QCOMPARE(ed->SelAlignment(), std::optional<int>(RichTextBox::AlignLeft));
+        QCOMPARE(ed->selectionAlignment(), std::optional<int>(RichTextBox::AlignLeft));
         QCOMPARE(ed->document()->availableUndoSteps(), stepsBefore);
     }
 
@@ -161,7 +161,7 @@ private slots:
     {
         QApplication::clipboard()->clear();
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QVERIFY(doc->actions()->action(Command::Copy)->shortcuts().isEmpty());
         RichTextBox *ed = doc->editor();
@@ -180,7 +180,7 @@ private slots:
     void undoTakesBackOneWord()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("The cat sat down. Then it ran away."));
@@ -208,15 +208,15 @@ private slots:
     {
         QFETCH(QString, paragraph);
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         if (paragraph == QLatin1String("centred"))
             QTest::keyClick(ed, Qt::Key_E, Qt::ControlModifier);
         else if (paragraph == QLatin1String("indented"))
-            ed->setSelIndent(567);
+            ed->setSelectionIndent(567);
         else if (paragraph == QLatin1String("bulleted"))
-            doc->ToggleBullet();
+            doc->toggleBullet();
         const QTextBlockFormat look = ed->textCursor().blockFormat();
         QTest::keyClicks(ed, QStringLiteral("word"));
         for (int i = 0; i < 3; ++i)
@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(int, modifiers);
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QAction *redo = doc->actions()->action(Command::Redo);
@@ -297,12 +297,12 @@ private slots:
         QFETCH(Look, look);
         QFETCH(bool, writes);
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
         if (startAlignment == RichTextBox::AlignRight)
-            ed->setSelAlignment(RichTextBox::AlignRight), button(doc, Command::JustifyRight)->setChecked(true);
+            ed->setSelectionAlignment(RichTextBox::AlignRight), button(doc, Command::JustifyRight)->setChecked(true);
         select(ed, 0, 3);
         QAction *action = button(doc, command);
         QToolButton *widget = doc->toolbarButtons()->widgetFor(action);
@@ -338,7 +338,7 @@ private slots:
     void accessiblePressOfPlainButton()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
@@ -350,7 +350,7 @@ private slots:
     void f6MovesFocusIntoToolbarAndBack()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTRY_VERIFY(ed->hasFocus());
@@ -370,7 +370,7 @@ private slots:
     void toolbarEscAndFocusMark()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTRY_VERIFY(ed->hasFocus());
@@ -399,7 +399,7 @@ private slots:
     void narrowToolbarByKeyboard()
     {
         KeyFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         doc->subWindow()->showNormal();
         doc->subWindow()->resize(500, 400);
@@ -450,10 +450,10 @@ private slots:
     void windowMenu()
     {
         KeyFixture app;
-        frmDocument *first = app.ready();
+        DocumentWindow *first = app.ready();
         QVERIFY(first);
-        app.frame->NewDocumentCommand();
-        frmDocument *second = app.doc(1);
+        app.frame->newDocument();
+        DocumentWindow *second = app.doc(1);
         QVERIFY(second);
         QMdiArea *area = app.frame->mdiArea();
         QCOMPARE(area->activeSubWindow(), second->subWindow());
@@ -468,8 +468,8 @@ private slots:
         emit menu->menu()->aboutToShow();
         const QList<QAction *> items = menu->documentItems();
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items.at(0)->text(), QStringLiteral("&1 ") + first->Caption());
-        QCOMPARE(items.at(1)->text(), QStringLiteral("&2 ") + second->Caption());
+        QCOMPARE(items.at(0)->text(), QStringLiteral("&1 ") + first->caption());
+        QCOMPARE(items.at(1)->text(), QStringLiteral("&2 ") + second->caption());
         QVERIFY(!items.at(0)->isChecked());
         QVERIFY(items.at(1)->isChecked());
         items.at(0)->trigger();

@@ -79,7 +79,7 @@ struct Snapshot
     QSet<QWidget *> windows;
     bool frameShown = false;
 
-    static Snapshot take(frmMDI *frame)
+    static Snapshot take(MainFrame *frame)
     {
         Snapshot s;
         s.dialogs = DialogScript::instance().shown().size();
@@ -88,10 +88,10 @@ struct Snapshot
         s.focus = QApplication::focusWidget();
         s.clipboard = QApplication::clipboard()->text();
         s.frameShown = frame->isVisible();
-        if (frmDocument *doc = frame->activeDocument()) {
+        if (DocumentWindow *doc = frame->activeDocument()) {
             s.html = doc->editor()->document()->toHtml();
-            s.selStart = doc->editor()->SelStart();
-            s.selLength = doc->editor()->SelLength();
+            s.selStart = doc->editor()->selectionStart();
+            s.selLength = doc->editor()->selectionLength();
             s.rulerShown = doc->ruler()->isVisible();
         }
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -166,16 +166,16 @@ QString commandOf(const QAction *a)
 // "cat" selected, one step to undo and one to redo, "pig" on the clipboard.
 struct PathFixture : AppFixture
 {
-    frmDocument *ready(bool withDocument = true)
+    DocumentWindow *ready(bool withDocument = true)
     {
         if (!startActive())
             return nullptr;
         if (!withDocument) {
-            doc(0)->UnloadWithoutPrompt();
+            doc(0)->unloadWithoutPrompt();
             return nullptr;
         }
-        frame->NewDocumentCommand();
-        frmDocument *d = frame->activeDocument();
+        frame->newDocument();
+        DocumentWindow *d = frame->activeDocument();
         RichTextBox *ed = d->editor();
         ed->setFocus();
         QTest::keyClicks(ed, QStringLiteral("cat dog"));
@@ -252,7 +252,7 @@ private slots:
         QTest::addColumn<QString>("command");
 
         PathFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         addMenuRows(app.frame->menuBar(), QStringLiteral("document"));
         for (QAction *a : doc->toolbar()->actions())
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, command);
 
         PathFixture app;
-        frmDocument *doc = app.ready(where == QLatin1String("document"));
+        DocumentWindow *doc = app.ready(where == QLatin1String("document"));
         if (where == QLatin1String("document"))
             QVERIFY(doc);
         else
@@ -294,9 +294,9 @@ private slots:
             QSKIP("No printer on this machine: Print stays disabled");
         if (command == QLatin1String("exit") || command == QLatin1String("close"))
             if (doc)
-                doc->editor()->SetModify(false); // nothing to ask about
+                doc->editor()->setModified(false); // nothing to ask about
         if (command == QLatin1String("justifyleft"))
-            doc->editor()->setSelAlignment(RichTextBox::AlignCentre); // the page starts left-aligned
+            doc->editor()->setSelectionAlignment(RichTextBox::AlignCentre); // the page starts left-aligned
         // Every file, print and font dialog is cancelled.
         for (int i = 0; i < 3; ++i)
             DialogScript::instance().cancel();
@@ -358,12 +358,12 @@ private slots:
     void accessKeysUnique()
     {
         PathFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QList<QList<QAction *>> bars;
         // While the story is read aloud its Tools menu says Stop Reading: its
         // key is Read Aloud's (the same keys start and stop), and no other's.
-        doc->ToggleReadAloud();
+        doc->toggleReadAloud();
         QVERIFY(doc->readAloud()->isReading());
         QList<QAction *> readingTools = doc->menus()->menuOf(Command::ReadAloud)->actions();
         QStringList readingCaptions;
@@ -375,11 +375,11 @@ private slots:
         for (QAction *top : app.frame->menuBar()->actions())
             if (top->menu())
                 menus << top->menu();
-        doc->editor()->SetModify(false);
-        doc->UnloadWithoutPrompt();
-        frmDocument *other = app.frame->activeDocument();
+        doc->editor()->setModified(false);
+        doc->unloadWithoutPrompt();
+        DocumentWindow *other = app.frame->activeDocument();
         if (other)
-            other->UnloadWithoutPrompt();
+            other->unloadWithoutPrompt();
         QTRY_VERIFY(app.frame->mdiArea()->subWindowList().isEmpty());
         bars << app.frame->menuBar()->actions();
         for (QAction *top : app.frame->menuBar()->actions())
@@ -417,7 +417,7 @@ private slots:
     void everyCommandHasAPath()
     {
         PathFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QSet<QAction *> inMenus;
         for (QMenu *m : doc->menus()->menus())
@@ -449,7 +449,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(bool, onToolbar);
         PathFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         for (int i = 0; i < 3; ++i)
             DialogScript::instance().cancel();

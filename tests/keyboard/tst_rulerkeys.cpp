@@ -27,8 +27,8 @@ QString accessibleText(QWidget *w, QAccessible::Text t)
 int undoSteps(RichTextBox &editor)
 {
     int n = 0;
-    for (; editor.CanUndo(); ++n)
-        editor.Undo();
+    for (; editor.canUndo(); ++n)
+        editor.undo();
     for (int i = 0; i < n; ++i)
         editor.redo();
     return n;
@@ -56,17 +56,17 @@ private:
     void setUp()
     {
         PageGeometry page = f.doc->page();
-        page.LeftMargin = page.RightMargin = 1134;
-        page.LineWidth = 60 * Step;
-        page.PageWidth = page.LineWidth + 2 * 1134;
+        page.leftMargin = page.rightMargin = 1134;
+        page.lineWidth = 60 * Step;
+        page.pageWidth = page.lineWidth + 2 * 1134;
         f.doc->setPageGeometry(page);
         f.editor().setPlainText(QStringLiteral("one"));
-        f.editor().setSelIndent(4 * Step);
-        f.editor().setSelHangingIndent(0);
-        f.editor().setSelRightIndent(0);
+        f.editor().setSelectionIndent(4 * Step);
+        f.editor().setSelectionHangingIndent(0);
+        f.editor().setSelectionRightIndent(0);
         f.editor().document()->clearUndoRedoStacks();
         f.editor().setFocus();
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
     }
     QWidget *focus() const { return QApplication::focusWidget(); }
 
@@ -93,7 +93,7 @@ private slots:
         }
         // Set through the value interface, as assistive technology may: a real edit.
         QAccessible::queryAccessibleInterface(f.indent(2))->valueInterface()->setCurrentValue(2.5);
-        QCOMPARE(f.editor().SelIndent(), std::optional<int>(10 * Step));
+        QCOMPARE(f.editor().selectionIndent(), std::optional<int>(10 * Step));
         QCOMPARE(accessibleText(f.indent(2), QAccessible::Value), QStringLiteral("2.5 cm"));
         QCOMPARE(undoSteps(f.editor()), 1);
     }
@@ -138,15 +138,15 @@ private slots:
         for (int i = 0; i < presses; ++i)
             QTest::keyClick(focus(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-        QCOMPARE(f.editor().SelIndent(), std::optional<int>(first));
-        QCOMPARE(f.editor().SelHangingIndent(), std::optional<int>(hanging));
-        QCOMPARE(f.editor().SelRightIndent(), std::optional<int>(right));
+        QCOMPARE(f.editor().selectionIndent(), std::optional<int>(first));
+        QCOMPARE(f.editor().selectionHangingIndent(), std::optional<int>(hanging));
+        QCOMPARE(f.editor().selectionRightIndent(), std::optional<int>(right));
         QCOMPARE(accessibleText(f.indent(marker), QAccessible::Value), value);
         QCOMPARE(focus(), f.indent(marker)); // the focus stays on the marker
         QCOMPARE(undoSteps(f.editor()), steps);
         QCOMPARE(f.editor().text(), QStringLiteral("one"));
         if (steps) {
-            f.editor().Undo();
+            f.editor().undo();
             QCOMPARE(undoSteps(f.editor()), steps - 1);
         }
     }
@@ -156,7 +156,7 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_F6, Qt::ShiftModifier);
         // Insert: a tab stop a quarter centimetre right of the first-line indent, focused.
         QTest::keyClick(focus(), Qt::Key_Insert);
-        QCOMPARE(f.editor().SelTabs(), Tabs({5 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({5 * Step}));
         auto *tab = qobject_cast<RulerMarker *>(focus());
         QVERIFY(tab && tab->shape() == RulerMarker::Shape::Tab);
         QCOMPARE(accessibleText(tab, QAccessible::Name), QStringLiteral("Tab Stop"));
@@ -164,50 +164,50 @@ private slots:
 
         QTest::keyClick(tab, Qt::Key_Right);
         QTest::keyClick(focus(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(f.editor().SelTabs(), Tabs({10 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({10 * Step}));
         QCOMPARE(accessibleText(focus(), QAccessible::Value), QStringLiteral("2.5 cm"));
         // A second one from there: the first free place, kept clear of the first.
         QTest::keyClick(focus(), Qt::Key_Insert);
-        QCOMPARE(f.editor().SelTabs(), Tabs({10 * Step, 13 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({10 * Step, 13 * Step}));
         QCOMPARE(accessibleText(focus(), QAccessible::Value), QStringLiteral("3.25 cm"));
         // Ctrl+Left takes it past the other one.
         QTest::keyClick(focus(), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(f.editor().SelTabs(), Tabs({9 * Step, 10 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({9 * Step, 10 * Step}));
         QCOMPARE(accessibleText(focus(), QAccessible::Value), QStringLiteral("2.25 cm"));
         QCOMPARE(undoSteps(f.editor()), 5);
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
         f.ruler().imgTab(1)->setFocus();
 
         // Tab goes left to right over the tab stops, the right indent last.
         QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(accessibleText(focus(), QAccessible::Value), QStringLiteral("2.5 cm"));
         QTest::keyClick(focus(), Qt::Key_Delete);
-        QCOMPARE(f.editor().SelTabs(), Tabs({9 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({9 * Step}));
         QCOMPARE(accessibleText(focus(), QAccessible::Value), QStringLiteral("2.25 cm"));
         QTest::keyClick(focus(), Qt::Key_Tab);
         QCOMPARE(focus(), f.indent(3));
         QTest::keyClick(focus(), Qt::Key_Delete); // not a tab stop: nothing
-        QCOMPARE(f.editor().SelTabs(), Tabs({9 * Step}));
-        f.editor().Undo();
-        QCOMPARE(f.editor().SelTabs(), Tabs({9 * Step, 10 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({9 * Step}));
+        f.editor().undo();
+        QCOMPARE(f.editor().selectionTabs(), Tabs({9 * Step, 10 * Step}));
         QCOMPARE(f.editor().text(), QStringLiteral("one"));
     }
 
     void tabStopsStopAtTheLineEnds()
     {
-        f.editor().setSelTabs({Step});
+        f.editor().setSelectionTabs({Step});
         f.editor().document()->clearUndoRedoStacks();
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
         f.ruler().imgTab(1)->setFocus();
         QTest::keyClick(focus(), Qt::Key_Left);
-        QCOMPARE(f.editor().SelTabs(), Tabs({Step}));
-        f.editor().setSelTabs({59 * Step});
+        QCOMPARE(f.editor().selectionTabs(), Tabs({Step}));
+        f.editor().setSelectionTabs({59 * Step});
         f.editor().document()->clearUndoRedoStacks();
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
         f.ruler().imgTab(1)->setFocus();
         QTest::keyClick(focus(), Qt::Key_Right);
         QTest::keyClick(focus(), Qt::Key_Insert); // no room right of it
-        QCOMPARE(f.editor().SelTabs(), Tabs({59 * Step}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs({59 * Step}));
         QCOMPARE(undoSteps(f.editor()), 0);
     }
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(focus(), ed);
         QCOMPARE(ed->text(), QStringLiteral("one")); // no tab typed
         // A hidden ruler takes no focus.
-        f.doc->ShowRuler(false);
+        f.doc->showRuler(false);
         QTest::keyClick(ed, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(focus(), ed);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Private settings and home folders, the dialog layer scripted, and a frame
 // stand-in owning the options dialogs.
-#include "options/frmoptions.h"
-#include "options/frmpassword.h"
+#include "options/optionsdialog.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
@@ -49,8 +49,8 @@ public:
     {
         for (const QString &path : unwritable)
             makeWritable(path);
-        delete OpenOptionsDialog();
-        delete OpenPasswordGate();
+        delete openOptionsDialog();
+        delete openPasswordGate();
         DialogScript::instance().reset();
     }
 
@@ -63,16 +63,16 @@ public:
     }
 
     // Runs Tools > Options... and answers the gate with the password.
-    frmOptions *openOptions(const QString &password = DefaultPassword)
+    OptionsDialog *openOptions(const QString &password = DefaultPassword)
     {
         optionsShown = true;
-        ShowOptions(&frame, commonDialog, settings);
-        frmPassword *gate = OpenPasswordGate();
+        showOptions(&frame, commonDialog, settings);
+        PasswordDialog *gate = openPasswordGate();
         if (!gate)
             return nullptr;
         QTest::keyClicks(gate->findChild<QLineEdit *>(QStringLiteral("txtPassword")), password);
         gate->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-        return OpenOptionsDialog();
+        return openOptionsDialog();
     }
 
     // Takes away the right to write path, even from root (immutable

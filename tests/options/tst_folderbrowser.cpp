@@ -1,7 +1,7 @@
 // The folder browser: which folders it takes, which it refuses, and trees
 // that are large or loop.
 #include "optionsfixture.h"
-#include "options/frmexplore.h"
+#include "options/folderbrowserdialog.h"
 #include "platform/foldertree/foldertree.h"
 #include "services/filelocations.h"
 
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
-Q_DECLARE_METATYPE(frmExplore::Use)
+Q_DECLARE_METATYPE(FolderBrowserDialog::Use)
 
 namespace {
 const QString Refused = QStringLiteral("You cannot select this folder.");
@@ -23,10 +23,10 @@ private:
     std::unique_ptr<OptionsFixture> f;
 
     // Opens a browser at start, moves to path and presses OK.
-    static std::unique_ptr<frmExplore> pressOK(const QString &start, const QString &path,
-                                               frmExplore::Use use = frmExplore::Use::SaveTo)
+    static std::unique_ptr<FolderBrowserDialog> pressOK(const QString &start, const QString &path,
+                                               FolderBrowserDialog::Use use = FolderBrowserDialog::Use::SaveTo)
     {
-        auto browser = std::make_unique<frmExplore>(start, use);
+        auto browser = std::make_unique<FolderBrowserDialog>(start, use);
         browser->show();
         if (path != start)
             browser->tree()->setPath(path);
@@ -49,7 +49,7 @@ private slots:
     void looks()
     {
         const QString start = f->mkdir(QStringLiteral("a/b"));
-        frmExplore browser(start, frmExplore::Use::OpenFrom);
+        FolderBrowserDialog browser(start, FolderBrowserDialog::Use::OpenFrom);
         QCOMPARE(browser.windowTitle(), QStringLiteral("Browse"));
         QCOMPARE(control<QLabel>(&browser, QStringLiteral("lblInstruct"))->text(),
                  QStringLiteral("Navigate to the required directory folder\nthen click on the OK button."));
@@ -64,9 +64,9 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("isDocuments");
-        QTest::addColumn<frmExplore::Use>("use");
-        for (const frmExplore::Use use : {frmExplore::Use::SaveTo, frmExplore::Use::OpenFrom}) {
-            const char *suffix = use == frmExplore::Use::SaveTo ? ", to save to" : ", to open from";
+        QTest::addColumn<FolderBrowserDialog::Use>("use");
+        for (const FolderBrowserDialog::Use use : {FolderBrowserDialog::Use::SaveTo, FolderBrowserDialog::Use::OpenFrom}) {
+            const char *suffix = use == FolderBrowserDialog::Use::SaveTo ? ", to save to" : ", to open from";
             QTest::addRow("plain folder%s", suffix) << "plain" << false << use;
             QTest::addRow("name with spaces and a line break%s", suffix) << "my\nwork folder" << false << use;
             QTest::addRow("documents folder%s", suffix) << "home/Documents" << true << use;
@@ -76,8 +76,8 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(bool, isDocuments);
-        QFETCH(frmExplore::Use, use);
-        const QString path = isDocuments ? DocumentsFolder() : f->mkdir(folder);
+        QFETCH(FolderBrowserDialog::Use, use);
+        const QString path = isDocuments ? documentsFolder() : f->mkdir(folder);
         QCOMPARE(path, f->path(folder));
         auto browser = pressOK(f->path(QStringLiteral(".")), path, use);
         QCOMPARE(browser->result(), int(QDialog::Accepted));
@@ -89,7 +89,7 @@ private slots:
 
     void documentsFolderEvenWhenReadOnly()
     {
-        const QString documents = DocumentsFolder();
+        const QString documents = documentsFolder();
         if (!f->makeUnwritable(documents))
             QSKIP("no way to make a folder unwritable for this user here");
         auto browser = pressOK(documents, documents);
@@ -101,14 +101,14 @@ private slots:
     // open from, never to save into.
     void readOnlyFolder_data()
     {
-        QTest::addColumn<frmExplore::Use>("use");
+        QTest::addColumn<FolderBrowserDialog::Use>("use");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("to open from") << frmExplore::Use::OpenFrom << true;
-        QTest::newRow("to save to") << frmExplore::Use::SaveTo << false;
+        QTest::newRow("to open from") << FolderBrowserDialog::Use::OpenFrom << true;
+        QTest::newRow("to save to") << FolderBrowserDialog::Use::SaveTo << false;
     }
     void readOnlyFolder()
     {
-        QFETCH(frmExplore::Use, use);
+        QFETCH(FolderBrowserDialog::Use, use);
         QFETCH(bool, taken);
         const QString shared = f->mkdir(QStringLiteral("School/Word Banks"));
         if (!f->makeUnwritable(shared))
@@ -139,18 +139,18 @@ private slots:
         const QString shared = f->mkdir(QStringLiteral("School/Shared"));
         if (!f->makeUnwritable(shared))
             QSKIP("no way to make a folder unwritable for this user here");
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
-        const QString before = options->LocationPaths().at(row);
+        const QString before = options->locationPaths().at(row);
         control<QListWidget>(options, QStringLiteral("lstFileLocations"))->setCurrentRow(row);
         control<QPushButton>(options, QStringLiteral("cmdModify"))->click();
-        auto *browser = options->findChild<frmExplore *>();
+        auto *browser = options->findChild<FolderBrowserDialog *>();
         QVERIFY(browser);
         browser->tree()->setPath(shared);
         if (!taken)
             DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(browser, QStringLiteral("cmdOK"))->click();
-        QCOMPARE(options->LocationPaths().at(row), taken ? shared : before);
+        QCOMPARE(options->locationPaths().at(row), taken ? shared : before);
         if (!taken)
             control<QPushButton>(browser, QStringLiteral("cmdCancel"))->click();
     }
@@ -158,20 +158,20 @@ private slots:
     void refused_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<frmExplore::Use>("use");
-        QTest::newRow("a file") << "file" << frmExplore::Use::OpenFrom;
-        QTest::newRow("a hidden folder") << "hidden" << frmExplore::Use::OpenFrom;
-        QTest::newRow("a hidden folder, to save to") << "hidden" << frmExplore::Use::SaveTo;
-        QTest::newRow("a folder removed meanwhile") << "removed" << frmExplore::Use::OpenFrom;
-        QTest::newRow("nothing selected") << "nothing" << frmExplore::Use::SaveTo;
-        QTest::newRow("a folder the user cannot write, to save to") << "unwritable" << frmExplore::Use::SaveTo;
-        QTest::newRow("a folder the user cannot read, to open from") << "unreadable" << frmExplore::Use::OpenFrom;
-        QTest::newRow("a dangling link") << "dangling" << frmExplore::Use::OpenFrom;
+        QTest::addColumn<FolderBrowserDialog::Use>("use");
+        QTest::newRow("a file") << "file" << FolderBrowserDialog::Use::OpenFrom;
+        QTest::newRow("a hidden folder") << "hidden" << FolderBrowserDialog::Use::OpenFrom;
+        QTest::newRow("a hidden folder, to save to") << "hidden" << FolderBrowserDialog::Use::SaveTo;
+        QTest::newRow("a folder removed meanwhile") << "removed" << FolderBrowserDialog::Use::OpenFrom;
+        QTest::newRow("nothing selected") << "nothing" << FolderBrowserDialog::Use::SaveTo;
+        QTest::newRow("a folder the user cannot write, to save to") << "unwritable" << FolderBrowserDialog::Use::SaveTo;
+        QTest::newRow("a folder the user cannot read, to open from") << "unreadable" << FolderBrowserDialog::Use::OpenFrom;
+        QTest::newRow("a dangling link") << "dangling" << FolderBrowserDialog::Use::OpenFrom;
     }
     void refused()
     {
         QFETCH(QString, what);
-        QFETCH(frmExplore::Use, use);
+        QFETCH(FolderBrowserDialog::Use, use);
         QString path;
         if (what == QLatin1String("file")) {
             path = f->path(QStringLiteral("notes.txt"));
@@ -194,7 +194,7 @@ private slots:
             path = f->path(QStringLiteral("link"));
             QVERIFY(QFile::link(f->path(QStringLiteral("nowhere")), path));
         }
-        frmExplore browser(f->mkdir(QStringLiteral("start")), use);
+        FolderBrowserDialog browser(f->mkdir(QStringLiteral("start")), use);
         browser.show();
         browser.tree()->setPath(path);
         if (what == QLatin1String("removed"))
@@ -215,7 +215,7 @@ private slots:
     void cancelKeepsTheRow()
     {
         const QString start = f->mkdir(QStringLiteral("start"));
-        auto browser = std::make_unique<frmExplore>(start, frmExplore::Use::SaveTo);
+        auto browser = std::make_unique<FolderBrowserDialog>(start, FolderBrowserDialog::Use::SaveTo);
         browser->show();
         browser->tree()->setPath(f->mkdir(QStringLiteral("elsewhere")));
         control<QPushButton>(browser.get(), QStringLiteral("cmdCancel"))->click();
@@ -247,7 +247,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString inside = f->mkdir(QStringLiteral("big/zz-folder"));
-        auto browser = std::make_unique<frmExplore>(big, frmExplore::Use::OpenFrom);
+        auto browser = std::make_unique<FolderBrowserDialog>(big, FolderBrowserDialog::Use::OpenFrom);
         browser->show();
         auto *view = control<QTreeView>(browser.get(), QStringLiteral("treTreeView"));
         view->expand(view->currentIndex());

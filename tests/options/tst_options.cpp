@@ -1,7 +1,7 @@
 // The options dialog: what it shows, what OK stores and Cancel does not, the
 // file locations, the spelling page, and values the settings cannot hold.
 #include "optionsfixture.h"
-#include "options/frmexplore.h"
+#include "options/folderbrowserdialog.h"
 #include "platform/foldertree/foldertree.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/filelocations.h"
@@ -17,11 +17,11 @@
 namespace {
 QList<RegValue> userValues()
 {
-    return RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey);
+    return regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey);
 }
 void writeUser(const QString &name, const QString &text)
 {
-    RegWriteString(name, text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
+    regWriteString(name, text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
 }
 QComboBox *font(QWidget *w, int i) { return control<QComboBox>(w, QStringLiteral("cmbFont(%1)").arg(i)); }
 QListWidget *locations(QWidget *w) { return control<QListWidget>(w, QStringLiteral("lstFileLocations")); }
@@ -54,7 +54,7 @@ private slots:
         writeUser(QStringLiteral("Font Size"), QStringLiteral("11"));
         writeUser(QStringLiteral("View Ruler"), QStringLiteral("no"));
         f->settings.read();
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         QCOMPARE(options->windowTitle(), QStringLiteral("Options"));
         auto *tabs = control<QTabWidget>(options, QStringLiteral("tabOptions"));
@@ -91,7 +91,7 @@ private slots:
         auto *list = locations(options);
         QCOMPARE(list->count(), 6);
         for (int row = 0; row < 6; ++row) {
-            QVERIFY(list->item(row)->text().startsWith(FileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')));
+            QVERIFY(list->item(row)->text().startsWith(fileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')));
             QCOMPARE(list->item(row)->toolTip(), f->settings.location(FileLocationRow(row)));
         }
         QVERIFY(list->selectedItems().isEmpty());
@@ -107,10 +107,10 @@ private slots:
         app.start();
         const int before = app.frame->mdiArea()->subWindowList().size();
         Settings &settings = app.frame->services().settings();
-        ShowOptions(app.frame.get(), app.frame->commonDialog(), settings);
-        QTest::keyClicks(control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword")), DefaultPassword);
-        clickOK(OpenPasswordGate());
-        frmOptions *options = OpenOptionsDialog();
+        showOptions(app.frame.get(), app.frame->commonDialog(), settings);
+        QTest::keyClicks(control<QLineEdit>(openPasswordGate(), QStringLiteral("txtPassword")), DefaultPassword);
+        clickOK(openPasswordGate());
+        OptionsDialog *options = openOptionsDialog();
         QVERIFY(options);
 
         font(options, 0)->setEditText(QString());
@@ -121,24 +121,24 @@ private slots:
         selectRow(options, OpenWordBankRow);
         options->setDefaultPath(app.path(QStringLiteral("banks")));
         clickOK(options);
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
 
         QList<RegValue> expected = {
             {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
             {"Big Buttons", "no"}};
         for (int row = 0; row < 6; ++row)
-            expected.append({FileLocationCaption(FileLocationRow(row)),
+            expected.append({fileLocationCaption(FileLocationRow(row)),
                              row == OpenWordBankRow ? app.path("banks") : settings.location(FileLocationRow(row))});
         QCOMPARE(userValues(), expected);
         QCOMPARE(settings.defaultFont(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(settings.defaultFontSize(), 18);
         QCOMPARE(settings.location(OpenWordBankRow), app.path("banks"));
 
-        app.frame->NewDocumentCommand(); // File > New
+        app.frame->newDocument(); // File > New
         QTRY_COMPARE(app.frame->mdiArea()->subWindowList().size(), before + 1);
-        frmDocument *doc = app.frame->activeDocument();
+        DocumentWindow *doc = app.frame->activeDocument();
         QVERIFY(doc);
-        QCOMPARE(doc->editor()->SelFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
+        QCOMPARE(doc->editor()->selectionFontName(), std::optional<QString>(QStringLiteral("DejaVu Serif")));
     }
 
     // Qt tags a family several foundries make ("URW Gothic [UKWN]"); the
@@ -146,42 +146,42 @@ private slots:
     // other machines understand.
     void fontsByFamilyName()
     {
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         for (int i = 0; i < font(options, 0)->count(); ++i)
             QVERIFY2(!font(options, 0)->itemText(i).endsWith(QLatin1Char(']')), qPrintable(font(options, 0)->itemText(i)));
         font(options, 0)->setEditText(QStringLiteral("URW Gothic [UKWN]"));
         clickOK(options);
-        QTRY_VERIFY(!OpenOptionsDialog());
-        QCOMPARE(RegReadString(QStringLiteral("Default Font"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
+        QTRY_VERIFY(!openOptionsDialog());
+        QCOMPARE(regReadString(QStringLiteral("Default Font"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
                  QStringLiteral("URW Gothic"));
     }
 
     void cancelWritesNothing()
     {
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         font(options, 0)->setEditText(QStringLiteral("Changed"));
         control<QCheckBox>(options, QStringLiteral("chkMaximised"))->setChecked(false);
         selectRow(options, InsertPictureRow);
         options->setDefaultPath(f->mkdir(QStringLiteral("pictures")));
         control<QPushButton>(options, QStringLiteral("cmdCancel"))->click();
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QVERIFY(userValues().isEmpty());
-        QVERIFY(RegEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey).isEmpty());
+        QVERIFY(regEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey).isEmpty());
         QCOMPARE(f->settingsChanges, 0);
         QVERIFY(f->settings.docMaximised());
     }
 
     void onlyOneOptionsDialog()
     {
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         // Chosen again: the open dialog comes to the front, no gate is asked.
-        ShowOptions(&f->frame, f->commonDialog, f->settings);
-        QVERIFY(!OpenPasswordGate());
-        QCOMPARE(OpenOptionsDialog(), options);
-        QCOMPARE(f->frame.findChildren<frmOptions *>().size(), 1);
+        showOptions(&f->frame, f->commonDialog, f->settings);
+        QVERIFY(!openPasswordGate());
+        QCOMPARE(openOptionsDialog(), options);
+        QCOMPARE(f->frame.findChildren<OptionsDialog *>().size(), 1);
         QVERIFY(options->isVisible());
     }
 
@@ -205,8 +205,8 @@ private slots:
         writeUser(QStringLiteral("Default Word Bank"), bank);
         f->settings.read();
         // What the shared dialog kept from an earlier use must not leak in.
-        f->commonDialog.FileName = QStringLiteral("/elsewhere/old.rtf");
-        frmOptions *options = f->openOptions();
+        f->commonDialog.fileName = QStringLiteral("/elsewhere/old.rtf");
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         const QString chosen = f->path(QStringLiteral("Juniors.txt"));
         if (cancel)
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(shown[0].flags, CommonDialog::OpenFileFlags);
         QCOMPARE(shown[0].initDir, exists ? bank : QString());
         QCOMPARE(shown[0].fileName, QString());
-        QCOMPARE(options->LocationPaths().at(DefaultWordBankRow), cancel ? bank : chosen);
+        QCOMPARE(options->locationPaths().at(DefaultWordBankRow), cancel ? bank : chosen);
         // A changed row leaves the list rebuilt with nothing selected.
         QCOMPARE(locations(options)->selectedItems().isEmpty(), !cancel);
     }
@@ -236,7 +236,7 @@ private slots:
         const QString other = f->mkdir(QStringLiteral("other"));
         writeUser(QStringLiteral("Save Word Bank"), start);
         f->settings.read();
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
 
         for (bool doubleClick : {false, true}) {
@@ -245,19 +245,19 @@ private slots:
                 emit locations(options)->itemDoubleClicked(locations(options)->item(SaveWordBankRow));
             else
                 control<QPushButton>(options, QStringLiteral("cmdModify"))->click();
-            frmExplore *browser = options->findChild<frmExplore *>();
+            FolderBrowserDialog *browser = options->findChild<FolderBrowserDialog *>();
             QVERIFY(browser);
             QVERIFY(browser->isModal());
             QCOMPARE(browser->tree()->path(), doubleClick ? other : start);
             if (doubleClick) {
                 control<QPushButton>(browser, QStringLiteral("cmdCancel"))->click();
-                QTRY_VERIFY(!options->findChild<frmExplore *>());
-                QCOMPARE(options->LocationPaths().at(SaveWordBankRow), other);
+                QTRY_VERIFY(!options->findChild<FolderBrowserDialog *>());
+                QCOMPARE(options->locationPaths().at(SaveWordBankRow), other);
             } else {
                 browser->tree()->setPath(other);
                 clickOK(browser);
-                QTRY_VERIFY(!options->findChild<frmExplore *>());
-                QCOMPARE(options->LocationPaths().at(SaveWordBankRow), other);
+                QTRY_VERIFY(!options->findChild<FolderBrowserDialog *>());
+                QCOMPARE(options->locationPaths().at(SaveWordBankRow), other);
                 QVERIFY(locations(options)->item(SaveWordBankRow)->text().endsWith(other));
             }
         }
@@ -268,7 +268,7 @@ private slots:
     {
         const QString deep = f->path(QStringLiteral("deep")) + QString(QStringLiteral("/very-long-folder-name")).repeated(8);
         QVERIFY(QDir().mkpath(deep));
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         selectRow(options, OpenDocumentRow);
         options->setDefaultPath(deep);
@@ -280,36 +280,36 @@ private slots:
         QVERIFY(shown.size() < deep.size());
         QVERIFY(deep.startsWith(shown.left(cut)));
         QVERIFY(deep.endsWith(shown.mid(cut + 1)));
-        QCOMPARE(options->LocationPaths().at(OpenDocumentRow), deep); // only the display is shortened
+        QCOMPARE(options->locationPaths().at(OpenDocumentRow), deep); // only the display is shortened
     }
 
     void spellingWithoutEngine()
     {
-        if (SpellEngine::Load())
+        if (SpellEngine::load())
             QSKIP("the spelling engine is installed here");
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
-        for (int i = 0; i < frmOptions::SpellingBoxes; ++i) {
+        for (int i = 0; i < OptionsDialog::SpellingBoxes; ++i) {
             auto *box = control<QCheckBox>(options, QStringLiteral("chkSpelling(%1)").arg(i));
             QVERIFY(!box->isChecked());
             QVERIFY(!box->isEnabled());
         }
         QCOMPARE(control<QCheckBox>(options, QStringLiteral("chkSpelling(6)"))->text(), QStringLiteral("Auto correct"));
         clickOK(options);
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QCOMPARE(userValues().size(), 10);
     }
 
     void spellingWithEngine()
     {
-        const SpellEngine::Calls *engine = SpellEngine::Load();
+        const SpellEngine::Calls *engine = SpellEngine::load();
         if (!engine)
             QSKIP("the spelling engine library is not built here");
         const int16_t sid = engine->SSCE_GetSid();
         engine->SSCE_SetOption(sid, SpellEngine::IgnoreAllCaps, 1);
         engine->SSCE_SetOption(sid, SpellEngine::IgnoreCapitalised, 0);
         engine->SSCE_SetAutoCorrect(0);
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         auto *capitalised = control<QCheckBox>(options, QStringLiteral("chkSpelling(0)"));
         auto *allCaps = control<QCheckBox>(options, QStringLiteral("chkSpelling(1)"));
@@ -325,7 +325,7 @@ private slots:
         allCaps->setChecked(false);
         autoCorrect->setChecked(true);
         clickOK(options);
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QCOMPARE(engine->SSCE_GetOption(sid, SpellEngine::IgnoreCapitalised), 1u);
         QCOMPARE(engine->SSCE_GetOption(sid, SpellEngine::IgnoreAllCaps), 0u);
         QVERIFY(engine->SSCE_GetAutoCorrect() != 0);
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, page);
         QFETCH(QString, message);
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         font(options, 0)->setEditText(QString());
         QTest::keyClicks(font(options, 0)->lineEdit(), fontName);
@@ -370,7 +370,7 @@ private slots:
             selectRow(options, InsertPictureRow);
             options->setDefaultPath(QLatin1Char('/') + path);
         }
-        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::SpellingPage);
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(OptionsDialog::SpellingPage);
         DialogScript::instance().answer(Msg::OK);
         clickOK(options);
         const QList<ShownDialog> shown = OptionsFixture::messages();
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(shown[0].text, message);
         QCOMPARE(shown[0].style, int(Msg::Exclamation));
         QCOMPARE(shown[0].title, QStringLiteral("Options"));
-        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(openOptionsDialog(), options);
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(), page);
         QVERIFY(userValues().isEmpty());
     }
@@ -388,13 +388,13 @@ private slots:
     {
         const QString odd = f->mkdir(QStringLiteral("two\nlines\r\tand = ; # [x]"));
         QVERIFY(QFileInfo(odd).isDir());
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         selectRow(options, OpenDocumentRow);
         options->setDefaultPath(odd);
         QCOMPARE(locations(options)->count(), 6);
         clickOK(options);
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QCOMPARE(f->settings.location(OpenDocumentRow), odd);
         f->settings.read(); // and read back from the store as it was written
         QCOMPARE(f->settings.location(OpenDocumentRow), odd);
@@ -416,7 +416,7 @@ private slots:
         else if (!f->makeUnwritable(f->registryDir()))
             QSKIP("no way to make a folder unwritable for this user here");
         f->settings.read();
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         control<QCheckBox>(options, QStringLiteral("chkBigButtons"))->setChecked(true);
         font(options, 0)->setEditText(QStringLiteral("DejaVu Serif"));
@@ -425,7 +425,7 @@ private slots:
         const QList<ShownDialog> shown = OptionsFixture::messages();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("Your options could not be saved")));
-        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(openOptionsDialog(), options);
         // The values saved before still apply in the program.
         QVERIFY(!f->settings.bigButtons());
         QCOMPARE(f->settings.defaultFont(), QStringLiteral("Arial"));

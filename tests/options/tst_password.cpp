@@ -17,13 +17,13 @@ const QString IncorrectPassword = QStringLiteral("Incorrect password");
 
 QString storedPassword()
 {
-    return RegReadString(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey,
+    return regReadString(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey,
                          QStringLiteral("<none>"));
 }
 
 void storePassword(const QString &plain)
 {
-    RegWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    regWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
 }
 
 QString machineHive()
@@ -69,21 +69,21 @@ private:
     // opened. The records show only what this try showed.
     bool gateAccepts(const QString &password)
     {
-        delete OpenOptionsDialog();
-        delete OpenPasswordGate();
+        delete openOptionsDialog();
+        delete openPasswordGate();
         DialogScript::instance().reset();
         DialogScript::instance().answer(Msg::OK); // for "Incorrect password"
         return f->openOptions(password) != nullptr;
     }
 
     // The Password page with Change Password pressed and both boxes typed.
-    frmOptions *changePassword(const QString &first, const QString &second,
+    OptionsDialog *changePassword(const QString &first, const QString &second,
                                const QString &current = DefaultPassword)
     {
-        frmOptions *options = f->openOptions(current);
+        OptionsDialog *options = f->openOptions(current);
         if (!options)
             return nullptr;
-        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::PasswordPage);
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(OptionsDialog::PasswordPage);
         control<QPushButton>(options, QStringLiteral("cmdChangePassword"))->click();
         QTest::keyClicks(control<QLineEdit>(options, QStringLiteral("txtPassword(0)")), first);
         QTest::keyClicks(control<QLineEdit>(options, QStringLiteral("txtPassword(1)")), second);
@@ -119,8 +119,8 @@ private slots:
         QFETCH(bool, incorrect);
         if (incorrect)
             DialogScript::instance().answer(Msg::OK);
-        ShowOptions(&f->frame, f->commonDialog, f->settings);
-        frmPassword *gate = OpenPasswordGate();
+        showOptions(&f->frame, f->commonDialog, f->settings);
+        PasswordDialog *gate = openPasswordGate();
         QVERIFY(gate);
         QVERIFY(gate->isModal());
         QCOMPARE(gate->windowTitle(), QStringLiteral("Enter Password"));
@@ -131,7 +131,7 @@ private slots:
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return); // Enter presses OK
 
-        QCOMPARE(OpenOptionsDialog() != nullptr, opens);
+        QCOMPARE(openOptionsDialog() != nullptr, opens);
         const QList<ShownDialog> shown = OptionsFixture::messages();
         QCOMPARE(shown.size(), incorrect ? 1 : 0);
         if (incorrect) {
@@ -141,27 +141,27 @@ private slots:
         }
         if (!opens) {
             // The gate stays, its box empty, ready for another try.
-            QVERIFY(OpenPasswordGate() && OpenPasswordGate()->isVisible());
+            QVERIFY(openPasswordGate() && openPasswordGate()->isVisible());
             QCOMPARE(box->text(), QString());
             control<QPushButton>(gate, QStringLiteral("cmdCancel"))->click();
-            QTRY_VERIFY(!OpenPasswordGate());
-            QVERIFY(!OpenOptionsDialog());
+            QTRY_VERIFY(!openPasswordGate());
+            QVERIFY(!openOptionsDialog());
         } else {
-            QTRY_VERIFY(!OpenPasswordGate());
-            QVERIFY(!OpenOptionsDialog()->isModal());
+            QTRY_VERIFY(!openPasswordGate());
+            QVERIFY(!openOptionsDialog()->isModal());
         }
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
     void keyFilter()
     {
-        QCOMPARE(txtPassword_KeyPress('1'), 0);
-        QCOMPARE(txtPassword_KeyPress(' '), 0);
-        QCOMPARE(txtPassword_KeyPress('!'), 0);
-        QCOMPARE(txtPassword_KeyPress('{'), 0);
-        QCOMPARE(txtPassword_KeyPress('@'), 0);
+        QCOMPARE(filterPasswordKey('1'), 0);
+        QCOMPARE(filterPasswordKey(' '), 0);
+        QCOMPARE(filterPasswordKey('!'), 0);
+        QCOMPARE(filterPasswordKey('{'), 0);
+        QCOMPARE(filterPasswordKey('@'), 0);
         for (int key : std::initializer_list<int>{8, 13, 27, 'A', 'Z', '[', '\\', ']', '^', '_', '`', 'a', 'z'})
-            QCOMPARE(txtPassword_KeyPress(key), key);
+            QCOMPARE(filterPasswordKey(key), key);
     }
 
     // Every way text reaches a password box keeps only the password
@@ -190,8 +190,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        ShowOptions(&f->frame, f->commonDialog, f->settings);
-        auto *box = control<QLineEdit>(OpenPasswordGate(), QStringLiteral("txtPassword"));
+        showOptions(&f->frame, f->commonDialog, f->settings);
+        auto *box = control<QLineEdit>(openPasswordGate(), QStringLiteral("txtPassword"));
         QVERIFY(box);
         box->activateWindow();
         box->setFocus();
@@ -223,15 +223,15 @@ private slots:
     // back, and the same password stored twice looks different each time.
     void newPasswordStoredHashed()
     {
-        frmOptions *options = changePassword(QStringLiteral("NewPass"), QStringLiteral("NewPass"));
+        OptionsDialog *options = changePassword(QStringLiteral("NewPass"), QStringLiteral("NewPass"));
         QVERIFY(options);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
         QVERIFY(OptionsFixture::messages().isEmpty()); // no message for a changed password
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         const QString stored = storedPassword();
         QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$60000$")), qPrintable(stored));
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
-        QVERIFY(!stored.contains(EncodePassword(QStringLiteral("newpass"))));
+        QVERIFY(!stored.contains(encodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
         QCOMPARE(f->settingsChanges, 1);
 
@@ -246,10 +246,10 @@ private slots:
     // opens the gate, and is replaced by a hash once the right one is given.
     void oldEncodedPasswordStillOpens()
     {
-        RegWriteString(QStringLiteral("Password"), EncodePassword(QStringLiteral("oldpass")),
+        regWriteString(QStringLiteral("Password"), encodePassword(QStringLiteral("oldpass")),
                        Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
         QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
-        QCOMPARE(storedPassword(), EncodePassword(QStringLiteral("oldpass")));
+        QCOMPARE(storedPassword(), encodePassword(QStringLiteral("oldpass")));
         QVERIFY(gateAccepts(QStringLiteral("OldPass")));
         QVERIFY(TeacherPassword::isHashed(storedPassword()));
         QVERIFY(gateAccepts(QStringLiteral("oldpass")));
@@ -293,7 +293,7 @@ private slots:
         } else if (how == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(hive));
         } else if (how == QLatin1String("permission")) {
-            QVERIFY(writeFile(hive, section + "Password=" + EncodePassword(QStringLiteral("oldpass")).toUtf8() + "\n"));
+            QVERIFY(writeFile(hive, section + "Password=" + encodePassword(QStringLiteral("oldpass")).toUtf8() + "\n"));
             QFile::setPermissions(hive, QFileDevice::WriteOwner);
             if (QFile(hive).open(QIODevice::ReadOnly))
                 QSKIP("this user reads every file (root): see unreadableForAChild");
@@ -372,7 +372,7 @@ private slots:
         QFETCH(QString, notice);
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
-        frmOptions *options = changePassword(first, second, QStringLiteral("oldpass"));
+        OptionsDialog *options = changePassword(first, second, QStringLiteral("oldpass"));
         QVERIFY(options);
         auto *label = control<QLabel>(options, QStringLiteral("lblRefused"));
         QVERIFY(label->isVisible());
@@ -392,7 +392,7 @@ private slots:
         options = changePassword(QStringLiteral("classroom"), QStringLiteral("classroom"), QStringLiteral("oldpass"));
         QVERIFY(options);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QVERIFY(gateAccepts(QStringLiteral("classroom")));
     }
 
@@ -417,9 +417,9 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, text);
         QFETCH(QString, notice);
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
-        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::PasswordPage);
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(OptionsDialog::PasswordPage);
         QCOMPARE(control<QLabel>(options, QStringLiteral("lblPasswordRules"))->text(),
                  QStringLiteral("A password has 6 to 12 letters from A to Z: no digits, spaces or other signs. "
                                 "Capital and small letters count the same."));
@@ -446,8 +446,8 @@ private slots:
     // The gate's box tells too.
     void gateTellsWhatItLeftOut()
     {
-        ShowOptions(&f->frame, f->commonDialog, f->settings);
-        frmPassword *gate = OpenPasswordGate();
+        showOptions(&f->frame, f->commonDialog, f->settings);
+        PasswordDialog *gate = openPasswordGate();
         QVERIFY(gate);
         QTest::keyClicks(control<QLineEdit>(gate, QStringLiteral("txtPassword")), QStringLiteral("mirabel "));
         auto *label = control<QLabel>(gate, QStringLiteral("lblRefused"));
@@ -475,9 +475,9 @@ private slots:
         QFETCH(QString, message);
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
-        frmOptions *options = changePassword(first, second, QStringLiteral("oldpass"));
+        OptionsDialog *options = changePassword(first, second, QStringLiteral("oldpass"));
         QVERIFY(options);
-        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(frmOptions::AppearancePage);
+        control<QTabWidget>(options, QStringLiteral("tabOptions"))->setCurrentIndex(OptionsDialog::AppearancePage);
         control<QComboBox>(options, QStringLiteral("cmbFont(0)"))->setEditText(QStringLiteral("Changed"));
         DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
@@ -488,14 +488,14 @@ private slots:
         QCOMPARE(shown[0].style, int(Msg::Exclamation));
         QCOMPARE(shown[0].title, QStringLiteral("Options"));
         // Still open on the Password page, both boxes emptied, nothing saved.
-        QCOMPARE(OpenOptionsDialog(), options);
+        QCOMPARE(openOptionsDialog(), options);
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
-                 int(frmOptions::PasswordPage));
+                 int(OptionsDialog::PasswordPage));
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->text(), QString());
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(1)"))->text(), QString());
         QCOMPARE(storedPassword(), before);
-        QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
         QCOMPARE(f->settingsChanges, 0);
     }
 
@@ -509,7 +509,7 @@ private slots:
     {
         QFETCH(QString, second);
         storePassword(QStringLiteral("oldpass"));
-        frmOptions *options = changePassword(QString(), second, QStringLiteral("oldpass"));
+        OptionsDialog *options = changePassword(QString(), second, QStringLiteral("oldpass"));
         QVERIFY(options);
         DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
@@ -518,8 +518,8 @@ private slots:
         QCOMPARE(shown[0].text, QStringLiteral("The default password has been set."));
         QCOMPARE(shown[0].style, int(Msg::Information));
         QCOMPARE(shown[0].title, QStringLiteral("Options"));
-        QTRY_VERIFY(!OpenOptionsDialog());
-        QCOMPARE(RegEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey),
+        QTRY_VERIFY(!openOptionsDialog());
+        QCOMPARE(regEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey),
                  (QList<RegValue>{{QStringLiteral("Password"), QString()}}));
         QVERIFY(gateAccepts(QStringLiteral("Mirabel")));
         QVERIFY(!gateAccepts(QStringLiteral("oldpass")));
@@ -529,20 +529,20 @@ private slots:
     {
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
-        frmOptions *options = f->openOptions(QStringLiteral("OLDPASS"));
+        OptionsDialog *options = f->openOptions(QStringLiteral("OLDPASS"));
         QVERIFY(options);
         QVERIFY(!control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->isEnabled());
         QCOMPARE(control<QLabel>(options, QStringLiteral("lblPassword(2)"))->text(),
                  QStringLiteral("To change your password click on the Change Password button."));
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
-        QTRY_VERIFY(!OpenOptionsDialog());
+        QTRY_VERIFY(!openOptionsDialog());
         QVERIFY(OptionsFixture::messages().isEmpty());
         QCOMPARE(storedPassword(), before);
     }
 
     void changePasswordPage()
     {
-        frmOptions *options = f->openOptions();
+        OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         auto *tabs = control<QTabWidget>(options, QStringLiteral("tabOptions"));
         auto *first = control<QLineEdit>(options, QStringLiteral("txtPassword(0)"));
@@ -555,8 +555,8 @@ private slots:
         // Coming back to the page selects what the first box holds.
         QTest::keyClicks(first, QStringLiteral("abc1d"));
         QCOMPARE(first->text(), QStringLiteral("abcd"));
-        tabs->setCurrentIndex(frmOptions::AppearancePage);
-        tabs->setCurrentIndex(frmOptions::PasswordPage);
+        tabs->setCurrentIndex(OptionsDialog::AppearancePage);
+        tabs->setCurrentIndex(OptionsDialog::PasswordPage);
         QCOMPARE(first->selectedText().size(), 4);
     }
 
@@ -575,7 +575,7 @@ private slots:
         const QString before = storedPassword();
         if (!f->makeUnwritable(f->registryDir()))
             QSKIP("no way to make a folder unwritable for this user here");
-        frmOptions *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
+        OptionsDialog *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
         QVERIFY(options);
         DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
@@ -588,7 +588,7 @@ private slots:
         QCOMPARE(shown[0].style, int(Msg::Exclamation));
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
-                 int(frmOptions::PasswordPage));
+                 int(OptionsDialog::PasswordPage));
         QCOMPARE(f->settingsChanges, 0);
         QCOMPARE(storedPassword(), before);
         QVERIFY(gateAccepts(QStringLiteral("oldpass")));

@@ -4,7 +4,7 @@
 #include "../spelling/spellfixture.h"
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
-#include "options/frmpassword.h"
+#include "options/passworddialog.h"
 
 #include <QAction>
 
@@ -46,7 +46,7 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(app.path(QStringLiteral("data"))));
         app.start();
         QVERIFY(engine());
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         doc->editor()->setPlainText(QStringLiteral("Zibbo"));
 
         int opened = 0;

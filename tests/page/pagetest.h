@@ -2,9 +2,9 @@
 // Shared helpers of the page tests: a frame with its settings kept in a
 // temporary folder, documents made with a printer of the test's choosing, and
 // reading back PDF files with the poppler tools.
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -44,19 +44,19 @@ public:
         qputenv(Registry::DirectoryVariable, QFile::encodeName(m_dir.filePath(QStringLiteral("registry"))));
         DialogScript::instance().reset();
         DialogScript::instance().enable();
-        m_frame = std::make_unique<frmMDI>();
-        m_frame->MDIForm_Load();
+        m_frame = std::make_unique<MainFrame>();
+        m_frame->startUp();
     }
     ~Frame()
     {
         DialogScript::instance().reset();
         m_frame.reset();
     }
-    frmMDI &frame() { return *m_frame; }
+    MainFrame &frame() { return *m_frame; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // A new document window set up against `printer` (null: no printer installed).
-    frmDocument *newDocument(std::unique_ptr<QPrinter> printer)
+    DocumentWindow *newDocument(std::unique_ptr<QPrinter> printer)
     {
         m_frame->services().setPrinterDC(std::move(printer));
         return m_frame->documents().find(m_frame->documents().create(DocumentKind::RichText));
@@ -64,7 +64,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<frmMDI> m_frame;
+    std::unique_ptr<MainFrame> m_frame;
 };
 
 // Replaces the editor's text by these paragraphs, all in one font.

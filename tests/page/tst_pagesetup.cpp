@@ -65,7 +65,7 @@ double lineWidthOf(RichTextBox &editor)
     return line.width() * 15.0;
 }
 
-QAction *printItem(frmDocument &doc) { return doc.actions()->action(Command::Print); }
+QAction *printItem(DocumentWindow &doc) { return doc.actions()->action(Command::Print); }
 
 } // namespace
 
@@ -134,9 +134,9 @@ private slots:
         QFETCH(bool, fits);
         QFETCH(Page, expected);
         PageGeometry fitted;
-        QCOMPARE(PageSetup::FitPage(printer, fitted), fits);
-        const Page page{fitted.LeftMargin, fitted.RightMargin, fitted.TopMargin, fitted.BottomMargin,
-                        fitted.PageWidth, fitted.PageHeight, fitted.LineWidth};
+        QCOMPARE(PageSetup::fitPage(printer, fitted), fits);
+        const Page page{fitted.leftMargin, fitted.rightMargin, fitted.topMargin, fitted.bottomMargin,
+                        fitted.pageWidth, fitted.pageHeight, fitted.lineWidth};
         QCOMPARE(page, expected);
         QCOMPARE(page.line, page.width - page.left - page.right);
     }
@@ -144,10 +144,10 @@ private slots:
     void noPrinter()
     {
         PageTest::Frame frame;
-        frmDocument *doc = frame.newDocument(nullptr);
+        DocumentWindow *doc = frame.newDocument(nullptr);
         QVERIFY(doc);
-        const Page page{doc->page().LeftMargin, doc->page().RightMargin, doc->page().TopMargin, doc->page().BottomMargin,
-                        doc->page().PageWidth, doc->page().PageHeight, doc->page().LineWidth};
+        const Page page{doc->page().leftMargin, doc->page().rightMargin, doc->page().topMargin, doc->page().bottomMargin,
+                        doc->page().pageWidth, doc->page().pageHeight, doc->page().lineWidth};
         QCOMPARE(page, Page());
         QVERIFY(!printItem(*doc)->isEnabled());
         for (QAction *action : doc->toolbar()->actions())
@@ -164,9 +164,9 @@ private slots:
         QTest::keyClick(&editor, Qt::Key_Return);
         QTest::keyClicks(&editor, QStringLiteral("Two"));
         editor.selectAll();
-        QCOMPARE(editor.SelIndent(), std::optional<int>(0));
-        QCOMPARE(editor.SelHangingIndent(), std::optional<int>(0));
-        QCOMPARE(editor.SelRightIndent(), std::optional<int>(0));
+        QCOMPARE(editor.selectionIndent(), std::optional<int>(0));
+        QCOMPARE(editor.selectionHangingIndent(), std::optional<int>(0));
+        QCOMPARE(editor.selectionRightIndent(), std::optional<int>(0));
         const QByteArray saved = DocumentCodec::encode(*editor.document(), DocumentCodec::Format::Rtf);
         QVERIFY2(!QRegularExpression(QStringLiteral("\\\\(ri|li|fi)-?[1-9]")).match(QString::fromLatin1(saved)).hasMatch(),
                  saved.constData());
@@ -178,10 +178,10 @@ private slots:
         PageTest::Frame frame;
         auto label = PageTest::pdfPrinter(frame.path(QStringLiteral("unused.pdf")));
         label->setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Millimeter));
-        frmDocument *doc = frame.newDocument(std::move(label));
+        DocumentWindow *doc = frame.newDocument(std::move(label));
         QVERIFY(doc);
-        const Page page{doc->page().LeftMargin, doc->page().RightMargin, doc->page().TopMargin, doc->page().BottomMargin,
-                        doc->page().PageWidth, doc->page().PageHeight, doc->page().LineWidth};
+        const Page page{doc->page().leftMargin, doc->page().rightMargin, doc->page().topMargin, doc->page().bottomMargin,
+                        doc->page().pageWidth, doc->page().pageHeight, doc->page().lineWidth};
         QCOMPARE(page, Page());
         QVERIFY(!printItem(*doc)->isEnabled());
         QCOMPARE(doc->editor()->RightMargin(), 10206);
@@ -202,13 +202,13 @@ private slots:
         QFETCH(int, leftMargin);
         QFETCH(int, lineWidth);
         PageTest::Frame frame;
-        frmDocument *doc = frame.newDocument(PageTest::pdfPrinter(frame.path("unused.pdf"), edgesMm));
+        DocumentWindow *doc = frame.newDocument(PageTest::pdfPrinter(frame.path("unused.pdf"), edgesMm));
         QVERIFY(doc);
-        QCOMPARE(doc->page().PageWidth, 11906);
-        QCOMPARE(doc->page().PageHeight, 16838);
-        QCOMPARE(doc->page().LeftMargin, leftMargin);
-        QCOMPARE(doc->page().RightMargin, 850);
-        QCOMPARE(doc->page().LineWidth, lineWidth);
+        QCOMPARE(doc->page().pageWidth, 11906);
+        QCOMPARE(doc->page().pageHeight, 16838);
+        QCOMPARE(doc->page().leftMargin, leftMargin);
+        QCOMPARE(doc->page().rightMargin, 850);
+        QCOMPARE(doc->page().lineWidth, lineWidth);
         QVERIFY(printItem(*doc)->isEnabled());
         QVERIFY(doc->editor()->document()->useDesignMetrics());
         QCOMPARE(doc->editor()->RightMargin(), lineWidth);
@@ -223,17 +223,17 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("A few words.\n");
         text.close();
-        doc->LoadDocument(text.fileName());
+        doc->loadDocument(text.fileName());
         QVERIFY2(qAbs(lineWidthOf(editor) - lineWidth) < 0.5, qPrintable(QString::number(lineWidthOf(editor))));
-        QVERIFY(!editor.CanUndo());
-        QVERIFY(!editor.GetModify());
+        QVERIFY(!editor.canUndo());
+        QVERIFY(!editor.isModified());
 
         // On screen: a scroll bar coming with a long text, and resizing the
         // window, make QTextEdit lay out again; the width stays.
         frame.frame().show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame.frame()));
         editor.selectAll();
-        editor.setSelText(QStringLiteral("The dragon flew over the hill and far away.\n").repeated(200));
+        editor.replaceSelection(QStringLiteral("The dragon flew over the hill and far away.\n").repeated(200));
         QTest::keyClicks(&editor, QStringLiteral("More words typed at the end"));
         doc->subWindow()->resize(doc->subWindow()->width() - 100, doc->subWindow()->height() - 50);
         QCoreApplication::processEvents();

@@ -33,15 +33,15 @@ Geometry setUp(RichTextBox &editor, const QString &scratch)
 {
     const auto printer = PageTest::pdfPrinter(scratch, QMarginsF(3.5, 3.5, 3.5, 3.5));
     PageGeometry page;
-    PageSetup::SetupWysiwyg(editor, printer.get(), page);
-    return Geometry{page.LeftMargin, page.RightMargin, page.TopMargin, page.BottomMargin,
-                    page.PageWidth, page.PageHeight, page.LineWidth};
+    PageSetup::setupWysiwyg(editor, printer.get(), page);
+    return Geometry{page.leftMargin, page.rightMargin, page.topMargin, page.bottomMargin,
+                    page.pageWidth, page.pageHeight, page.lineWidth};
 }
 
 int print(RichTextBox &editor, const Geometry &g, const QString &file)
 {
     const auto printer = PageTest::pdfPrinter(file);
-    return Printing::PrintRich(editor, *printer, g.left, g.top, g.right, g.bottom);
+    return Printing::printRich(editor, *printer, g.left, g.top, g.right, g.bottom);
 }
 
 // Short paragraphs that each fill one line, enough of them for `pages` full
@@ -70,7 +70,7 @@ const QStringList Story = {
                    "arrive right at the end of a line, which is exactly where a printer and a screen disagree."),
 };
 
-QAction *printItem(frmDocument &doc) { return doc.actions()->action(Command::Print); }
+QAction *printItem(DocumentWindow &doc) { return doc.actions()->action(Command::Print); }
 
 // Where the cups-pdf backend puts the files of this user's jobs.
 QString cupsPdfFolder()
@@ -210,14 +210,14 @@ private slots:
     {
         QFETCH(bool, accept);
         PageTest::Frame frame;
-        frmDocument *doc = frame.newDocument(PageTest::pdfPrinter(frame.path(QStringLiteral("info.pdf"))));
+        DocumentWindow *doc = frame.newDocument(PageTest::pdfPrinter(frame.path(QStringLiteral("info.pdf"))));
         QVERIFY(doc);
         QVERIFY(printItem(*doc)->isEnabled());
         const QString out = frame.path(QStringLiteral("printed.pdf"));
         Printing::setPrinterFactory([out] { return PageTest::pdfPrinter(out); });
-        doc->editor()->setSelText(QStringLiteral("Hello, printer."));
+        doc->editor()->replaceSelection(QStringLiteral("Hello, printer."));
         // A title left behind by a file dialog is not the print dialog's.
-        frame.frame().commonDialog().DialogTitle = QStringLiteral("Save As");
+        frame.frame().commonDialog().dialogTitle = QStringLiteral("Save As");
         DialogScript &script = DialogScript::instance();
         script.reset();
         if (accept)
@@ -241,11 +241,11 @@ private slots:
     void printerFailure()
     {
         PageTest::Frame frame;
-        frmDocument *doc = frame.newDocument(PageTest::pdfPrinter(frame.path(QStringLiteral("info.pdf"))));
+        DocumentWindow *doc = frame.newDocument(PageTest::pdfPrinter(frame.path(QStringLiteral("info.pdf"))));
         QVERIFY(doc);
         const QString out = frame.path(QStringLiteral("no such folder/printed.pdf"));
         Printing::setPrinterFactory([out] { return PageTest::pdfPrinter(out); });
-        doc->editor()->setSelText(QStringLiteral("Hello"));
+        doc->editor()->replaceSelection(QStringLiteral("Hello"));
         DialogScript::instance().reset();
         DialogScript::instance().acceptPrint();
         doc->actions()->action(Command::Print)->trigger();
@@ -288,14 +288,14 @@ private slots:
 
         PageTest::Frame frame;
         QVERIFY(frame.frame().services().printerDC());
-        frmDocument *doc = frame.frame().documents().find(0);
+        DocumentWindow *doc = frame.frame().documents().find(0);
         QVERIFY(doc);
         QVERIFY(printItem(*doc)->isEnabled());
-        QCOMPARE(doc->page().PageWidth, 11906);
-        QCOMPARE(doc->page().PageHeight, 16838);
+        QCOMPARE(doc->page().pageWidth, 11906);
+        QCOMPARE(doc->page().pageHeight, 16838);
 
         Geometry g;
-        g.left = doc->page().LeftMargin, g.right = doc->page().RightMargin, g.top = doc->page().TopMargin, g.bottom = doc->page().BottomMargin;
+        g.left = doc->page().leftMargin, g.right = doc->page().rightMargin, g.top = doc->page().topMargin, g.bottom = doc->page().bottomMargin;
         const QStringList lines = linesFor(*doc->editor(), g, fullPages, extraLines);
         PageTest::setParagraphs(*doc->editor(), lines, QStringLiteral("Liberation Sans"), 12);
         if (lines.isEmpty())

@@ -33,7 +33,7 @@ class TestInsertPicture : public QObject
     void typeAb()
     {
         QTest::keyClicks(m_editor.get(), QStringLiteral("ab"));
-        m_editor->setSelStart(1);
+        m_editor->setSelectionStart(1);
     }
 
 private slots:
@@ -75,7 +75,7 @@ private slots:
         typeAb();
 
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        QVERIFY(insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
 
         const ShownDialog shown = DialogScript::instance().shownOf(ShownDialog::Open).value(0);
         QCOMPARE(shown.title, QStringLiteral("Insert Picture"));
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(qAbs(qRed(image.pixel(60, 40)) - 200) < 8);
 
         // One undo takes it away again.
-        m_editor->Undo();
+        m_editor->undo();
         QCOMPARE(m_editor->text(), QStringLiteral("ab"));
     }
 
@@ -123,10 +123,10 @@ private slots:
         const QString file = path(QStringLiteral("wide.png"));
         QVERIFY(writeFile(file, encoded(filled(1500, 300, Qt::blue), "png")));
         typeAb();
-        m_editor->setSelStart(0);
-        m_editor->setSelLength(1);
+        m_editor->setSelectionStart(0);
+        m_editor->setSelectionLength(1);
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        QVERIFY(insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("\uFFFCb"));
         const QTextImageFormat f = images(*m_editor->document()).value(0);
         QCOMPARE(f.width(), 600.0);
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(writeFile(file, "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
                                 "<rect width='100' height='50' fill='#00ff00'/></svg>"));
         DialogScript::instance().chooseFile(file);
-        QVERIFY(InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        QVERIFY(insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         const QTextImageFormat f = images(*m_editor->document()).value(0);
         QCOMPARE(f.width(), 100.0);
         QCOMPARE(f.height(), 50.0);
@@ -174,11 +174,11 @@ private slots:
             QVERIFY(writeFile(file, content));
         }
         typeAb();
-        m_editor->SetModify(false);
+        m_editor->setModified(false);
         DialogScript::instance().chooseFile(file);
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        QVERIFY(!insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("ab"));
-        QVERIFY(!m_editor->GetModify());
+        QVERIFY(!m_editor->isModified());
         QCOMPARE(DialogScript::instance().shown().size(), 1); // the file dialog, no message
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied words"));
     }
@@ -187,14 +187,14 @@ private slots:
     {
         typeAb();
         DialogScript::instance().cancel();
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        QVERIFY(!insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
         QCOMPARE(m_editor->text(), QStringLiteral("ab"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied words"));
         // Even when another command left the shared dialog raising on cancel.
-        m_dialog.CancelError = true;
+        m_dialog.cancelError = true;
         DialogScript::instance().cancel();
-        QVERIFY(!InsertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
-        m_dialog.CancelError = false;
+        QVERIFY(!insertPictureFile(*m_editor, m_dialog, m_settings, m_editor.get()));
+        m_dialog.cancelError = false;
     }
 };
 

@@ -17,10 +17,10 @@
 static void offerSaveAs(CommonDialog &cd, const QString &folder)
 {
     DialogScript::instance().disable();
-    cd.PrepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"),
+    cd.prepareFile(QStringLiteral("Save As"), QStringLiteral("Rich Text Documents (*.rtf)|*.rtf"),
                    CommonDialog::SaveFileFlags,
                    folder, QStringLiteral("RTF"));
-    cd.FileName = QStringLiteral("My dragon story.rtf");
+    cd.fileName = QStringLiteral("My dragon story.rtf");
 }
 
 class TestDialogs : public QObject
@@ -66,10 +66,10 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, saved);
         CommonDialog cd;
-        cd.DefaultExt = QStringLiteral("RTF");
+        cd.defaultExt = QStringLiteral("RTF");
         DialogScript::instance().chooseFile(chosen);
-        QVERIFY(cd.ShowSave());
-        QCOMPARE(cd.FileName, saved);
+        QVERIFY(cd.showSave());
+        QCOMPARE(cd.fileName, saved);
     }
 
     // The real Save dialog shows an offered name with its words selected, so
@@ -92,10 +92,10 @@ private slots:
             QTest::keyClicks(name, QStringLiteral("Dragons"));
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QVERIFY(cd.ShowSave());
+        QVERIFY(cd.showSave());
         QCOMPARE(shown, QStringLiteral("My dragon story.rtf"));
         QCOMPARE(selected, QStringLiteral("My dragon story"));
-        QCOMPARE(cd.FileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
+        QCOMPARE(cd.fileName, QDir(dir.path()).filePath(QStringLiteral("Dragons.rtf")));
     }
 
     // Once the child types, the dialog's reading of a folder (the one typed,
@@ -126,7 +126,7 @@ private slots:
             shown = name->text();
             dialog->reject();
         });
-        QVERIFY(!cd.ShowSave());
+        QVERIFY(!cd.showSave());
         QVERIFY(read);
         QCOMPARE(shown, typed);
     }
@@ -152,10 +152,10 @@ private slots:
         QFETCH(bool, asksBeforeReplacing);
         QTemporaryDir dir;
         CommonDialog cd;
-        cd.PrepareFile(QStringLiteral("Files"), QStringLiteral("Rich Text Files|*.rtf"), flags, dir.path());
+        cd.prepareFile(QStringLiteral("Files"), QStringLiteral("Rich Text Files|*.rtf"), flags, dir.path());
 
         DialogScript::instance().cancel();
-        QVERIFY(!(save ? cd.ShowSave() : cd.ShowOpen()));
+        QVERIFY(!(save ? cd.showSave() : cd.showOpen()));
         const ShownDialog recorded = DialogScript::instance().shown().constLast();
         QCOMPARE(recorded.existingFileOnly, existingFileOnly);
         QCOMPARE(recorded.asksBeforeReplacing, asksBeforeReplacing);
@@ -171,7 +171,7 @@ private slots:
                 && !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             dialog->reject();
         });
-        QVERIFY(!(save ? cd.ShowSave() : cd.ShowOpen()));
+        QVERIFY(!(save ? cd.showSave() : cd.showOpen()));
         QVERIFY(seen);
         QCOMPARE(picksOnlyExisting, existingFileOnly);
         QCOMPARE(asks, asksBeforeReplacing);
@@ -181,11 +181,11 @@ private slots:
     {
         CommonDialog cd;
         DialogScript::instance().cancel();
-        QVERIFY(!cd.ShowOpen());
-        cd.CancelError = true;
+        QVERIFY(!cd.showOpen());
+        cd.cancelError = true;
         DialogScript::instance().cancel();
         try {
-            cd.ShowOpen();
+            cd.showOpen();
             QFAIL("no error raised");
         } catch (const RuntimeError &e) {
             QCOMPARE(e.number(), 32755);
@@ -195,10 +195,10 @@ private slots:
     void messageBoxesRecordAndAnswer()
     {
         DialogScript::instance().answer(Msg::No);
-        QCOMPARE(MsgBox(QStringLiteral("Save?"), Msg::YesNoCancel | Msg::Question), int(Msg::No));
+        QCOMPARE(msgBox(QStringLiteral("Save?"), Msg::YesNoCancel | Msg::Question), int(Msg::No));
         // Unanswered: the box counts as closed, which is Cancel where there is one.
-        QCOMPARE(MsgBox(QStringLiteral("Really?"), Msg::YesNoCancel), int(Msg::Cancel));
-        QCOMPARE(MsgBox(QStringLiteral("Note"), Msg::Information, QStringLiteral("Own title")), int(Msg::OK));
+        QCOMPARE(msgBox(QStringLiteral("Really?"), Msg::YesNoCancel), int(Msg::Cancel));
+        QCOMPARE(msgBox(QStringLiteral("Note"), Msg::Information, QStringLiteral("Own title")), int(Msg::OK));
         const QList<ShownDialog> shown = DialogScript::instance().shown();
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown[0].style, 35);
@@ -213,8 +213,8 @@ private slots:
     {
         DialogScript::instance().input(QStringLiteral("Ann"));
         DialogScript::instance().cancel();
-        QCOMPARE(InputBox(QStringLiteral("Name?")), std::optional<QString>(QStringLiteral("Ann")));
-        QCOMPARE(InputBox(QStringLiteral("Name?")), std::optional<QString>());
+        QCOMPARE(::inputBox(QStringLiteral("Name?")), std::optional<QString>(QStringLiteral("Ann")));
+        QCOMPARE(::inputBox(QStringLiteral("Name?")), std::optional<QString>());
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Input).size(), 2);
     }
 
@@ -228,8 +228,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(png);
         f.close();
-        QVERIFY(LoadPicture(f.fileName()).isNull());
-        QVERIFY(LoadPicture(dir.filePath(QStringLiteral("none.png"))).isNull());
+        QVERIFY(loadPicture(f.fileName()).isNull());
+        QVERIFY(loadPicture(dir.filePath(QStringLiteral("none.png"))).isNull());
     }
 };
 

@@ -47,7 +47,7 @@ QList<int> pageStarts(RichTextBox &editor, const QRect &page)
         starts.append(first);
         paper.fill(Qt::white);
         QPainter painter(&paper);
-        first = editor.FormatRange(painter, page, first);
+        first = editor.formatRange(painter, page, first);
     }
     return starts;
 }
@@ -125,21 +125,21 @@ void TestLongStory::editsWhileLayingOut()
     QTest::keyClicks(m_editor, QStringLiteral("Once "));
     QVERIFY(!laidOut(doc->lastBlock()));
     QVERIFY(m_editor->text().startsWith(QStringLiteral("Once the ")));
-    QCOMPARE(CountWords(m_editor->text()), m_wordsWithBold + 1);
+    QCOMPARE(countWords(m_editor->text()), m_wordsWithBold + 1);
 
     // Find goes to the story's end, which is laid out for the caret to show.
-    const int last = m_editor->Find(QStringLiteral("Finally"), 0);
+    const int last = m_editor->findText(QStringLiteral("Finally"), 0);
     QCOMPARE(last, int(m_editor->text().lastIndexOf(QStringLiteral("Finally"))));
-    QCOMPARE(m_editor->SelText(), QStringLiteral("Finally"));
+    QCOMPARE(m_editor->selectedText(), QStringLiteral("Finally"));
 
-    m_editor->setSelStart(0);
+    m_editor->setSelectionStart(0);
     const TextSearch kitten(QStringLiteral("kitten"), true);
     const QList<int> matches = kitten.findAll(*doc, 0);
     QCOMPARE(matches.size(), Words / 20);
     kitten.replaceAll(*doc, matches, QStringLiteral("puppy"));
     QCOMPARE(m_editor->text().count(QStringLiteral("puppy")), Words / 20);
     QVERIFY(!m_editor->text().contains(QStringLiteral("kitten")));
-    QCOMPARE(CountWords(m_editor->text()), m_wordsWithBold + 1);
+    QCOMPARE(countWords(m_editor->text()), m_wordsWithBold + 1);
 }
 
 void TestLongStory::printsWholeWhileLayingOut()
@@ -161,14 +161,14 @@ void TestLongStory::undoOfReplaceAllLaysOutLater()
     doc->documentLayout()->documentSize();
     QVERIFY(laidOut(doc->lastBlock()));
 
-    m_editor->Undo();
+    m_editor->undo();
     QCOMPARE(m_editor->text(), before);
     QVERIFY(!laidOut(doc->lastBlock())); // the undo returned before laying the story out again
-    QVERIFY(!m_editor->CanUndo());
+    QVERIFY(!m_editor->canUndo());
     QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc->lastBlock()), 120000);
     // A small change is laid out as it is made.
     QTest::keyClicks(m_editor, QStringLiteral("x"));
-    m_editor->Undo();
+    m_editor->undo();
     QCOMPARE(m_editor->text(), before);
     QVERIFY(laidOut(doc->lastBlock()));
 }

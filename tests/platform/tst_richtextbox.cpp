@@ -18,9 +18,9 @@ namespace {
 void fillPlainBold(RichTextBox &ed)
 {
     ed.setPlainText(QStringLiteral("plain bold"));
-    ed.setSelStart(6);
-    ed.setSelLength(4);
-    ed.setSelBold(true);
+    ed.setSelectionStart(6);
+    ed.setSelectionLength(4);
+    ed.setSelectionBold(true);
 }
 
 // Where the first paragraph's third character stands, in twips from the
@@ -58,11 +58,11 @@ private slots:
         QFETCH(int, expected);
         RichTextBox ed;
         fillPlainBold(ed);
-        ed.setSelStart(start);
-        ed.setSelLength(length);
-        const std::optional<bool> bold = ed.SelBold();
+        ed.setSelectionStart(start);
+        ed.setSelectionLength(length);
+        const std::optional<bool> bold = ed.selectionBold();
         QCOMPARE(bold.has_value() ? int(*bold) : -1, expected);
-        QCOMPARE(ed.SelItalic(), std::optional<bool>(false)); // nothing is italic
+        QCOMPARE(ed.selectionItalic(), std::optional<bool>(false)); // nothing is italic
     }
 
     void paragraphIndentsInTwips()
@@ -70,32 +70,32 @@ private slots:
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("one\ntwo\nthree"));
         ed.selectAll();
-        ed.setSelIndent(567);
-        ed.setSelHangingIndent(283);
-        ed.setSelRightIndent(142);
-        QCOMPARE(ed.SelIndent(), std::optional<int>(567));
-        QCOMPARE(ed.SelHangingIndent(), std::optional<int>(283));
-        QCOMPARE(ed.SelRightIndent(), std::optional<int>(142));
+        ed.setSelectionIndent(567);
+        ed.setSelectionHangingIndent(283);
+        ed.setSelectionRightIndent(142);
+        QCOMPARE(ed.selectionIndent(), std::optional<int>(567));
+        QCOMPARE(ed.selectionHangingIndent(), std::optional<int>(283));
+        QCOMPARE(ed.selectionRightIndent(), std::optional<int>(142));
         // The following lines stand at first line + hanging indent.
         const QTextBlockFormat f = ed.document()->firstBlock().blockFormat();
         QCOMPARE(qRound((f.leftMargin()) * 15), 850);
 
         // One paragraph differs: the selection's first-line indent has no value.
-        ed.setSelStart(0);
-        ed.setSelIndent(0);
+        ed.setSelectionStart(0);
+        ed.setSelectionIndent(0);
         ed.selectAll();
-        QCOMPARE(ed.SelIndent(), std::optional<int>());
-        QCOMPARE(ed.SelHangingIndent(), std::optional<int>(283));
+        QCOMPARE(ed.selectionIndent(), std::optional<int>());
+        QCOMPARE(ed.selectionHangingIndent(), std::optional<int>(283));
     }
 
     void tabStops()
     {
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("a\tb\nc"));
-        ed.setSelTabs({1134, 2268});
-        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>(QList<int>{1134, 2268}));
+        ed.setSelectionTabs({1134, 2268});
+        QCOMPARE(ed.selectionTabs(), std::optional<QList<int>>(QList<int>{1134, 2268}));
         ed.selectAll();
-        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>()); // second paragraph has none
+        QCOMPARE(ed.selectionTabs(), std::optional<QList<int>>()); // second paragraph has none
     }
 
     void tabsLineUpWithTheRulerWhateverTheIndent_data()
@@ -114,10 +114,10 @@ private slots:
         RichTextBox ed;
         ed.setRightMargin(10206);
         ed.setPlainText(QStringLiteral("a\tb"));
-        ed.setSelTabs({2268});
-        ed.setSelIndent(firstLine); // indents after tabs: the stops must follow
-        ed.setSelHangingIndent(hanging);
-        QCOMPARE(ed.SelTabs(), std::optional<QList<int>>(QList<int>{2268}));
+        ed.setSelectionTabs({2268});
+        ed.setSelectionIndent(firstLine); // indents after tabs: the stops must follow
+        ed.setSelectionHangingIndent(hanging);
+        QCOMPARE(ed.selectionTabs(), std::optional<QList<int>>(QList<int>{2268}));
         QCOMPARE(xOfThirdLetter(ed), 2268); // "b" stands at the 4 cm stop
 
         // Read back through the file format: same stops in twips.
@@ -128,7 +128,7 @@ private slots:
         RichTextBox back;
         back.setRightMargin(10206);
         QVERIFY(DocumentFileIo::load(file, *back.document()));
-        QCOMPARE(back.SelTabs(), std::optional<QList<int>>(QList<int>{2268}));
+        QCOMPARE(back.selectionTabs(), std::optional<QList<int>>(QList<int>{2268}));
         QCOMPARE(xOfThirdLetter(back), 2268);
     }
 
@@ -136,21 +136,21 @@ private slots:
     {
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("one\ntwo"));
-        ed.setSelAlignment(RichTextBox::AlignCentre);
-        QCOMPARE(ed.SelAlignment(), std::optional<int>(2));
+        ed.setSelectionAlignment(RichTextBox::AlignCentre);
+        QCOMPARE(ed.selectionAlignment(), std::optional<int>(2));
         ed.selectAll();
-        QCOMPARE(ed.SelAlignment(), std::optional<int>());
-        ed.setSelAlignment(RichTextBox::AlignRight);
-        QCOMPARE(ed.SelAlignment(), std::optional<int>(1));
+        QCOMPARE(ed.selectionAlignment(), std::optional<int>());
+        ed.setSelectionAlignment(RichTextBox::AlignRight);
+        QCOMPARE(ed.selectionAlignment(), std::optional<int>(1));
 
-        ed.setSelStart(0);
-        ed.setSelBullet(true);
+        ed.setSelectionStart(0);
+        ed.setSelectionBullet(true);
         ed.selectAll();
-        QCOMPARE(ed.SelBullet(), std::optional<bool>());
-        ed.setSelBullet(true);
-        QCOMPARE(ed.SelBullet(), std::optional<bool>(true));
-        ed.setSelBullet(false);
-        QCOMPARE(ed.SelBullet(), std::optional<bool>(false));
+        QCOMPARE(ed.selectionBullet(), std::optional<bool>());
+        ed.setSelectionBullet(true);
+        QCOMPARE(ed.selectionBullet(), std::optional<bool>(true));
+        ed.setSelectionBullet(false);
+        QCOMPARE(ed.selectionBullet(), std::optional<bool>(false));
         QCOMPARE(ed.document()->firstBlock().blockFormat().indent(), 0);
     }
 
@@ -160,11 +160,11 @@ private slots:
         ed.setPlainText(QStringLiteral("one\ntwo\nthree"));
         ed.document()->clearUndoRedoStacks();
         ed.selectAll();
-        ed.setSelIndent(567);
-        QVERIFY(ed.CanUndo());
-        ed.Undo();
-        QCOMPARE(ed.SelIndent(), std::optional<int>(0));
-        QVERIFY(!ed.CanUndo());
+        ed.setSelectionIndent(567);
+        QVERIFY(ed.canUndo());
+        ed.undo();
+        QCOMPARE(ed.selectionIndent(), std::optional<int>(0));
+        QVERIFY(!ed.canUndo());
     }
 
     // A word from the word bank, a prediction or the date lands with its
@@ -203,16 +203,16 @@ private slots:
         const int start = int(story.indexOf(QRegularExpression(QStringLiteral("[|\\[]"))));
         const int end = story.contains(QLatin1Char(']')) ? int(story.indexOf(QLatin1Char(']'))) - 1 : start;
         ed.setPlainText(story.remove(QRegularExpression(QStringLiteral("[|\\[\\]]"))));
-        ed.setSelStart(start);
-        ed.setSelLength(end - start);
+        ed.setSelectionStart(start);
+        ed.setSelectionLength(end - start);
         ed.document()->clearUndoRedoStacks();
         ed.insertWord(QStringLiteral("tiger"), trailing);
         QCOMPARE(ed.text(), QString(expected).remove(QLatin1Char('|')));
-        QCOMPARE(ed.SelStart(), int(expected.indexOf(QLatin1Char('|'))));
-        QCOMPARE(ed.SelLength(), 0);
-        ed.Undo(); // all of it in one step
+        QCOMPARE(ed.selectionStart(), int(expected.indexOf(QLatin1Char('|'))));
+        QCOMPARE(ed.selectionLength(), 0);
+        ed.undo(); // all of it in one step
         QCOMPARE(ed.text(), story);
-        QVERIFY(!ed.CanUndo());
+        QVERIFY(!ed.canUndo());
     }
 
     // A prediction completes the letters typed before the caret: they are
@@ -236,17 +236,17 @@ private slots:
         RichTextBox ed;
         const int caret = int(story.indexOf(QLatin1Char('|')));
         ed.setPlainText(QString(story).remove(QLatin1Char('|')));
-        ed.setSelStart(caret);
-        ed.setSelBold(true); // what the next typed letter would get
+        ed.setSelectionStart(caret);
+        ed.setSelectionBold(true); // what the next typed letter would get
         ed.document()->clearUndoRedoStacks();
         ed.insertWord(QStringLiteral("because"), QStringLiteral(" "), typed);
         QCOMPARE(ed.text(), QString(expected).remove(QLatin1Char('|')));
-        QCOMPARE(ed.SelStart(), int(expected.indexOf(QLatin1Char('|'))));
-        ed.setSelStart(int(expected.indexOf(QStringLiteral("because"))) + 1);
-        QCOMPARE(ed.SelBold(), std::optional<bool>(true));
-        ed.Undo();
+        QCOMPARE(ed.selectionStart(), int(expected.indexOf(QLatin1Char('|'))));
+        ed.setSelectionStart(int(expected.indexOf(QStringLiteral("because"))) + 1);
+        QCOMPARE(ed.selectionBold(), std::optional<bool>(true));
+        ed.undo();
         QCOMPARE(ed.text(), QString(story).remove(QLatin1Char('|')));
-        QVERIFY(!ed.CanUndo());
+        QVERIFY(!ed.canUndo());
     }
 
     // The date put on the line after a picture (Enter pressed after it) is
@@ -283,7 +283,7 @@ private slots:
         QTest::keyClicks(&ed, QStringLiteral("nice."));
         ed.insertWord(QStringLiteral("tiger"), QStringLiteral(" "));
         QCOMPARE(ed.text(), QStringLiteral("nice. tiger "));
-        ed.Undo();
+        ed.undo();
         QCOMPARE(ed.text(), QStringLiteral("nice."));
     }
 
@@ -291,19 +291,19 @@ private slots:
     {
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("The cat sat on the mat"));
-        QCOMPARE(ed.Find(QStringLiteral("the"), 1), 15);
-        QCOMPARE(ed.SelStart(), 15);
-        QCOMPARE(ed.SelLength(), 3);
-        QCOMPARE(ed.SelText(), QStringLiteral("the"));
-        QCOMPARE(ed.Find(QStringLiteral("dog"), 0), -1);
-        ed.setSelStart(4);
-        ed.setSelLength(1000); // clipped to the text
-        QCOMPARE(ed.SelLength(), 18);
-        ed.setSelText(QStringLiteral("dog"));
+        QCOMPARE(ed.findText(QStringLiteral("the"), 1), 15);
+        QCOMPARE(ed.selectionStart(), 15);
+        QCOMPARE(ed.selectionLength(), 3);
+        QCOMPARE(ed.selectedText(), QStringLiteral("the"));
+        QCOMPARE(ed.findText(QStringLiteral("dog"), 0), -1);
+        ed.setSelectionStart(4);
+        ed.setSelectionLength(1000); // clipped to the text
+        QCOMPARE(ed.selectionLength(), 18);
+        ed.replaceSelection(QStringLiteral("dog"));
         QCOMPARE(ed.text(), QStringLiteral("The dog"));
-        ed.setSelStart(4);
-        ed.setSelLength(3);
-        ed.Clear();
+        ed.setSelectionStart(4);
+        ed.setSelectionLength(3);
+        ed.deleteSelection();
         QCOMPARE(ed.text(), QStringLiteral("The "));
     }
 
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&ed));
         QTest::keyClicks(&ed, QStringLiteral("abc"));
         QTest::keyClick(&ed, Qt::Key_Left, Qt::ShiftModifier); // start with a selection
-        QSignalSpy spy(&ed, &RichTextBox::SelChange);
+        QSignalSpy spy(&ed, &RichTextBox::selectionMoved);
         if (action == QLatin1String("type"))
             QTest::keyClicks(&ed, QStringLiteral("x"));
         else if (action == QLatin1String("shift-left"))
@@ -379,9 +379,9 @@ private slots:
         }
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("kept"));
-        ed.setSelStart(0);
+        ed.setSelectionStart(0);
         QTest::keyClicks(&ed, QStringLiteral("x"));
-        ed.setSelStart(2);
+        ed.setSelectionStart(2);
         DocumentFileIo::Result loaded;
         ed.replaceStory([&](QTextDocument &document) {
             loaded = DocumentFileIo::load(path, document);
@@ -390,9 +390,9 @@ private slots:
         QCOMPARE(int(loaded.failure), failure);
         QVERIFY(!loaded);
         QCOMPARE(ed.text(), QStringLiteral("xkept"));
-        QCOMPARE(ed.SelStart(), 2);
-        QVERIFY(ed.CanUndo());
-        QVERIFY(ed.GetModify());
+        QCOMPARE(ed.selectionStart(), 2);
+        QVERIFY(ed.canUndo());
+        QVERIFY(ed.isModified());
     }
 
     // A save that can't be made says why (the old file staying whole is the
@@ -418,15 +418,15 @@ private slots:
         f.close();
         RichTextBox ed;
         ed.setPlainText(QStringLiteral("old"));
-        ed.setSelStart(3);
+        ed.setSelectionStart(3);
         ed.replaceStory([&](QTextDocument &document) { return DocumentFileIo::load(f.fileName(), document).ok(); });
         QCOMPARE(ed.text().trimmed(), QStringLiteral("Hello world"));
-        QCOMPARE(ed.SelStart(), 0);
-        QCOMPARE(ed.SelLength(), 0);
-        QVERIFY(!ed.GetModify());
-        QVERIFY(!ed.CanUndo());
-        ed.setSelStart(7);
-        QCOMPARE(ed.SelBold(), std::optional<bool>(true));
+        QCOMPARE(ed.selectionStart(), 0);
+        QCOMPARE(ed.selectionLength(), 0);
+        QVERIFY(!ed.isModified());
+        QVERIFY(!ed.canUndo());
+        ed.setSelectionStart(7);
+        QCOMPARE(ed.selectionBold(), std::optional<bool>(true));
     }
 };
 

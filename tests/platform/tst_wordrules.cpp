@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, words);
 
-        QCOMPARE(CountWords(text), words.size());
+        QCOMPARE(countWords(text), words.size());
 
         const SpokenText spoken(text);
         QStringList read;
@@ -63,7 +63,7 @@ private slots:
             from = start + word.size();
             QCOMPARE(WordRules::wordStart(text, from), start);
             QCOMPARE(WordRules::wordEnd(text, start), from);
-            QCOMPARE(TypingSpeech::FinishedBy(text.left(from), QLatin1Char(' ')), word);
+            QCOMPARE(TypingSpeech::finishedBy(text.left(from), QLatin1Char(' ')), word);
         }
     }
 
@@ -82,9 +82,9 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, said);
-        QCOMPARE(TypingSpeech::FinishedBy(before, QLatin1Char(' ')), said);
+        QCOMPARE(TypingSpeech::finishedBy(before, QLatin1Char(' ')), said);
         // The joiner itself finishes nothing: the word may go on.
-        QCOMPARE(TypingSpeech::FinishedBy(before.chopped(1), before.back()), QString());
+        QCOMPARE(TypingSpeech::finishedBy(before.chopped(1), before.back()), QString());
     }
 };
 

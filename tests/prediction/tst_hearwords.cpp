@@ -4,7 +4,7 @@
 // in the word bank still types its word.
 #include "../spelling/spellfixture.h"
 #include "../support/appfixture.h"
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
 #include "platform/speech/speechengine.h"
@@ -45,11 +45,11 @@ private slots:
     void wordBankSaysAClickedWordAndTypesADoubleClickedOne()
     {
         AppFixture app;
-        frmDocument *doc = app.startActive();
+        DocumentWindow *doc = app.startActive();
         QVERIFY(doc);
-        app.frame->ShowWordBank();
-        frmWordBank *bank = app.frame->wordBank();
-        bank->RecoverWordBank(QString(), {QStringLiteral("because"), QStringLiteral("friend"), QStringLiteral("said")});
+        app.frame->showWordBank();
+        WordBankWindow *bank = app.frame->wordBank();
+        bank->recoverWordBank(QString(), {QStringLiteral("because"), QStringLiteral("friend"), QStringLiteral("said")});
         auto *list = bank->findChild<QListWidget *>(QStringLiteral("lstWords"));
         QListWidgetItem *item = list->findItems(QStringLiteral("because"), Qt::MatchExactly).value(0);
         QVERIFY(item);
@@ -71,7 +71,7 @@ private slots:
     void predictionSaysTheWordPointedAt()
     {
         AppFixture app;
-        frmDocument *doc = app.startActive();
+        DocumentWindow *doc = app.startActive();
         QVERIFY(doc);
         Settings &settings = app.frame->services().settings();
         settings.setWordPrediction(true);
@@ -104,7 +104,7 @@ private slots:
             DialogDriver::click(d, 2002);
             DialogDriver::click(d, 2);
         });
-        CheckSpelling(&doc.window, *doc.editor);
+        checkSpelling(&doc.window, *doc.editor);
         QVERIFY(driver.done());
         const QStringList lines = said();
         QVERIFY(!lines.isEmpty());

@@ -16,16 +16,16 @@
 
 namespace {
 
-QAction *predictionItem(frmDocument *doc) { return doc->actions()->action(Command::WordPrediction); }
+QAction *predictionItem(DocumentWindow *doc) { return doc->actions()->action(Command::WordPrediction); }
 
 // Types, then lets the strip catch up (it is filled once the keys are handled).
-void type(frmDocument *doc, const QString &text)
+void type(DocumentWindow *doc, const QString &text)
 {
     QTest::keyClicks(doc->editor(), text);
     doc->wordPrediction()->update();
 }
 
-PredictionStrip *strip(frmDocument *doc) { return doc->wordPrediction()->strip(); }
+PredictionStrip *strip(DocumentWindow *doc) { return doc->wordPrediction()->strip(); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ class TestPrediction : public QObject
     Q_OBJECT
 
     std::unique_ptr<AppFixture> m_app;
-    frmDocument *m_doc = nullptr;
+    DocumentWindow *m_doc = nullptr;
 
     Settings &settings() const { return m_app->frame->services().settings(); }
     // As Tools > Word Prediction stores it.
@@ -67,7 +67,7 @@ private slots:
         type(m_doc, QStringLiteral("bec"));
         QVERIFY(!strip(m_doc)->isVisible());
         item->trigger();
-        QCOMPARE(RegReadString(QStringLiteral("Word Prediction"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}),
+        QCOMPARE(regReadString(QStringLiteral("Word Prediction"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}),
                  QStringLiteral("yes"));
         type(m_doc, QStringLiteral("a"));
         QVERIFY(strip(m_doc)->isVisible());
@@ -77,7 +77,7 @@ private slots:
     {
         m_app.reset();
         m_app = std::make_unique<AppFixture>();
-        RegWriteString(QStringLiteral("Word Prediction"), QStringLiteral("yes"), Registry::HKEY_USERS,
+        regWriteString(QStringLiteral("Word Prediction"), QStringLiteral("yes"), Registry::HKEY_USERS,
                        Registry::DefaultUserPrefix + PenwhirlKey);
         m_doc = m_app->startActive();
         QVERIFY(m_doc);
@@ -125,7 +125,7 @@ private slots:
         QTextCursor inserted(ed->document());
         inserted.setPosition(12);
         QCOMPARE(inserted.charFormat().fontWeight() == QFont::Bold, bold);
-        ed->Undo();
+        ed->undo();
         QCOMPARE(ed->toPlainText(), QStringLiteral("It is fun bec"));
     }
 

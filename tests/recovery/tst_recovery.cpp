@@ -3,7 +3,7 @@
 // a killed process leaves them. The last test kills the real program.
 #include "../support/appfixture.h"
 #include "document/documentactions.h"
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "document/documentfile.h"
 #include "frame/recovery.h"
 #include "platform/recovery/recoverystore.h"
@@ -33,7 +33,7 @@ QStringList snapshotFiles(const AppFixture &app)
         {QStringLiteral("*.record"), QStringLiteral("*.rtf"), QStringLiteral("*.words")}, QDir::Files, QDir::Name);
 }
 
-QByteArray rtfOf(frmDocument *document)
+QByteArray rtfOf(DocumentWindow *document)
 {
     return DocumentCodec::encode(*document->editor()->document(), DocumentCodec::Format::Rtf);
 }
@@ -67,19 +67,19 @@ class TestRecovery : public QObject
     QList<Typed> typeAndCrash()
     {
         const QString story = app->write(QStringLiteral("Story.rtf"), "{\\rtf1\\ansi Saved part.\\par}");
-        frmDocument *untitled = app->doc(0);
-        app->frame->OpenDocumentFile(story);
-        frmDocument *saved = app->doc(1);
+        DocumentWindow *untitled = app->doc(0);
+        app->frame->openDocumentFile(story);
+        DocumentWindow *saved = app->doc(1);
         if (!untitled || !saved)
             return {};
         QTest::keyClicks(saved->editor(), QStringLiteral("Then more. "));
-        untitled->ToggleBold();
+        untitled->toggleBold();
         QTest::keyClicks(untitled->editor(), QStringLiteral("Big dog"));
-        untitled->ToggleBold();
+        untitled->toggleBold();
         QTest::keyClicks(untitled->editor(), QStringLiteral(" ran."));
         QList<Typed> typed;
-        for (frmDocument *d : {untitled, saved})
-            typed.append({d->Caption(), d->FilePath(), rtfOf(d), d->editor()->toPlainText()});
+        for (DocumentWindow *d : {untitled, saved})
+            typed.append({d->caption(), d->filePath(), rtfOf(d), d->editor()->toPlainText()});
         if (!QTest::qWaitFor([&] { return snapshotFiles(*app).size() == 4; }, 5000))
             return {};
         crash();
@@ -104,16 +104,16 @@ class TestRecovery : public QObject
     void checkRecovered(const QList<Typed> &typed)
     {
         for (const Typed &t : typed) {
-            frmDocument *found = nullptr;
+            DocumentWindow *found = nullptr;
             for (int slot = 0; slot < DocumentTable::MaxDocuments; ++slot)
                 // The new run's own blank Untitled:1 is the unmodified one.
-                if (app->doc(slot) && app->doc(slot)->Caption() == t.caption && app->doc(slot)->IsModified())
+                if (app->doc(slot) && app->doc(slot)->caption() == t.caption && app->doc(slot)->isModified())
                     found = app->doc(slot);
             QVERIFY2(found, qPrintable(t.caption));
             QCOMPARE(found->editor()->toPlainText(), t.text);
             QCOMPARE(rtfOf(found), t.rtf);
-            QCOMPARE(found->FilePath(), t.path);
-            QVERIFY(found->IsModified());
+            QCOMPARE(found->filePath(), t.path);
+            QVERIFY(found->isModified());
         }
     }
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(typed.size(), 2);
         app->start();
         DialogScript::instance().answer(Msg::Yes);
-        app->frame->OfferRecovery();
+        app->frame->offerRecovery();
         const QList<ShownDialog> shown = DialogScript::instance().shown();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("Penwhirl was closed before some work was saved.")));
@@ -157,12 +157,12 @@ private slots:
         checkRecovered(typed);
         // Save puts the story back where it belongs.
         for (int slot = 0; slot < DocumentTable::MaxDocuments; ++slot)
-            if (app->doc(slot) && !app->doc(slot)->FilePath().isEmpty())
-                app->doc(slot)->SaveDocument();
+            if (app->doc(slot) && !app->doc(slot)->filePath().isEmpty())
+                app->doc(slot)->saveDocument();
         QCOMPARE(AppFixture::read(typed[1].path), typed[1].rtf);
         // The old run's snapshots are gone; a second offer finds nothing.
         DialogScript::instance().reset();
-        app->frame->OfferRecovery();
+        app->frame->offerRecovery();
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(typed.size(), 2);
         app->start();
         DialogScript::instance().answer(Msg::No);
-        app->frame->OfferRecovery();
+        app->frame->offerRecovery();
         QCOMPARE(app->documents().count(), 1);
         QCOMPARE(snapshotFiles(*app).size(), 4); // kept for later
 
@@ -187,7 +187,7 @@ private slots:
         if (fromDocument) {
             item = app->doc(0)->actions()->action(Command::Recover);
         } else {
-            app->doc(0)->UnloadWithoutPrompt();
+            app->doc(0)->unloadWithoutPrompt();
             for (QAction *a : app->frame->menuBar()->actions())
                 if (a->menu())
                     for (QAction *sub : a->menu()->actions())
@@ -212,25 +212,25 @@ private slots:
 
     void saveCloseAndCleanExitLeaveNothing()
     {
-        frmDocument *first = app->doc(0);
+        DocumentWindow *first = app->doc(0);
         QTest::keyClicks(first->editor(), QStringLiteral("Kept"));
         QTRY_COMPARE(snapshotFiles(*app).size(), 2);
         DialogScript::instance().chooseFile(app->path(QStringLiteral("Kept.rtf")));
-        first->SaveDocument();
+        first->saveDocument();
         QTRY_COMPARE(snapshotFiles(*app).size(), 0);
 
-        app->frame->NewDocumentCommand();
-        frmDocument *second = app->doc(1);
+        app->frame->newDocument();
+        DocumentWindow *second = app->doc(1);
         QTest::keyClicks(second->editor(), QStringLiteral("Thrown away"));
         QTRY_COMPARE(snapshotFiles(*app).size(), 2);
         DialogScript::instance().answer(Msg::No);
-        second->CloseWindow();
+        second->closeWindow();
         QTRY_COMPARE(snapshotFiles(*app).size(), 0);
 
         QTest::keyClicks(first->editor(), QStringLiteral(" more"));
         QTRY_COMPARE(snapshotFiles(*app).size(), 2);
         DialogScript::instance().answer(Msg::No);
-        app->frame->ExitCommand();
+        app->frame->exitProgram();
         QVERIFY(snapshotFiles(*app).isEmpty());
         app->frame.reset();
         QVERIFY(QDir(recoveryFolder(*app)).entryList(QDir::Files).isEmpty()); // the lock too
@@ -252,7 +252,7 @@ private slots:
         AtomicFile::write(folder + QStringLiteral("/1-a-0.record"), record);
         AtomicFile::write(folder + QStringLiteral("/1-a-0.rtf"), "{\\rtf1 Hello}");
         DialogScript::instance().answer(Msg::Yes);
-        app->frame->RecoverUnsavedWork();
+        app->frame->recoverUnsavedWork();
         const QList<ShownDialog> shown = DialogScript::instance().shown();
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.startsWith(QStringLiteral("There is no unsaved work to recover.")));
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(app->documents().count(), 1);
         // At start-up a damaged record alone is not worth a message.
         DialogScript::instance().reset();
-        app->frame->OfferRecovery();
+        app->frame->offerRecovery();
         QVERIFY(DialogScript::instance().shown().isEmpty());
     }
 
@@ -268,37 +268,37 @@ private slots:
     // tied to its file; thrown away, its snapshot goes too.
     void wordBankListIsKept()
     {
-        app->frame->ShowWordBank();
-        frmWordBank *bank = app->frame->wordBank();
+        app->frame->showWordBank();
+        WordBankWindow *bank = app->frame->wordBank();
         QVERIFY(bank);
-        const QString file = bank->CurrentFile();
+        const QString file = bank->currentFile();
         DialogScript::instance().input(QStringLiteral("zebra crossing"));
-        bank->AddWord();
-        QVERIFY(bank->IsModified());
+        bank->addWord();
+        QVERIFY(bank->isModified());
         auto keptList = [&] {
             return QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-999.words")}, QDir::Files);
         };
         QTRY_COMPARE(keptList().size(), 1);
-        const QStringList words = bank->Words();
+        const QStringList words = bank->words();
 
         DialogScript::instance().answer(Msg::No); // the exit's question about the list
         QCOMPARE(crash(), 2); // the list and its record
         app->start();
         DialogScript::instance().answer(Msg::Yes);
-        app->frame->OfferRecovery();
+        app->frame->offerRecovery();
         QVERIFY(DialogScript::instance().shown().value(0).text.contains(QStringLiteral("The word bank")));
         bank = app->frame->wordBank();
         QVERIFY(bank);
         QVERIFY(bank->isVisible());
-        QCOMPARE(bank->Words(), words);
-        QCOMPARE(bank->CurrentFile(), file);
-        QVERIFY(bank->IsModified());
+        QCOMPARE(bank->words(), words);
+        QCOMPARE(bank->currentFile(), file);
+        QVERIFY(bank->isModified());
         QCOMPARE(app->documents().count(), 1); // no document window for the list
 
         // Closing the last document and throwing the changes away leaves nothing.
         DialogScript::instance().reset();
         DialogScript::instance().answer(Msg::No);
-        app->doc(0)->UnloadWithoutPrompt();
+        app->doc(0)->unloadWithoutPrompt();
         QVERIFY(!app->frame->wordBank());
         QTRY_VERIFY(keptList().isEmpty());
     }
@@ -371,7 +371,7 @@ private slots:
         {
             DocumentRecovery recovery(app->documents(), nullptr, small + QStringLiteral("/recovery"));
             QVERIFY(recovery.store().ok());
-            frmDocument *document = app->doc(0);
+            DocumentWindow *document = app->doc(0);
             QTest::keyClicks(document->editor(), QStringLiteral("Short story."));
             recovery.snapshotNow(document);
             recovery.waitForWrites();
@@ -449,10 +449,10 @@ private slots:
         QCOMPARE(app->frame->recovery()->offer(false), 1);
         // In place of the empty story of the start, under its own name.
         QCOMPARE(app->documents().count(), 1);
-        frmDocument *back = app->frame->activeDocument();
+        DocumentWindow *back = app->frame->activeDocument();
         QVERIFY(back);
         QCOMPARE(back->editor()->toPlainText(), QStringLiteral("Lost story."));
-        QCOMPARE(back->Caption(), QStringLiteral("Untitled:1"));
+        QCOMPARE(back->caption(), QStringLiteral("Untitled:1"));
     }
 };
 

@@ -33,11 +33,11 @@ public:
 
     // Text position a marker stands for: indent markers by their point,
     // tab markers by their left edge.
-    double indentPos(int i) const { return indent(i)->left() + doc->MarkerOffset() - doc->page().LeftMargin; }
-    double tabPos(int i) const { return ruler().imgTab(i)->left() - doc->page().LeftMargin; }
+    double indentPos(int i) const { return indent(i)->left() + doc->markerOffset() - doc->page().leftMargin; }
+    double tabPos(int i) const { return ruler().imgTab(i)->left() - doc->page().leftMargin; }
 
     // Ruler pixel of a text position.
-    int rulerPx(double p) const { return int(std::lround(ruler().scale().toPixels(doc->page().LeftMargin + p))); }
+    int rulerPx(double p) const { return int(std::lround(ruler().scale().toPixels(doc->page().leftMargin + p))); }
 
     // Presses a marker at its point, moves the mouse through the given text
     // positions (and pixel heights relative to the marker's top), releases.
@@ -77,8 +77,8 @@ public:
         editor().setTextCursor(c);
     }
 
-    frmMDI *frame = nullptr;
-    frmDocument *doc = nullptr;
+    MainFrame *frame = nullptr;
+    DocumentWindow *doc = nullptr;
 
 private:
     std::unique_ptr<AppFixture> m_app;

@@ -24,10 +24,10 @@ private:
     void setPage(int pageWidth, int left, int right)
     {
         PageGeometry page = f.doc->page();
-        page.PageWidth = pageWidth;
-        page.LeftMargin = left;
-        page.RightMargin = right;
-        page.LineWidth = pageWidth - left - right;
+        page.pageWidth = pageWidth;
+        page.leftMargin = left;
+        page.rightMargin = right;
+        page.lineWidth = pageWidth - left - right;
         f.doc->setPageGeometry(page);
     }
     // Paints the ruler and returns the picture.
@@ -36,16 +36,16 @@ private:
     // Paragraph values of the selection, all set in one go.
     void setIndents(int first, int hanging, int right)
     {
-        f.editor().setSelIndent(first);
-        f.editor().setSelHangingIndent(hanging);
-        f.editor().setSelRightIndent(right);
-        f.doc->UpdateRuler();
+        f.editor().setSelectionIndent(first);
+        f.editor().setSelectionHangingIndent(hanging);
+        f.editor().setSelectionRightIndent(right);
+        f.doc->updateRuler();
     }
     void checkIndents(int first, int hanging, int right)
     {
-        QCOMPARE(f.editor().SelIndent(), std::optional<int>(first));
-        QCOMPARE(f.editor().SelHangingIndent(), std::optional<int>(hanging));
-        QCOMPARE(f.editor().SelRightIndent(), std::optional<int>(right));
+        QCOMPARE(f.editor().selectionIndent(), std::optional<int>(first));
+        QCOMPARE(f.editor().selectionHangingIndent(), std::optional<int>(hanging));
+        QCOMPARE(f.editor().selectionRightIndent(), std::optional<int>(right));
     }
 
 private slots:
@@ -140,7 +140,7 @@ private slots:
 
     void markers()
     {
-        QCOMPARE(f.doc->MarkerOffset(), 60.0);
+        QCOMPARE(f.doc->markerOffset(), 60.0);
         const QStringList tips = {"First Line Indent", "Hanging Indent", "Left Indent", "Right Indent"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(f.indent(i)->toolTip(), tips.at(i));
@@ -150,14 +150,14 @@ private slots:
         QVERIFY(!f.ruler().imgTab(0)->isShown());
 
         setIndents(567, 284, 426);
-        const int L = f.doc->page().LeftMargin;
+        const int L = f.doc->page().leftMargin;
         QCOMPARE(f.indent(0)->left(), L + 567 - 60.0);
         QCOMPARE(f.indent(0)->top(), -90.0);
         QCOMPARE(f.indent(1)->left(), L + 851 - 60.0);
         QCOMPARE(f.indent(1)->top(), 180.0);
         QCOMPARE(f.indent(2)->left(), L + 851 - 60.0);
         QCOMPARE(f.indent(2)->top(), 300.0);
-        QCOMPARE(f.indent(3)->left(), f.doc->page().PageWidth - f.doc->page().RightMargin - 426 - 60.0);
+        QCOMPARE(f.indent(3)->left(), f.doc->page().pageWidth - f.doc->page().rightMargin - 426 - 60.0);
         QCOMPARE(f.indent(3)->top(), 180.0);
         // The image's point (4 pixels in) stands on the position.
         QCOMPARE(f.indent(0)->pos(), QPoint(f.rulerPx(567) - 4, -6));
@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(first.pixelColor(4, 13).alpha(), 0);
         QCOMPARE(first.pixelColor(4, 4).alpha(), 0);            // upper half empty
 
-        f.editor().setSelTabs({567, 1134, 2835});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({567, 1134, 2835});
+        f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), 3);
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(f.ruler().imgTab(i)->isShown());
@@ -210,7 +210,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             f.indent(i)->moveTo(5000, f.indent(i)->top());
         f.selectAll();
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
         for (int i = 0; i < 4; ++i)
             QCOMPARE(f.indent(i)->left() != 5000, moves[i]);
     }
@@ -218,23 +218,23 @@ private slots:
     void tabImagesFollowTheSelection()
     {
         f.twoParagraphs();
-        f.editor().setSelTabs({1000, 2000, 3000});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({1000, 2000, 3000});
+        f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), 3);
 
         // Paragraphs with differing tabs leave the tab images alone.
         f.caretInParagraph(1);
-        f.editor().setSelTabs({500});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({500});
+        f.doc->updateRuler();
         f.selectAll();
-        f.doc->UpdateRuler();
+        f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), 1);
         QCOMPARE(f.tabPos(1), 500.0);
 
         f.caretInParagraph(0); // the selection change refreshes the ruler
         QCOMPARE(f.ruler().tabUBound(), 3);
-        f.editor().setSelTabs({});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({});
+        f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), 0);
         QVERIFY(!f.ruler().imgTab(0)->isShown());
 
@@ -242,8 +242,8 @@ private slots:
         QList<int> many;
         for (int i = 1; i <= 5000; ++i)
             many.append(i * 2);
-        f.editor().setSelTabs(many);
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs(many);
+        f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), Ruler::MaxTabImages);
     }
 
@@ -252,27 +252,27 @@ private slots:
         QAction *view = f.doc->actions()->action(Command::ViewRuler);
         QVERIFY(!f.ruler().isHidden());
         QVERIFY(view->isChecked());
-        QCOMPARE(f.doc->RulerHeight(), 390);
+        QCOMPARE(f.doc->rulerHeight(), 390);
         // The editor's top in the window's own coordinates.
         const auto editorTop = [this] { return f.editor().mapTo(f.doc, QPoint()).y(); };
         const auto editorLeft = [this] { return f.editor().mapTo(f.doc, QPoint()).x(); };
         const int shownTop = editorTop();
-        QCOMPARE(shownTop, f.ruler().y() + int(std::lround((f.doc->page().TopMargin + 390) / 15.0)));
-        QCOMPARE(editorLeft(), int(std::lround((f.doc->page().LeftMargin - 15) / 15.0)));
+        QCOMPARE(shownTop, f.ruler().y() + int(std::lround((f.doc->page().topMargin + 390) / 15.0)));
+        QCOMPARE(editorLeft(), int(std::lround((f.doc->page().leftMargin - 15) / 15.0)));
 
         f.doc->actions()->action(Command::ViewRuler)->trigger();
         QVERIFY(f.ruler().isHidden());
         QVERIFY(!view->isChecked());
-        QCOMPARE(f.doc->RulerHeight(), 0);
+        QCOMPARE(f.doc->rulerHeight(), 0);
         QCOMPARE(editorTop(), shownTop - f.ruler().height());
 
         // Hidden, the ruler ignores the selection; shown again, it catches up.
         const double before = f.indent(0)->left();
-        f.editor().setSelIndent(1134);
-        f.doc->UpdateRuler();
+        f.editor().setSelectionIndent(1134);
+        f.doc->updateRuler();
         QCOMPARE(f.indent(0)->left(), before);
         f.doc->actions()->action(Command::ViewRuler)->trigger();
-        QCOMPARE(f.indent(0)->left(), f.doc->page().LeftMargin + 1134 - 60.0);
+        QCOMPARE(f.indent(0)->left(), f.doc->page().leftMargin + 1134 - 60.0);
         QCOMPARE(editorTop(), shownTop);
     }
 
@@ -333,10 +333,10 @@ private slots:
         QFETCH(QList<int>, expected);
         setPage(11906, 850, 850);
         setIndents(start[0], start[1], start[2]);
-        QCOMPARE(f.ruler().editing().DragIndent, 0);
+        QCOMPARE(f.ruler().editing().draggedIndent, 0);
 
         f.drag(f.indent(marker), path);
-        QCOMPARE(f.ruler().editing().DragIndent, 0);
+        QCOMPARE(f.ruler().editing().draggedIndent, 0);
         checkIndents(expected[0], expected[1], expected[2]);
         QCOMPARE(f.indentPos(0), double(expected[0]));
         QCOMPARE(f.indentPos(1), double(expected[0] + expected[1]));
@@ -351,9 +351,9 @@ private slots:
         f.editor().document()->clearUndoRedoStacks();
         f.drag(f.indent(2), {1136});
         checkIndents(1136, 0, 0);
-        f.editor().Undo();
+        f.editor().undo();
         checkIndents(0, 0, 0);
-        QVERIFY(!f.editor().CanUndo());
+        QVERIFY(!f.editor().canUndo());
     }
 
     void clickOnMarkerMakesMixedUniform()
@@ -364,8 +364,8 @@ private slots:
         f.caretInParagraph(1);
         setIndents(568, 284, 142);
         f.selectAll();
-        f.doc->UpdateRuler(); // every value mixed: the markers stay on paragraph 2's values
-        QCOMPARE(f.editor().SelIndent(), std::nullopt);
+        f.doc->updateRuler(); // every value mixed: the markers stay on paragraph 2's values
+        QCOMPARE(f.editor().selectionIndent(), std::nullopt);
 
         QSignalSpy changes(f.editor().document(), &QTextDocument::contentsChanged);
         QTest::mouseClick(f.indent(3), Qt::LeftButton, {}, QPoint(4, 8));
@@ -377,8 +377,8 @@ private slots:
     {
         setIndents(568, 0, 0);
         RulerEditing &editing = f.ruler().editing();
-        editing.imgIndent_MouseMove(0, 1000, 0);
-        editing.imgTab_MouseMove(0, 1000, 0);
+        editing.dragIndentTo(0, 1000, 0);
+        editing.dragTabTo(0, 1000, 0);
         QCOMPARE(f.indentPos(0), 568.0);
         QCOMPARE(f.ruler().imgTab(0)->left(), 0.0);
     }
@@ -389,13 +389,13 @@ private slots:
     {
         setPage(11906, 850, 850);
         setIndents(568, 0, 0);
-        f.editor().setSelTabs({});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({});
+        f.doc->updateRuler();
         const QList<QPoint> indents = {f.indent(0)->pos(), f.indent(1)->pos(), f.indent(2)->pos(), f.indent(3)->pos()};
 
         f.clickRuler(2840);
         f.clickRuler(1136); // added after, stored in order
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1136, 2840}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{1136, 2840}));
         QCOMPARE(f.ruler().tabUBound(), 2);
         QVERIFY(f.ruler().imgTab(2)->isShown());
         QCOMPARE(f.ruler().imgTab(2)->top(), 180.0);
@@ -418,10 +418,10 @@ private slots:
     {
         QFETCH(double, p);
         setPage(11906, 850, 850);
-        f.editor().setSelTabs({1988});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({1988});
+        f.doc->updateRuler();
         f.clickRuler(p);
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1988}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{1988}));
         QCOMPARE(f.ruler().tabUBound(), 1);
     }
 
@@ -448,14 +448,14 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(QList<int>, tabs);
         setPage(11906, 850, 850);
-        f.editor().setSelTabs({1136, 2840});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({1136, 2840});
+        f.doc->updateRuler();
 
         RulerMarker *tab = f.ruler().imgTab(1);
         f.drag(tab, path, dy);
-        QCOMPARE(f.ruler().editing().DraggingTab, false);
+        QCOMPARE(f.ruler().editing().draggingTab, false);
         QCOMPARE(tab->isShown(), visible);
-        QCOMPARE(f.editor().SelTabs(), Tabs(tabs));
+        QCOMPARE(f.editor().selectionTabs(), Tabs(tabs));
     }
 
     // Through the window system, as a real mouse: the tab keeps the mouse
@@ -463,54 +463,54 @@ private slots:
     void tabDraggedOffAndBackThroughTheWindow()
     {
         setPage(11906, 850, 850);
-        f.editor().setSelTabs({1136, 2840});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({1136, 2840});
+        f.doc->updateRuler();
         RulerMarker *tab = f.ruler().imgTab(1);
         QWindow *window = f.frame->windowHandle();
         const auto at = [&](double p, int y) {
             return f.frame->mapFromGlobal(f.ruler().mapToGlobal(QPoint(f.rulerPx(p), y)));
         };
         QTest::mousePress(window, Qt::LeftButton, {}, at(1136, 14));
-        QVERIFY(f.ruler().editing().DraggingTab);
+        QVERIFY(f.ruler().editing().draggingTab);
         QTest::mouseMove(window, at(1704, 60));
         QVERIFY(!tab->isShown());
         QTest::mouseMove(window, at(1988, 14));
         QVERIFY(tab->isShown());
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(1988, 14));
-        QVERIFY(!f.ruler().editing().DraggingTab);
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1988, 2840}));
+        QVERIFY(!f.ruler().editing().draggingTab);
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{1988, 2840}));
 
         QTest::mousePress(window, Qt::LeftButton, {}, at(1988, 14));
         QTest::mouseMove(window, at(1988, 80));
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(1988, 80));
-        QVERIFY(!f.ruler().editing().DraggingTab);
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{2840}));
+        QVERIFY(!f.ruler().editing().draggingTab);
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{2840}));
         QVERIFY(tab->isHidden());
     }
 
     void removedTabLeavesRoomForANewOne()
     {
         setPage(11906, 850, 850);
-        f.editor().setSelTabs({1136});
-        f.doc->UpdateRuler();
+        f.editor().setSelectionTabs({1136});
+        f.doc->updateRuler();
         f.drag(f.ruler().imgTab(1), {1136}, 40);
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{}));
         f.clickRuler(1136);
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1136}));
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{1136}));
     }
 
     void tabWritesAreOneUndoStep()
     {
         f.editor().setPlainText(QStringLiteral("a\tb"));
         f.twoParagraphs();
-        f.editor().setSelTabs({});
+        f.editor().setSelectionTabs({});
         f.editor().document()->clearUndoRedoStacks();
         f.clickRuler(1136);
         f.clickRuler(2840);
-        f.editor().Undo();
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{1136}));
-        f.editor().Undo();
-        QCOMPARE(f.editor().SelTabs(), Tabs(QList<int>{}));
+        f.editor().undo();
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{1136}));
+        f.editor().undo();
+        QCOMPARE(f.editor().selectionTabs(), Tabs(QList<int>{}));
     }
 };
 

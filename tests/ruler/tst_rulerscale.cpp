@@ -16,14 +16,14 @@ private slots:
     void sameTwipsOnAnotherScale()
     {
         QCOMPARE(f.ruler().logicalDpiX(), 144);
-        QCOMPARE(f.doc->MarkerOffset(), 40.0);
+        QCOMPARE(f.doc->markerOffset(), 40.0);
         QCOMPARE(f.ruler().height(), 39);
-        QCOMPARE(f.doc->RulerHeight(), 390);
+        QCOMPARE(f.doc->rulerHeight(), 390);
 
         PageGeometry page = f.doc->page();
-        page.PageWidth = 11906;
-        page.LeftMargin = page.RightMargin = 850;
-        page.LineWidth = 10206;
+        page.pageWidth = 11906;
+        page.leftMargin = page.rightMargin = 850;
+        page.lineWidth = 10206;
         f.doc->setPageGeometry(page);
         f.ruler().grab();
         const RulerFace &face = f.ruler().lastFace();
@@ -31,17 +31,17 @@ private slots:
         QCOMPARE(face.textBand.left(), 85);
         QCOMPARE(face.ticks.first().x1(), 128); // 127.5 pixels
 
-        f.editor().setSelIndent(0);
-        f.editor().setSelHangingIndent(0);
-        f.editor().setSelRightIndent(0);
-        f.doc->UpdateRuler();
+        f.editor().setSelectionIndent(0);
+        f.editor().setSelectionHangingIndent(0);
+        f.editor().setSelectionRightIndent(0);
+        f.doc->updateRuler();
         QCOMPARE(f.indent(0)->pos(), QPoint(85 - 4, -9));
         f.drag(f.indent(0), {1136});
-        QCOMPARE(f.editor().SelIndent(), std::optional<int>(1136));
+        QCOMPARE(f.editor().selectionIndent(), std::optional<int>(1136));
         QCOMPARE(f.indent(0)->pos(), QPoint((850 + 1136) / 10 - 4 + 1, -9)); // 198.6 rounds up
 
         f.clickRuler(2840);
-        QCOMPARE(f.editor().SelTabs(), std::optional<QList<int>>(QList<int>{2840}));
+        QCOMPARE(f.editor().selectionTabs(), std::optional<QList<int>>(QList<int>{2840}));
         QCOMPARE(f.ruler().imgTab(1)->pos(), QPoint((850 + 2840) / 10, 18));
     }
 };

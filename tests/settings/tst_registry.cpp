@@ -18,7 +18,7 @@ const QString Key = QStringLiteral("Software\\Barvosk Soft\\Penwhirl");
 int writeValues(const QString &prefix, int count)
 {
     for (int i = 0; i < count; ++i)
-        RegWriteString(prefix + QString::number(i), QStringLiteral("v%1").arg(i),
+        regWriteString(prefix + QString::number(i), QStringLiteral("v%1").arg(i),
                        Registry::HKEY_CURRENT_USER, Key);
     return 0;
 }
@@ -34,7 +34,7 @@ private:
     QString read(const QString &name, Registry::Hive h = Registry::HKEY_CURRENT_USER,
                  const QString &path = Key) const
     {
-        return RegReadString(name, h, path, QStringLiteral("<default>"));
+        return regReadString(name, h, path, QStringLiteral("<default>"));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -71,28 +71,28 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        RegWriteString(QStringLiteral("Value"), text, Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Value"), text, Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(read(QStringLiteral("Value")), expected);
         // Names go through the same escaping as values.
-        RegWriteString(text, QStringLiteral("named"), Registry::HKEY_CURRENT_USER, Key);
-        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, Key).last().name, text);
+        regWriteString(text, QStringLiteral("named"), Registry::HKEY_CURRENT_USER, Key);
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, Key).last().name, text);
     }
 
     void overwriteKeepsOrderAndIgnoresCase()
     {
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("12"), Registry::HKEY_CURRENT_USER, Key);
-        RegWriteString(QStringLiteral("View Ruler"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER, Key);
-        RegWriteString(QStringLiteral("FONT SIZE"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER,
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("12"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("View Ruler"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("FONT SIZE"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER,
                        QStringLiteral("software\\barvosk soft\\PENWHIRL"));
         const QList<RegValue> expected = {{QStringLiteral("Font Size"), QStringLiteral("14")},
                                           {QStringLiteral("View Ruler"), QStringLiteral("yes")}};
-        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, Key), expected);
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, Key), expected);
     }
 
     void tooLongWriteIsDropped()
     {
-        RegWriteString(QStringLiteral("Value"), QStringLiteral("kept"), Registry::HKEY_CURRENT_USER, Key);
-        RegWriteString(QStringLiteral("Value"), QString(Registry::MaxWriteBytes + 1, 'x'),
+        regWriteString(QStringLiteral("Value"), QStringLiteral("kept"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Value"), QString(Registry::MaxWriteBytes + 1, 'x'),
                        Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(read(QStringLiteral("Value")), QStringLiteral("kept"));
     }
@@ -100,9 +100,9 @@ private slots:
     void hivesAreKeptApart()
     {
         const QString profile = Registry::DefaultUserPrefix + Key;
-        RegWriteString(QStringLiteral("Password"), QStringLiteral("machine"), Registry::HKEY_LOCAL_MACHINE, Key);
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("16"), Registry::HKEY_USERS, profile);
-        RegWriteString(QStringLiteral("Default Font"), QStringLiteral("Mine"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Password"), QStringLiteral("machine"), Registry::HKEY_LOCAL_MACHINE, Key);
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("16"), Registry::HKEY_USERS, profile);
+        regWriteString(QStringLiteral("Default Font"), QStringLiteral("Mine"), Registry::HKEY_CURRENT_USER, Key);
 
         QCOMPARE(read(QStringLiteral("Password")), QStringLiteral("<default>"));
         QCOMPARE(read(QStringLiteral("Password"), Registry::HKEY_LOCAL_MACHINE), QStringLiteral("machine"));
@@ -110,9 +110,9 @@ private slots:
         QCOMPARE(read(QStringLiteral("Default Font"), Registry::HKEY_USERS, profile), QStringLiteral("<default>"));
         // A user without a value falls back to the default-user profile.
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("16"));
-        QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, Key).size() == 1);
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, Key).size() == 1);
         // Only the default profile lives under HKEY_USERS.
-        RegWriteString(QStringLiteral("X"), QStringLiteral("y"), Registry::HKEY_USERS, QStringLiteral("S-1-5-21\\") + Key);
+        regWriteString(QStringLiteral("X"), QStringLiteral("y"), Registry::HKEY_USERS, QStringLiteral("S-1-5-21\\") + Key);
         QCOMPARE(read(QStringLiteral("X"), Registry::HKEY_USERS, QStringLiteral("S-1-5-21\\") + Key),
                  QStringLiteral("<default>"));
 
@@ -123,24 +123,24 @@ private slots:
 
     void emptyUserValueFallsBackToProfile()
     {
-        RegWriteString(QStringLiteral("Default Font"), QStringLiteral("Profile"), Registry::HKEY_USERS,
+        regWriteString(QStringLiteral("Default Font"), QStringLiteral("Profile"), Registry::HKEY_USERS,
                        Registry::DefaultUserPrefix + Key);
-        RegWriteString(QStringLiteral("Default Font"), QString(), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Default Font"), QString(), Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(read(QStringLiteral("Default Font")), QStringLiteral("Profile"));
     }
 
     void addMissingValues()
     {
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
-        RegWriteString(QStringLiteral("View Ruler"), QString(), Registry::HKEY_CURRENT_USER, Key);
-        QVERIFY(RegAddMissingValues(Registry::HKEY_CURRENT_USER, Key,
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("View Ruler"), QString(), Registry::HKEY_CURRENT_USER, Key);
+        QVERIFY(regAddMissingValues(Registry::HKEY_CURRENT_USER, Key,
                                     {{QStringLiteral("font size"), QStringLiteral("16")},
                                      {QStringLiteral("View Ruler"), QStringLiteral("no")},
                                      {QStringLiteral("Default Font"), QStringLiteral("Arial")}}));
         const QList<RegValue> expected = {{QStringLiteral("Font Size"), QStringLiteral("14")},
                                           {QStringLiteral("View Ruler"), QString()},
                                           {QStringLiteral("Default Font"), QStringLiteral("Arial")}};
-        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, Key), expected);
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, Key), expected);
     }
 
     void handWrittenHive()
@@ -173,10 +173,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVERIFY(writeFile(hive("user.ini"), bytes));
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("<default>"));
-        QVERIFY(RegEnumValues(Registry::HKEY_CURRENT_USER, Key).isEmpty());
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, Key).isEmpty());
 
         // A write starts a fresh hive and keeps the damaged one beside it.
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("14"));
         QCOMPARE(readFile(hive("user.ini.damaged")), bytes);
     }
@@ -186,14 +186,14 @@ private slots:
         // A folder where the hive file should be: reads give defaults, writes are dropped.
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("user.ini")));
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("<default>"));
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
-        QVERIFY(!RegAddMissingValues(Registry::HKEY_CURRENT_USER, Key, {}));
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
+        QVERIFY(!regAddMissingValues(Registry::HKEY_CURRENT_USER, Key, {}));
         QVERIFY(QFileInfo(hive("user.ini")).isDir());
 
         // A hive folder that cannot be created (a file is in the way).
         QVERIFY(writeFile(hive("blocked"), "x"));
         qputenv(Registry::DirectoryVariable, QFile::encodeName(hive("blocked/sub")));
-        RegWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("<default>"));
     }
 
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(second.exitCode(), 0);
 
-        const QList<RegValue> values = RegEnumValues(Registry::HKEY_CURRENT_USER, Key);
+        const QList<RegValue> values = regEnumValues(Registry::HKEY_CURRENT_USER, Key);
         QCOMPARE(values.size(), 2 * count);
         for (int i = 0; i < count; ++i) {
             QCOMPARE(read(QStringLiteral("A%1").arg(i)), QStringLiteral("v%1").arg(i));

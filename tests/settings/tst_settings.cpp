@@ -21,7 +21,7 @@ const QString Profile = Registry::DefaultUserPrefix + PenwhirlKey;
 
 void writeUser(const QString &name, const QString &text)
 {
-    RegWriteString(name, text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
+    regWriteString(name, text, Registry::HKEY_CURRENT_USER, PenwhirlKey);
 }
 } // namespace
 
@@ -69,12 +69,12 @@ private slots:
         for (const RegValue &value : user)
             writeUser(value.name, value.text);
         for (const RegValue &value : profile)
-            RegWriteString(value.name, value.text, Registry::HKEY_USERS, Profile);
+            regWriteString(value.name, value.text, Registry::HKEY_USERS, Profile);
 
-        SeedUserSettings();
+        ::seedUserSettings();
         // The values now live in the user's own key, profile or not.
         QFile::remove(m_dir->filePath(QStringLiteral("registry/default-user.ini")));
-        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey), expected);
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey), expected);
         QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("registry/user.ini"))));
 
         Settings settings;
@@ -87,13 +87,13 @@ private slots:
     void profilePresetsReachNewUsers()
     {
         const QString speechProfile = Registry::DefaultUserPrefix + SpeechKey;
-        RegWriteString(QStringLiteral("Rate"), QStringLiteral("100"), Registry::HKEY_USERS, speechProfile);
-        RegWriteString(QStringLiteral("Speak As You Type"), QStringLiteral("yes"), Registry::HKEY_USERS, speechProfile);
-        RegWriteString(QStringLiteral("Open Word Bank"), QStringLiteral("/srv/school/Word Banks"),
+        regWriteString(QStringLiteral("Rate"), QStringLiteral("100"), Registry::HKEY_USERS, speechProfile);
+        regWriteString(QStringLiteral("Speak As You Type"), QStringLiteral("yes"), Registry::HKEY_USERS, speechProfile);
+        regWriteString(QStringLiteral("Open Word Bank"), QStringLiteral("/srv/school/Word Banks"),
                        Registry::HKEY_USERS, Profile);
-        RegWriteString(QStringLiteral("Default Font"), QStringLiteral("URW Gothic [UKWN]"), Registry::HKEY_USERS, Profile);
+        regWriteString(QStringLiteral("Default Font"), QStringLiteral("URW Gothic [UKWN]"), Registry::HKEY_USERS, Profile);
 
-        SeedUserSettings();
+        ::seedUserSettings();
         Settings settings;
         settings.read();
         QCOMPARE(settings.speechRate(), 100);
@@ -103,10 +103,10 @@ private slots:
 
         // Copied into the user's own settings: a later change of the profile
         // does not reach this user.
-        QCOMPARE(RegEnumValues(Registry::HKEY_CURRENT_USER, SpeechKey),
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, SpeechKey),
                  (QList<RegValue>{{"Rate", "100"}, {"Speak As You Type", "yes"}}));
-        RegWriteString(QStringLiteral("Rate"), QStringLiteral("200"), Registry::HKEY_USERS, speechProfile);
-        SeedUserSettings();
+        regWriteString(QStringLiteral("Rate"), QStringLiteral("200"), Registry::HKEY_USERS, speechProfile);
+        ::seedUserSettings();
         settings.read();
         QCOMPARE(settings.speechRate(), 100);
     }
@@ -152,9 +152,9 @@ private slots:
         const auto inSandbox = [&](QString text) { return text.replace(QLatin1Char('@'), app.dir.path()); };
         QVERIFY(QDir().mkpath(app.path(QStringLiteral("stories"))));
         for (const RegValue &value : stored)
-            RegWriteString(value.name, inSandbox(value.text), Registry::HKEY_CURRENT_USER, PenwhirlKey);
+            regWriteString(value.name, inSandbox(value.text), Registry::HKEY_CURRENT_USER, PenwhirlKey);
         if (!password.isEmpty())
-            RegWriteString(QStringLiteral("Password"), password, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+            regWriteString(QStringLiteral("Password"), password, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
         // The documents folder is made on the way, even when both rows are stored.
         const QString documents = app.path(QStringLiteral("home/Documents"));
         QVERIFY(QDir().rmdir(documents));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(QFileInfo(documents).isDir());
 
         const Settings &settings = app.frame->services().settings();
-        QCOMPARE(settings.storedPassword(), password.isEmpty() ? EncodePassword(DefaultPassword) : password);
+        QCOMPARE(settings.storedPassword(), password.isEmpty() ? ::encodePassword(DefaultPassword) : password);
         // The default password is not written anywhere.
         QCOMPARE(QFileInfo::exists(app.path(QStringLiteral("registry/machine.ini"))), !password.isEmpty());
         QCOMPARE(settings.defaultFont(), font);
@@ -179,7 +179,7 @@ private slots:
         const QStringList captions = {"Open Document", "Save Document", "Open Word Bank", "Default Word Bank",
                                       "Save Word Bank", "Insert Picture"};
         for (int row = 0; row < FileLocationCount; ++row) {
-            QCOMPARE(FileLocationCaption(FileLocationRow(row)), captions.at(row));
+            QCOMPARE(fileLocationCaption(FileLocationRow(row)), captions.at(row));
             QString expected = defaults.at(row);
             for (const RegValue &value : locations)
                 if (value.name == captions.at(row))
@@ -187,14 +187,14 @@ private slots:
             QCOMPARE(settings.location(FileLocationRow(row)), expected);
         }
 
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QVERIFY(doc);
         QCOMPARE(doc->editor()->FontName(), font);
         QCOMPARE(doc->editor()->FontSize(), double(size));
-        QCOMPARE(doc->editor()->SelFontName().value_or(QString()), font);
-        QCOMPARE(doc->editor()->SelFontSize().value_or(0), double(size));
+        QCOMPARE(doc->editor()->selectionFontName().value_or(QString()), font);
+        QCOMPARE(doc->editor()->selectionFontSize().value_or(0), double(size));
         QCOMPARE(doc->ruler()->isVisible(), ruler);
-        QCOMPARE(doc->RulerHeight() > 0, ruler);
+        QCOMPARE(doc->rulerHeight() > 0, ruler);
         QAction *viewRuler = nullptr;
         for (QAction *action : doc->findChildren<QAction *>())
             if (action->text() == QStringLiteral("View &Ruler") && action->isCheckable())
@@ -205,17 +205,17 @@ private slots:
         // Typed text takes the default font.
         QTest::keyClicks(doc->editor(), QStringLiteral("Hi"));
         doc->editor()->selectAll();
-        QCOMPARE(doc->editor()->SelFontSize().value_or(0), double(size));
+        QCOMPARE(doc->editor()->selectionFontSize().value_or(0), double(size));
 
         // The file dialogs start in the stored folder, from the frame and from
         // a document without a file alike.
         const QString openFolder = settings.location(OpenDocumentRow);
         DialogScript::instance().cancel();
-        app.frame->ShowOpenDialog();
+        app.frame->showOpenDialog();
         QCOMPARE(DialogScript::instance().shown().constLast().initDir, openFolder);
         DialogScript::instance().answer(Msg::No); // don't save "Hi"
         DialogScript::instance().cancel();
-        doc->OpenIntoWindow();
+        doc->openIntoWindow();
         QCOMPARE(DialogScript::instance().shown().constLast().initDir, openFolder);
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
@@ -265,7 +265,7 @@ private slots:
         settings.read();
         QCOMPARE(settings.viewRuler(), shown);
         QCOMPARE(settings.docMaximised(), shown);
-        QCOMPARE(YesNoToBool(BoolToYesNo(shown)), shown);
+        QCOMPARE(yesNoToBool(boolToYesNo(shown)), shown);
     }
 
     void fontSize_data()
@@ -292,7 +292,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, size);
-        QCOMPARE(FontSizeFromText(text), size);
+        QCOMPARE(fontSizeFromText(text), size);
     }
 
     void longPath_data()
@@ -342,7 +342,7 @@ private slots:
     {
         QFETCH(QString, plain);
         QFETCH(QString, encoded);
-        QCOMPARE(EncodePassword(plain), encoded);
+        QCOMPARE(::encodePassword(plain), encoded);
     }
 
     void compactPath()
@@ -350,14 +350,14 @@ private slots:
         QLabel window;
         const QString path = QStringLiteral("/home/ann/Documents/Stories/Autumn/The Big Red Leaf.rtf");
         const int full = QFontMetrics(window.font()).horizontalAdvance(path);
-        QCOMPARE(CompactPath(&window, path, full + 5), path);
+        QCOMPARE(::compactPath(&window, path, full + 5), path);
 
-        const QString shortened = CompactPath(&window, path, full / 2);
+        const QString shortened = ::compactPath(&window, path, full / 2);
         QVERIFY(shortened.contains(QChar(0x2026)));
         QVERIFY(shortened.startsWith(QStringLiteral("/ho")));
         QVERIFY(shortened.endsWith(QStringLiteral("f.rtf")));
         QVERIFY(QFontMetrics(window.font()).horizontalAdvance(shortened) <= full / 2);
-        QCOMPARE(CompactPath(nullptr, path, 10), path);
+        QCOMPARE(::compactPath(nullptr, path, 10), path);
     }
 };
 

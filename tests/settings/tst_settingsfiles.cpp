@@ -3,8 +3,8 @@
 // the files an earlier version wrote for the same choices. Stored settings
 // outlive upgrades: a school's settings must read the same in every version.
 #include "../support/appfixture.h"
-#include "options/frmoptions.h"
-#include "options/frmpassword.h"
+#include "options/optionsdialog.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
@@ -38,7 +38,7 @@ QMap<QString, QByteArray> settingsFiles(const QString &folder, const QString &sa
 }
 
 // The Tools menu's item with this text, wherever the window keeps its actions.
-QAction *toolsItem(frmDocument *doc, const QString &text)
+QAction *toolsItem(DocumentWindow *doc, const QString &text)
 {
     for (QAction *action : doc->findChildren<QAction *>())
         if (action->text() == text && action->isCheckable())
@@ -79,16 +79,16 @@ private slots:
 
         AppFixture app;
         app.start();
-        frmDocument *doc = app.doc(0);
+        DocumentWindow *doc = app.doc(0);
         QVERIFY(doc);
 
         if (changeOptions) {
-            app.frame->ShowOptions();
-            frmPassword *gate = OpenPasswordGate();
+            app.frame->showOptions();
+            PasswordDialog *gate = openPasswordGate();
             QVERIFY(gate);
             QTest::keyClicks(control<QLineEdit>(gate, QStringLiteral("txtPassword")), DefaultPassword);
             control<QPushButton>(gate, QStringLiteral("cmdOK"))->click();
-            frmOptions *options = OpenOptionsDialog();
+            OptionsDialog *options = openOptionsDialog();
             QVERIFY(options);
 
             auto *fontName = control<QComboBox>(options, QStringLiteral("cmbFont(0)"));
@@ -107,13 +107,13 @@ private slots:
                 list->setCurrentRow(row);
                 options->setDefaultPath(app.path(QStringLiteral("place %1").arg(row)));
             }
-            for (int box = 0; setSpelling && box < frmOptions::SpellingBoxes; ++box) {
+            for (int box = 0; setSpelling && box < OptionsDialog::SpellingBoxes; ++box) {
                 auto *check = control<QCheckBox>(options, QStringLiteral("chkSpelling(%1)").arg(box));
                 QVERIFY(check && check->isEnabled());
                 check->setChecked(box % 2 == 0);
             }
             control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
-            QTRY_VERIFY(!OpenOptionsDialog());
+            QTRY_VERIFY(!openOptionsDialog());
         }
 
         if (toggleTools) {
@@ -123,7 +123,7 @@ private slots:
             speak->trigger();
             predict->trigger();
             // Off and on again in another window leaves the same files.
-            app.frame->NewDocumentCommand();
+            app.frame->newDocument();
             QTRY_VERIFY(app.doc(1));
             predict = toolsItem(app.doc(1), QStringLiteral("Word &Prediction"));
             predict->trigger();

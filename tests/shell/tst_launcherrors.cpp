@@ -89,11 +89,9 @@ private:
             shell = std::make_unique<ShellOpen>(run + QStringLiteral("/penwhirl"));
             if (!shell->becomePrimary())
                 return false;
-            frmMDI *frame = app.frame.get();
+            MainFrame *frame = app.frame.get();
             shell->setHandler([frame](const QString &request, bool *cancel) {
-                bool refused = false;
-                frame->MDIForm_LinkExecute(request, refused);
-                *cancel = refused;
+                *cancel = !frame->executeShellRequest(request);
             });
             env = launchEnvironment(app.dir, QStringLiteral("offscreen"));
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);

@@ -22,10 +22,10 @@ namespace {
 // A frame with one document, active and with the focus in its text.
 struct SpeechFixture : AppFixture
 {
-    frmDocument *ready() { return startActive(); }
+    DocumentWindow *ready() { return startActive(); }
 };
 
-QAction *readAloudAction(frmDocument *doc) { return doc->actions()->action(Command::ReadAloud); }
+QAction *readAloudAction(DocumentWindow *doc) { return doc->actions()->action(Command::ReadAloud); }
 
 QString litWord(RichTextBox *ed)
 {
@@ -44,7 +44,7 @@ void type(QWidget *w, const QString &text)
     }
 }
 
-void press(frmDocument *doc, const QString &how)
+void press(DocumentWindow *doc, const QString &how)
 {
     if (how == QLatin1String("menu"))
         doc->actions()->action(Command::ReadAloud)->trigger();
@@ -88,14 +88,14 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QStringList, words);
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTest::keyClicks(ed, QStringLiteral("The cat sat on the mat."));
         QTest::keyClick(ed, Qt::Key_Return);
         QTest::keyClicks(ed, QStringLiteral("Then it slept by the fire."));
         const int undoSteps = ed->document()->availableUndoSteps();
-        ed->SetModify(false);
+        ed->setModified(false);
         select(ed, qMin(selStart, int(ed->text().size())), selLength);
 
         QStringList lit;
@@ -107,7 +107,7 @@ private slots:
         // Lit, never edited: the light is gone, the document as it was.
         QVERIFY(ed->extraSelections().isEmpty());
         QVERIFY(!doc->readAloud()->isReading());
-        QVERIFY(!doc->IsModified());
+        QVERIFY(!doc->isModified());
         QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);
         QCOMPARE(ed->textCursor().selectionStart(), qMin(selStart, int(ed->text().size())));
     }
@@ -115,7 +115,7 @@ private slots:
     void positionsPastPicturesAndTabs()
     {
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QImage picture(8, 8, QImage::Format_RGB32);
@@ -130,7 +130,7 @@ private slots:
         QStringList lit;
         connect(doc->speech(), &SpeechEngine::wordStarted, ed, [&] { lit << litWord(ed); });
         QSignalSpy finished(doc->speech(), &SpeechEngine::finished);
-        doc->ToggleReadAloud();
+        doc->toggleReadAloud();
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(lit, (QStringList{"Big", "red", QStringLiteral("café"), "Yes", QStringLiteral("they’re"), "sure"}));
     }
@@ -138,7 +138,7 @@ private slots:
     void blankDocumentReadsNothing()
     {
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QTest::keyClicks(doc->editor(), QStringLiteral("  "));
         QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
@@ -164,11 +164,11 @@ private slots:
         QFETCH(bool, edits);
         qputenv("PENWHIRL_SPEECH_SILENT", "paced");
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         RichTextBox *ed = doc->editor();
         QTextCursor(ed->document()).insertText(QStringLiteral("Once upon a time there was a very long story. ").repeated(10));
-        ed->SetModify(false);
+        ed->setModified(false);
         const int undoSteps = ed->document()->availableUndoSteps();
         QAction *read = readAloudAction(doc);
         QToolButton *button = doc->toolbarButtons()->widgetFor(read);
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Read Aloud"));
         QCOMPARE(read->text(), QStringLiteral("Read &Aloud"));
-        QCOMPARE(doc->IsModified(), edits);
+        QCOMPARE(doc->isModified(), edits);
         if (!edits)
             QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);
     }
@@ -204,14 +204,14 @@ private slots:
     {
         qputenv("PENWHIRL_SPEECH_SILENT", "paced");
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QTextCursor(doc->editor()->document()).insertText(QStringLiteral("Word after word after word. ").repeated(20));
-        doc->editor()->SetModify(false);
+        doc->editor()->setModified(false);
         QPointer<SpeechEngine> speech = doc->speech();
-        doc->ToggleReadAloud();
+        doc->toggleReadAloud();
         QTRY_VERIFY(!doc->editor()->extraSelections().isEmpty());
-        doc->CloseWindow();
+        doc->closeWindow();
         QTRY_VERIFY(!speech || !speech->isSpeaking());
     }
 
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, spoken);
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QAction *item = doc->actions()->action(Command::SpeakAsYouType);
         QCOMPARE(item->text(), QStringLiteral("Speak as You &Type"));
@@ -261,10 +261,10 @@ private slots:
     {
         {
             SpeechFixture app;
-            frmDocument *doc = app.ready();
+            DocumentWindow *doc = app.ready();
             QVERIFY(doc);
             doc->actions()->action(Command::SpeakAsYouType)->trigger();
-            QCOMPARE(RegReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
+            QCOMPARE(regReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
                                    QString()), QStringLiteral("yes"));
             // The next start reads it back, and the item shows it.
             app.frame.reset();
@@ -273,7 +273,7 @@ private slots:
             QVERIFY(app.doc(0)->typingSpeech()->isEnabled());
             app.doc(0)->actions()->action(Command::SpeakAsYouType)->trigger();
             QVERIFY(!app.frame->services().settings().speakAsYouType());
-            QCOMPARE(RegReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
+            QCOMPARE(regReadString(QStringLiteral("Speak As You Type"), Registry::HKEY_CURRENT_USER, SpeechKey,
                                    QString()), QStringLiteral("no"));
         }
     }
@@ -294,8 +294,8 @@ private slots:
         QFETCH(int, rate);
         SpeechFixture app;
         if (!stored.isEmpty())
-            RegWriteString(QStringLiteral("Rate"), stored, Registry::HKEY_CURRENT_USER, SpeechKey);
-        frmDocument *doc = app.ready();
+            regWriteString(QStringLiteral("Rate"), stored, Registry::HKEY_CURRENT_USER, SpeechKey);
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QCOMPARE(app.frame->services().settings().speechRate(), rate);
         QCOMPARE(doc->speech()->rate(), rate);
@@ -318,12 +318,12 @@ private slots:
         qputenv("PENWHIRL_SPEECH_DEVICE", "penwhirl-no-such-device");
         SpeechEngine::forgetSoundDevice();
         SpeechFixture app;
-        frmDocument *doc = app.ready();
+        DocumentWindow *doc = app.ready();
         QVERIFY(doc);
         QString story;
         for (int i = 0; i < 40; ++i)
             story += QStringLiteral("The cat sat on the mat and then it slept by the fire. ");
-        doc->editor()->setSelText(story);
+        doc->editor()->replaceSelection(story);
         select(doc->editor(), 0, 0);
         QSignalSpy told(doc->speech(), &SpeechEngine::soundUnavailable);
         QSignalSpy lit(doc->speech(), &SpeechEngine::wordStarted);

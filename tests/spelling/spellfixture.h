@@ -175,15 +175,15 @@ struct EditorWindow
 
 inline const SpellEngine::Calls *engine()
 {
-    const SpellEngine::Calls *calls = SpellEngine::Load();
+    const SpellEngine::Calls *calls = SpellEngine::load();
     if (!calls)
-        qWarning("engine: %s", qPrintable(SpellEngine::LoadError()));
+        qWarning("engine: %s", qPrintable(SpellEngine::loadError()));
     return calls;
 }
 
 inline void setOptions(uint32_t on, uint32_t off, bool autoCorrect = false)
 {
-    InitSpellEngine();
+    initSpellEngine();
     const auto *e = engine();
     const int16_t sid = e->SSCE_GetSid();
     for (uint32_t bit = 1; bit; bit <<= 1) {

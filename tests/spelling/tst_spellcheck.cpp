@@ -32,7 +32,7 @@ class TestSpellCheck : public QObject
     // Runs the check with the driver's steps; the driver must use them all.
     void run(DialogDriver &driver)
     {
-        CheckSpelling(&m_doc->window, *m_doc->editor);
+        checkSpelling(&m_doc->window, *m_doc->editor);
         QVERIFY2(driver.done(), "a dialog the test waited for did not come");
         QCOMPARE(driver.unscripted, 0);
     }
@@ -50,21 +50,21 @@ private slots:
         DialogScript::instance().enable();
         m_doc = std::make_unique<EditorWindow>();
         setOptions(Defaults, Everything & ~Defaults);
-        SetSpellingWordBank({});
+        setSpellingWordBank({});
     }
     void cleanup() { m_doc.reset(); }
 
     void checksWholeDocumentWithSelectionAndUsesProgramKey()
     {
         m_doc->setText(QStringLiteral("My frend has a dog. The dog is hapy."));
-        m_doc->editor->setSelStart(20);
-        m_doc->editor->setSelLength(7); // "The dog"
+        m_doc->editor->setSelectionStart(20);
+        m_doc->editor->setSelectionLength(7); // "The dog"
         DialogDriver driver;
         driver.check([&](QDialog *d) {
                   QCOMPARE(d->windowTitle(), QStringLiteral("Check Spelling"));
                   QCOMPARE(DialogDriver::word(d), QStringLiteral("frend"));
                   // The unknown word is selected in the document.
-                  QCOMPARE(m_doc->editor->SelText(), QStringLiteral("frend"));
+                  QCOMPARE(m_doc->editor->selectedText(), QStringLiteral("frend"));
                   DialogDriver::pick(d, QStringLiteral("friend"));
                   DialogDriver::click(d, Change);
               })
@@ -94,11 +94,11 @@ private slots:
             });
         run(driver);
         QCOMPARE(m_doc->editor->text(), QStringLiteral("My friend said no. I said yes, said Ann."));
-        m_doc->editor->Undo();
+        m_doc->editor->undo();
         QCOMPARE(m_doc->editor->text(), QStringLiteral("My friend sed no. I sed yes, sed Ann."));
-        m_doc->editor->Undo();
+        m_doc->editor->undo();
         QCOMPARE(m_doc->editor->text(), QStringLiteral("My frend sed no. I sed yes, sed Ann."));
-        QVERIFY(!m_doc->editor->CanUndo());
+        QVERIFY(!m_doc->editor->canUndo());
     }
 
     void undoButtonTakesBackChangesOneByOne()
@@ -176,7 +176,7 @@ private slots:
 
     void wordBankWordsCountAsRight()
     {
-        SetSpellingWordBank({QStringLiteral("Grumblewick"), QStringLiteral("snorkelump")});
+        setSpellingWordBank({QStringLiteral("Grumblewick"), QStringLiteral("snorkelump")});
         m_doc->setText(QStringLiteral("Grumblewick ate a snorkelump."));
         DialogDriver driver;
         run(driver);
@@ -210,12 +210,12 @@ private slots:
         QFETCH(QString, changed);
         const uint32_t exact = CaseSensitive;
         setOptions(Defaults | (caseSensitive ? exact : 0u), caseSensitive ? 0u : exact);
-        SetSpellingWordBank({QStringLiteral("Zara")});
+        setSpellingWordBank({QStringLiteral("Zara")});
         m_doc->setText(text);
         DialogDriver driver;
         for (int i = 0; i < 6; ++i)
             driver.press(Change);
-        CheckSpelling(&m_doc->window, *m_doc->editor);
+        checkSpelling(&m_doc->window, *m_doc->editor);
         QCOMPARE(m_doc->editor->text(), changed);
     }
 
@@ -248,7 +248,7 @@ private slots:
     void wordBankAndOwnWordsAreNeverQuestioned()
     {
         setOptions(Defaults | CaseSensitive, 0);
-        SetSpellingWordBank({QStringLiteral("wen"), QStringLiteral("tim")});
+        setSpellingWordBank({QStringLiteral("wen"), QStringLiteral("tim")});
         m_doc->setText(QStringLiteral("wen tim came"));
         DialogDriver driver;
         run(driver);
@@ -305,7 +305,7 @@ private slots:
         run(driver);
         QCOMPARE(driver.shown, QStringList{QStringLiteral("Zibbo")});
         QCOMPARE(engine()->SSCE_GetOption(engine()->SSCE_GetSid(), IgnoreAllCaps), 1u);
-        QCOMPARE(RegReadString(QStringLiteral("Spelling Options"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}).toUInt()
+        QCOMPARE(regReadString(QStringLiteral("Spelling Options"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}).toUInt()
                      & IgnoreAllCaps,
                  uint32_t(IgnoreAllCaps));
     }
@@ -354,7 +354,7 @@ private slots:
         });
         run(driver);
         QCOMPARE(m_doc->editor->text(), QStringLiteral("I saw the big dog."));
-        m_doc->editor->Undo();
+        m_doc->editor->undo();
         QCOMPARE(m_doc->editor->text(), QStringLiteral("I saw the the big dog."));
     }
 

@@ -29,21 +29,21 @@ private slots:
         QCOMPARE(tiny[3], '\0');
         QCOMPARE(tiny[4], 'x');
 
-        QVERIFY(InitSpellEngine());
+        QVERIFY(initSpellEngine());
         e->SSCE_GetRegTreeName(key, 256);
         QCOMPARE(QString::fromUtf8(key), PenwhirlKey);
         const int16_t sid = e->SSCE_GetSid();
         e->SSCE_SetOption(sid, IgnoreAllCaps, 1);
         e->SSCE_SetOption(sid, CaseSensitive, 0);
         e->SSCE_SetAutoCorrect(1);
-        QCOMPARE(RegReadString(QStringLiteral("Spelling Auto Correct"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}),
+        QCOMPARE(regReadString(QStringLiteral("Spelling Auto Correct"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}),
                  QStringLiteral("yes"));
 
         // Another key has options of its own; going back reads the stored ones.
         e->SSCE_SetRegTreeName("Software\\Somewhere Else");
         e->SSCE_SetOption(sid, IgnoreAllCaps, 0);
         QCOMPARE(e->SSCE_GetOption(sid, IgnoreAllCaps), 0u);
-        QVERIFY(InitSpellEngine());
+        QVERIFY(initSpellEngine());
         QCOMPARE(e->SSCE_GetOption(sid, IgnoreAllCaps), 1u);
         QCOMPARE(e->SSCE_GetOption(sid, CaseSensitive), 0u);
         QCOMPARE(e->SSCE_GetAutoCorrect(), int16_t(1));

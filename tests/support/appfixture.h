@@ -1,12 +1,12 @@
 #pragma once
 // A running frame for tests: private settings, home and runtime folders, the
 // dialog layer scripted, and the start-up sequence run.
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "document/documentpage.h"
 #include "document/menus.h"
 #include "document/ruler.h"
 #include "frame/documenttable.h"
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
@@ -40,26 +40,26 @@ public:
 
     void start()
     {
-        frame = std::make_unique<frmMDI>();
+        frame = std::make_unique<MainFrame>();
         frame->show();
-        frame->MDIForm_Load();
+        frame->startUp();
     }
 
     // Starts, makes the frame the active window and puts the focus in the
     // first document's text (what keyboard tests need); null if the frame
     // never became active.
-    frmDocument *startActive()
+    DocumentWindow *startActive()
     {
         start();
         frame->activateWindow();
         if (!QTest::qWaitForWindowActive(frame.get()))
             return nullptr;
-        frmDocument *d = doc(0);
+        DocumentWindow *d = doc(0);
         d->editor()->setFocus();
         return d;
     }
 
-    frmDocument *doc(int slot) const { return frame->documents().find(slot); }
+    DocumentWindow *doc(int slot) const { return frame->documents().find(slot); }
     DocumentTable &documents() const { return frame->documents(); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -72,5 +72,5 @@ public:
     static QByteArray read(const QString &file) { return readFile(file); }
 
     QTemporaryDir dir;
-    std::unique_ptr<frmMDI> frame;
+    std::unique_ptr<MainFrame> frame;
 };

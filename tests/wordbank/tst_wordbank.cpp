@@ -1,7 +1,7 @@
 // The word bank window with real files: loading, inserting into the active
 // document, adding and deleting, New/Open/Save/Save As, its life over the
 // frame, unsaved changes, and files that are not word banks.
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 #include "aids/wordbank/wordbankformat.h"
 #include "aids/wordbank/wordbankplacement.h"
 #include "platform/commondialog/commondialog.h"
@@ -31,7 +31,7 @@ private:
     RichTextBox *m_editor = nullptr;
     CommonDialog m_dialog;
     Settings m_settings;
-    std::unique_ptr<frmWordBank> m_bank;
+    std::unique_ptr<WordBankWindow> m_bank;
 
     DialogScript &script() { return DialogScript::instance(); }
     QString path(const QString &name) const { return m_tmp->filePath(name); }
@@ -44,7 +44,7 @@ private:
     QAction *action(WordBankCommand command) const { return m_bank->action(command); }
     void makeBank()
     {
-        m_bank = std::make_unique<frmWordBank>(m_frame.get(), m_dialog, m_settings, [this] { return m_editor; });
+        m_bank = std::make_unique<WordBankWindow>(m_frame.get(), m_dialog, m_settings, [this] { return m_editor; });
     }
     void open(const QString &file)
     {
@@ -98,25 +98,25 @@ private slots:
     void defaultListLoadsSortedInTheDefaultFont()
     {
         write(QStringLiteral("Word Banks/Default.txt"), "pear\r\napple\r\npear\r\n\r\nZebra,ant\r\n");
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         QVERIFY(m_bank->isVisible());
         QVERIFY(m_bank->windowFlags().testFlag(Qt::Tool));
         QCOMPARE(m_bank->parentWidget(), m_frame.get());
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "apple", "pear", "pear", "Zebra"}));
-        QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "apple", "pear", "pear", "Zebra"}));
+        QCOMPARE(m_bank->currentFile(), path("Word Banks/Default.txt"));
         QCOMPARE(list()->font().family(), QStringLiteral("Liberation Serif"));
         QCOMPARE(list()->font().pointSize(), 16);
-        QVERIFY(!m_bank->IsModified());
+        QVERIFY(!m_bank->isModified());
     }
 
     void missingDefaultStartsEmptyWithoutAWord()
     {
         QFile::remove(path("Word Banks/Default.txt"));
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank"));
-        QVERIFY(m_bank->Words().isEmpty());
-        QVERIFY(m_bank->CurrentFile().isEmpty());
+        QVERIFY(m_bank->words().isEmpty());
+        QVERIFY(m_bank->currentFile().isEmpty());
         QVERIFY(script().shown().isEmpty());
         QVERIFY(!action(WordBankCommand::Save)->isEnabled());
         QVERIFY(!action(WordBankCommand::SaveAs)->isEnabled());
@@ -146,11 +146,11 @@ private slots:
         QFETCH(QString, expected);
         write(QStringLiteral("Word Banks/Default.txt"), "ant\r\nelephant\r\n");
         m_editor->setPlainText(story);
-        m_editor->setSelStart(3);
-        m_editor->setSelLength(selectionLength);
-        m_bank->ShowWordBank();
+        m_editor->setSelectionStart(3);
+        m_editor->setSelectionLength(selectionLength);
+        m_bank->showWordBank();
         QVERIFY(QTest::qWaitForWindowExposed(m_bank.get()));
-        QSignalSpy inserted(m_bank.get(), &frmWordBank::wordInserted);
+        QSignalSpy inserted(m_bank.get(), &WordBankWindow::wordInserted);
         list()->setCurrentRow(1);
         if (withEnter) {
             list()->setFocus();
@@ -162,19 +162,19 @@ private slots:
             QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
         }
         QCOMPARE(m_editor->text(), expected);
-        QCOMPARE(m_editor->SelStart(), expected.size());
+        QCOMPARE(m_editor->selectionStart(), expected.size());
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.first().first().toString(), QStringLiteral("elephant"));
         QTRY_VERIFY(m_editor->hasFocus());
         // One step undoes the insertion.
-        m_editor->Undo();
+        m_editor->undo();
         QCOMPARE(m_editor->text(), story);
     }
 
     void typeAheadSelectsByFirstLetters()
     {
         write(QStringLiteral("Word Banks/Default.txt"), "tea\r\ntiger\r\ntoast\r\nant\r\n");
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         list()->setFocus();
         QTest::keyClicks(list(), QStringLiteral("ti"));
         QCOMPARE(list()->currentItem()->text(), QStringLiteral("tiger"));
@@ -182,13 +182,13 @@ private slots:
 
     void addWordKeepsOrderAndRefusesDuplicates()
     {
-        m_bank->ShowWordBank();
-        QSignalSpy changed(m_bank.get(), &frmWordBank::wordsChanged);
+        m_bank->showWordBank();
+        QSignalSpy changed(m_bank.get(), &WordBankWindow::wordsChanged);
         addWord(QStringLiteral("tiger"));
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "tiger", "Zebra"}));
         QCOMPARE(list()->currentRow(), 1);
         QVERIFY(list()->currentItem()->isSelected());
-        QVERIFY(m_bank->IsModified());
+        QVERIFY(m_bank->isModified());
         QCOMPARE(changed.count(), 1);
         const ShownDialog box = script().shownOf(ShownDialog::Input).constFirst();
         QCOMPARE(box.text, QStringLiteral("Enter the word(s) you wish to add to the word bank"));
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(box.topLeft, std::optional<QPoint>(m_bank->frameGeometry().topLeft() + QPoint(0, 33)));
 
         addWord(QStringLiteral("ZEBRA"), Msg::OK);
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "tiger", "Zebra"}));
         const ShownDialog refused = script().shownOf(ShownDialog::Message).constLast();
         QCOMPARE(refused.text, QStringLiteral("That word(s) is already in the list."));
         QCOMPARE(refused.style, int(Msg::Information));
@@ -206,26 +206,26 @@ private slots:
         script().cancel();
         action(WordBankCommand::AddWord)->trigger();
         addWord(QString());
-        QCOMPARE(m_bank->Words().size(), 3);
+        QCOMPARE(m_bank->words().size(), 3);
     }
 
     void addWordToAnEmptyList()
     {
         action(WordBankCommand::New)->trigger();
         addWord(QStringLiteral("  "));
-        QCOMPARE(m_bank->Words(), QStringList{"  "});
+        QCOMPARE(m_bank->words(), QStringList{"  "});
         QCOMPARE(list()->currentRow(), 0);
     }
 
     void deleteAsksFirst()
     {
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         QVERIFY(!action(WordBankCommand::DeleteWord)->isEnabled());
         list()->setCurrentRow(0);
         QVERIFY(action(WordBankCommand::DeleteWord)->isEnabled());
         script().answer(Msg::No);
         action(WordBankCommand::DeleteWord)->trigger();
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "Zebra"}));
         const ShownDialog question = script().shown().constLast();
         QCOMPARE(question.text, QStringLiteral("Are you sure you want to delete this word?"));
         QCOMPARE(question.title, QStringLiteral("Word Bank"));
@@ -233,19 +233,19 @@ private slots:
 
         script().answer(Msg::Yes);
         action(WordBankCommand::DeleteWord)->trigger();
-        QCOMPARE(m_bank->Words(), QStringList{"Zebra"});
+        QCOMPARE(m_bank->words(), QStringList{"Zebra"});
         QVERIFY(list()->selectedItems().isEmpty());
         QVERIFY(!action(WordBankCommand::DeleteWord)->isEnabled());
-        QVERIFY(m_bank->IsModified());
+        QVERIFY(m_bank->isModified());
     }
 
     void newThenSaveGoesToSaveAs()
     {
         QDir(m_tmp->path()).mkpath(QStringLiteral("Saved"));
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         action(WordBankCommand::New)->trigger();
-        QVERIFY(m_bank->Words().isEmpty());
-        QVERIFY(m_bank->CurrentFile().isEmpty());
+        QVERIFY(m_bank->words().isEmpty());
+        QVERIFY(m_bank->currentFile().isEmpty());
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
         addWord(QStringLiteral("tiger"));
         addWord(QStringLiteral("fish, chips"));
@@ -265,14 +265,14 @@ private slots:
                                     | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_NOREADONLYRETURN
                                     | CommonDialog::OFN_EXPLORER | CommonDialog::OFN_LONGNAMES));
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Animals"));
-        QCOMPARE(m_bank->CurrentFile(), path("Saved/Animals.txt"));
-        QVERIFY(!m_bank->IsModified());
+        QCOMPARE(m_bank->currentFile(), path("Saved/Animals.txt"));
+        QVERIFY(!m_bank->isModified());
         QCOMPARE(read(path("Saved/Animals.txt")), QByteArray("\"fish, chips\"\r\n\"say \"\"hi\"\"\"\r\ntiger\r\n"));
 
         // Reopened, the entries are the same three.
         action(WordBankCommand::New)->trigger();
         open(path("Saved/Animals.txt"));
-        QCOMPARE(m_bank->Words(), (QStringList{"fish, chips", "say \"hi\"", "tiger"}));
+        QCOMPARE(m_bank->words(), (QStringList{"fish, chips", "say \"hi\"", "tiger"}));
         const ShownDialog openBox = script().shownOf(ShownDialog::Open).constFirst();
         QCOMPARE(openBox.title, QStringLiteral("Open Word Bank"));
         QCOMPARE(openBox.initDir, path("Word Banks"));
@@ -283,7 +283,7 @@ private slots:
         action(WordBankCommand::Open)->trigger();
         // With a list open, Open still starts in the "Open Word Bank" folder.
         QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, path("Word Banks"));
-        QCOMPARE(m_bank->Words().size(), 3);
+        QCOMPARE(m_bank->words().size(), 3);
     }
 
     // A school presets the folder in the default-user profile; a child's
@@ -301,15 +301,15 @@ private slots:
         const QByteArray oldHome = qgetenv("HOME");
         qputenv(Registry::DirectoryVariable, QFile::encodeName(path("registry")));
         qputenv("HOME", QFile::encodeName(m_tmp->path()));
-        SeedUserSettings();
+        seedUserSettings();
         m_settings.read();
         qputenv(Registry::DirectoryVariable, oldRegistry);
         qputenv("HOME", oldHome);
         QVERIFY(read(path("registry/user.ini")).contains("Open Word Bank=" + shared.toUtf8()));
         m_settings.setLocation(DefaultWordBankRow, path("Word Banks/Default.txt"));
 
-        m_bank->ShowWordBank();
-        QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
+        m_bank->showWordBank();
+        QCOMPARE(m_bank->currentFile(), path("Word Banks/Default.txt"));
         script().cancel();
         action(WordBankCommand::Open)->trigger();
         QCOMPARE(script().shownOf(ShownDialog::Open).constLast().initDir, shared);
@@ -317,7 +317,7 @@ private slots:
 
     void failedSaveTellsAndKeepsTheList()
     {
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         addWord(QStringLiteral("tiger"));
         write(QStringLiteral("NotAFolder"), "x");
         const QString target = path("NotAFolder/Animals.txt");
@@ -328,9 +328,9 @@ private slots:
         QVERIFY2(message.text.startsWith(QStringLiteral("Penwhirl could not save the word bank \"%1\": ").arg(target)),
                  qPrintable(message.text));
         QCOMPARE(message.style, int(Msg::Exclamation));
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
-        QVERIFY(m_bank->IsModified());
-        QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "tiger", "Zebra"}));
+        QVERIFY(m_bank->isModified());
+        QCOMPARE(m_bank->currentFile(), path("Word Banks/Default.txt"));
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
         // And the file it came from is untouched.
         QCOMPARE(read(path("Word Banks/Default.txt")), QByteArray("Zebra\r\nant\r\n"));
@@ -338,16 +338,16 @@ private slots:
 
     void closingHidesAndKeepsUnsavedAdditions()
     {
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         addWord(QStringLiteral("tiger"));
-        QPointer<frmWordBank> bank = m_bank.get();
+        QPointer<WordBankWindow> bank = m_bank.get();
         QVERIFY(!m_bank->close());
         QVERIFY(bank);
         QVERIFY(!m_bank->isVisible());
         write(QStringLiteral("Word Banks/Default.txt"), "other\r\n"); // not read again
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         QVERIFY(m_bank->isVisible());
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "tiger", "Zebra"}));
     }
 
     void unsavedChangesAreNeverDroppedSilently_data()
@@ -373,9 +373,9 @@ private slots:
         QFETCH(bool, chooseFile);
         QFETCH(bool, mayUnload);
         QFETCH(bool, saved);
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         // Nothing changed: nothing asked.
-        QVERIFY(m_bank->QueryUnload(frmWordBank::UnloadMode::ProgramExit));
+        QVERIFY(m_bank->mayClose(WordBankWindow::UnloadMode::ProgramExit));
         QVERIFY(script().shown().isEmpty());
         if (!hasFile)
             action(WordBankCommand::New)->trigger();
@@ -387,8 +387,8 @@ private slots:
             else
                 script().cancel();
         }
-        QCOMPARE(m_bank->QueryUnload(exit ? frmWordBank::UnloadMode::ProgramExit
-                                          : frmWordBank::UnloadMode::LastDocumentClosed),
+        QCOMPARE(m_bank->mayClose(exit ? WordBankWindow::UnloadMode::ProgramExit
+                                          : WordBankWindow::UnloadMode::LastDocumentClosed),
                  mayUnload);
         const ShownDialog question = script().shownOf(ShownDialog::Message).constFirst();
         QCOMPARE(question.text, hasFile ? QStringLiteral("The word bank \"Default\" has changed. Do you want to save the changes?")
@@ -397,37 +397,37 @@ private slots:
         QCOMPARE(question.title, QStringLiteral("Word Bank"));
         const QString file = hasFile ? path("Word Banks/Default.txt") : path("Tigers.txt");
         QCOMPARE(WordBankFormat::readFile(file).entries.contains(QStringLiteral("tiger")), saved);
-        QCOMPARE(m_bank->IsModified(), !saved);
+        QCOMPARE(m_bank->isModified(), !saved);
     }
 
     void afterTheLastDocumentTheDefaultListIsBack()
     {
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         addWord(QStringLiteral("tiger"));
         script().answer(Msg::No);
-        QVERIFY(m_bank->QueryUnload(frmWordBank::UnloadMode::LastDocumentClosed));
+        QVERIFY(m_bank->mayClose(WordBankWindow::UnloadMode::LastDocumentClosed));
         m_bank.reset();
         makeBank();
-        m_bank->ShowWordBank();
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "Zebra"}));
+        m_bank->showWordBank();
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "Zebra"}));
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
     }
 
     void openAsksBeforeReplacingChanges()
     {
         write(QStringLiteral("Colours.txt"), "red\r\n");
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         addWord(QStringLiteral("tiger"));
         script().chooseFile(path("Colours.txt"));
         script().answer(Msg::Cancel);
         action(WordBankCommand::Open)->trigger();
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "tiger", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "tiger", "Zebra"}));
         script().chooseFile(path("Colours.txt"));
         script().answer(Msg::No);
         action(WordBankCommand::Open)->trigger();
-        QCOMPARE(m_bank->Words(), QStringList{"red"});
+        QCOMPARE(m_bank->words(), QStringList{"red"});
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Colours"));
-        QVERIFY(!m_bank->IsModified());
+        QVERIFY(!m_bank->isModified());
     }
 
     // A list opened after a long one, scrolled to its end, starts at its
@@ -439,7 +439,7 @@ private slots:
             many += "word" + QByteArray::number(1000 + i) + "\r\n";
         write(QStringLiteral("Many.txt"), many);
         write(QStringLiteral("Days and Months of the Year.txt"), many);
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         open(path("Many.txt"));
         QScrollBar *bar = list()->verticalScrollBar();
         list()->scrollToBottom();
@@ -525,22 +525,22 @@ private slots:
             if (sparseSize > 0)
                 QVERIFY(QFile::resize(file, sparseSize));
         }
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         script().chooseFile(file);
         if (!reason.isEmpty())
             script().answer(Msg::OK);
         action(WordBankCommand::Open)->trigger();
         if (reason.isEmpty()) {
-            QCOMPARE(m_bank->Words().size(), entries);
-            QCOMPARE(m_bank->CurrentFile(), file);
+            QCOMPARE(m_bank->words().size(), entries);
+            QCOMPARE(m_bank->currentFile(), file);
             return;
         }
         const ShownDialog message = script().shownOf(ShownDialog::Message).constLast();
         QCOMPARE(message.text, QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(file, reason));
         QCOMPARE(message.style, int(Msg::Exclamation));
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "Zebra"}));
         QCOMPARE(m_bank->windowTitle(), QStringLiteral("Word Bank - Default"));
-        QCOMPARE(m_bank->CurrentFile(), path("Word Banks/Default.txt"));
+        QCOMPARE(m_bank->currentFile(), path("Word Banks/Default.txt"));
     }
 
     void unreadableFileIsRefusedByName()
@@ -550,14 +550,14 @@ private slots:
         QFile probe(file);
         if (probe.open(QIODevice::ReadOnly))
             QSKIP("this user reads any file (root)");
-        m_bank->ShowWordBank();
+        m_bank->showWordBank();
         script().chooseFile(file);
         script().answer(Msg::OK);
         action(WordBankCommand::Open)->trigger();
         const QString text = script().shownOf(ShownDialog::Message).constLast().text;
         QVERIFY2(text.startsWith(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\nThe file could not be read: ").arg(file)),
                  qPrintable(text));
-        QCOMPARE(m_bank->Words(), (QStringList{"ant", "Zebra"}));
+        QCOMPARE(m_bank->words(), (QStringList{"ant", "Zebra"}));
     }
 };
 

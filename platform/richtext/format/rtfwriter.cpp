@@ -113,7 +113,7 @@ QByteArray RtfWriter::write()
 
 int RtfWriter::fontIndex(const QString &family)
 {
-    const QString name = PlainFontFamily(family.isEmpty() ? m_defaultFamily : family);
+    const QString name = plainFontFamily(family.isEmpty() ? m_defaultFamily : family);
     int i = m_fonts.indexOf(name);
     if (i < 0) {
         m_fonts.append(name);

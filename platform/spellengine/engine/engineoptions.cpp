@@ -47,21 +47,21 @@ void EngineOptions::read()
 {
     const auto user = Registry::HKEY_CURRENT_USER;
     bool ok = false;
-    const uint32_t stored = RegReadString(OptionsValue, user, m_treeName, QString()).toUInt(&ok);
+    const uint32_t stored = regReadString(OptionsValue, user, m_treeName, QString()).toUInt(&ok);
     m_bits = ok ? (stored & knownBits()) : defaultBits();
-    m_autoCorrect = RegReadString(AutoCorrectValue, user, m_treeName, QStringLiteral("no")).toLower()
+    m_autoCorrect = regReadString(AutoCorrectValue, user, m_treeName, QStringLiteral("no")).toLower()
         == QLatin1String("yes");
-    const int depth = RegReadString(DepthValue, user, m_treeName, QStringLiteral("2")).toInt(&ok);
+    const int depth = regReadString(DepthValue, user, m_treeName, QStringLiteral("2")).toInt(&ok);
     m_depth = ok && depth >= 0 && depth <= 2 ? SuggestionDepth(depth) : SuggestionDepth::Thorough;
 }
 
 void EngineOptions::write() const
 {
     const auto user = Registry::HKEY_CURRENT_USER;
-    RegWriteString(OptionsValue, QString::number(m_bits), user, m_treeName);
-    RegWriteString(AutoCorrectValue, m_autoCorrect ? QStringLiteral("yes") : QStringLiteral("no"), user,
+    regWriteString(OptionsValue, QString::number(m_bits), user, m_treeName);
+    regWriteString(AutoCorrectValue, m_autoCorrect ? QStringLiteral("yes") : QStringLiteral("no"), user,
                    m_treeName);
-    RegWriteString(DepthValue, QString::number(int(m_depth)), user, m_treeName);
+    regWriteString(DepthValue, QString::number(int(m_depth)), user, m_treeName);
 }
 
 bool EngineOptions::set(uint32_t option, bool on)

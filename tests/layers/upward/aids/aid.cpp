@@ -1,2 +1,2 @@
 // An aid using a sibling window's folder: refused too.
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"

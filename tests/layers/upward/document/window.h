@@ -1,2 +1,2 @@
 // A document window reaching up into the frame: the layer check must refuse it.
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"

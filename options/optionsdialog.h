@@ -16,29 +16,29 @@ class QPushButton;
 class QTabWidget;
 class Settings;
 
-class frmOptions : public QDialog
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
     enum Page { AppearancePage = 0, FileLocationsPage, SpellingPage, PasswordPage };
     static constexpr int SpellingBoxes = 7;
 
-    frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings);
+    OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &settings);
 
-    static QString Caption() { return QStringLiteral("Options"); }
+    static QString caption() { return QStringLiteral("Options"); }
 
     // The path of the selected row of the file locations (empty when none is
     // selected); setting it changes that row and rebuilds the list.
-    QString DefaultPath() const;
+    QString defaultPath() const;
     void setDefaultPath(const QString &path);
 
     // The dialog's working copy of the six paths.
-    const QStringList &LocationPaths() const { return m_locationPaths; }
+    const QStringList &locationPaths() const { return m_locationPaths; }
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdChangePassword_Click();
-    void ModifyFileLocation();
+    void confirm();
+    void cancel();
+    void changePassword();
+    void modifyFileLocation();
 
 signals:
     // OK stored the options (and the settings told the windows).
@@ -53,15 +53,15 @@ private:
     QWidget *buildSpellingPage();
     QWidget *buildPasswordPage();
 
-    void Form_Load();
-    void FillFileLocations();
-    void UpdateModifyButton();
+    void setUp();
+    void fillFileLocations();
+    void updateModifyButton();
     int selectedRow() const;
-    void tabOptions_Click(int page);
-    bool ValidateNewPassword();
-    bool ValuesFitStore();
-    bool SaveValues();
-    void SaveSpellingOptions();
+    void showPage(int page);
+    bool validateNewPassword();
+    bool valuesFitStore();
+    bool saveValues();
+    void saveSpellingOptions();
 
     CommonDialog &m_dialog;
     Settings &m_settings;

@@ -1,4 +1,4 @@
-#include "about/frmabout.h"
+#include "about/aboutdialog.h"
 
 #include "about/clickablelabel.h"
 #include "about/oemfiles.h"
@@ -40,12 +40,12 @@ QPixmap renderSvg(const QString &resource, QSize size, qreal ratio)
 }
 } // namespace
 
-QCursor frmAbout::LinkCursor()
+QCursor AboutDialog::linkCursor()
 {
     return QCursor(renderSvg(QStringLiteral(":/about/101.svg"), QSize(32, 32), 1.0), LinkHotSpot.x(), LinkHotSpot.y());
 }
 
-frmAbout::frmAbout(QWidget *owner, const QString &programFolder)
+AboutDialog::AboutDialog(QWidget *owner, const QString &programFolder)
     : QDialog(owner)
     , m_programFolder(programFolder)
 {
@@ -120,20 +120,20 @@ frmAbout::frmAbout(QWidget *owner, const QString &programFolder)
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     // OK is both the default and the cancel button: Enter and Esc close the box.
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(m_imgOEMLogo, &ClickableLabel::clicked, this, &frmAbout::imgOEMLogo_Click);
-    connect(m_lblOEM_URL, &ClickableLabel::clicked, this, &frmAbout::lblOEM_URL_Click);
+    connect(m_cmdOK, &QPushButton::clicked, this, &AboutDialog::confirm);
+    connect(m_imgOEMLogo, &ClickableLabel::clicked, this, &AboutDialog::openLogoLink);
+    connect(m_lblOEM_URL, &ClickableLabel::clicked, this, &AboutDialog::openResellerLink);
 
-    Form_Load();
+    setUp();
 }
 
-void frmAbout::Form_Load()
+void AboutDialog::setUp()
 {
-    setWindowTitle(ResString(430) + AppTitle());
-    QString title = AppTitle() + QStringLiteral(" - ") + ResString(432) + QLatin1Char('\n') + ResString(431)
+    setWindowTitle(resString(430) + appTitle());
+    QString title = appTitle() + QStringLiteral(" - ") + resString(432) + QLatin1Char('\n') + resString(431)
                     + QStringLiteral(PENWHIRL_VERSION) + QLatin1Char('\n');
-    m_lblDescription->setText(ResString(433) + QLatin1Char('\n') + ResString(434) + QLatin1Char('\n')
-                              + ResString(438));
+    m_lblDescription->setText(resString(433) + QLatin1Char('\n') + resString(434) + QLatin1Char('\n')
+                              + resString(438));
 
     const OemBranding oem = OemBranding::read(m_programFolder);
     if (!oem.logo.isNull()) {
@@ -144,7 +144,7 @@ void frmAbout::Form_Load()
         m_imgOEMLogo->setFixedSize(logo.size());
         if (!oem.address.isEmpty()) {
             m_imgOEMLogo->setToolTip(oem.address);
-            m_imgOEMLogo->setCursor(LinkCursor());
+            m_imgOEMLogo->setCursor(linkCursor());
         }
         m_lblOEM_URL->hide();
     } else {
@@ -156,7 +156,7 @@ void frmAbout::Form_Load()
         } else {
             m_lblOEM_URL->setText(oem.address);
             m_lblOEM_URL->setToolTip(oem.address);
-            m_lblOEM_URL->setCursor(LinkCursor());
+            m_lblOEM_URL->setCursor(linkCursor());
         }
     }
     m_lblTitle->setText(title);
@@ -169,7 +169,7 @@ void frmAbout::Form_Load()
 }
 
 // The title area is as tall as its lines, up to a limit past which it scrolls.
-void frmAbout::fitTitle()
+void AboutDialog::fitTitle()
 {
     const int width = TitleWidth - m_titleArea->verticalScrollBar()->sizeHint().width();
     const int needed = m_lblTitle->heightForWidth(TitleWidth);
@@ -179,22 +179,22 @@ void frmAbout::fitTitle()
     m_titleArea->setFixedHeight(height);
 }
 
-void frmAbout::cmdOK_Click()
+void AboutDialog::confirm()
 {
     accept();
 }
 
-void frmAbout::imgOEMLogo_Click()
+void AboutDialog::openLogoLink()
 {
-    OpenURL(m_imgOEMLogo->toolTip());
+    openUrl(m_imgOEMLogo->toolTip());
 }
 
-void frmAbout::lblOEM_URL_Click()
+void AboutDialog::openResellerLink()
 {
-    OpenURL(m_lblOEM_URL->text());
+    openUrl(m_lblOEM_URL->text());
 }
 
-void frmAbout::OpenURL(const QString &address)
+void AboutDialog::openUrl(const QString &address)
 {
     // The desktop's own error reporting stands; the box says nothing more.
     if (!address.isEmpty())

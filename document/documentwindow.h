@@ -26,17 +26,17 @@ class SpeechEngine;
 class TypingSpeech;
 class WordPrediction;
 
-class frmDocument : public QWidget
+class DocumentWindow : public QWidget
 {
     Q_OBJECT
 public:
     // slot: the window's place in the frame's table of documents (0 to 7).
     // The window sets itself up at once: page, bars, ruler, default font.
-    frmDocument(AppServices &services, int slot, QWidget *parent = nullptr);
-    ~frmDocument() override;
+    DocumentWindow(AppServices &services, int slot, QWidget *parent = nullptr);
+    ~DocumentWindow() override;
 
     int slot() const { return m_slot; }
-    QString Caption() const;
+    QString caption() const;
     void setCaption(const QString &caption);
     // The frame's sub-window holding this one, once the frame has placed it.
     QMdiSubWindow *subWindow() const;
@@ -67,59 +67,59 @@ public:
     const PageGeometry &page() const { return m_page; }
     void setPageGeometry(const PageGeometry &page);
     // Height of the ruler in twips, 0 while it is hidden.
-    int RulerHeight() const { return m_rulerHeight; }
-    double MarkerOffset() const;
+    int rulerHeight() const { return m_rulerHeight; }
+    double markerOffset() const;
 
     // The frame connects its handlers, then says so: commands carried out by
     // the frame are enabled only where it listens.
     void enableRequests();
 
-    QString FilePath() const;
-    bool IsModified() const;
+    QString filePath() const;
+    bool isModified() const;
     // A file that can't be read leaves the document as it was and says why.
-    DocumentFileIo::Result LoadDocument(const QString &path);
+    DocumentFileIo::Result loadDocument(const QString &path);
 
     // Closing: asks to save (false = the window stays).
-    bool Form_QueryUnload();
+    bool mayClose();
     // Closes without asking again (the frame's shut-down has already asked).
-    void UnloadWithoutPrompt();
+    void unloadWithoutPrompt();
 
 public slots:
-    void OpenIntoWindow();
-    void SaveDocument();
-    void SaveDocumentAs();
-    void ExportText();
-    void PrintDocument();
-    void CloseWindow();
-    void Undo();
-    void Redo();
-    void Cut();
-    void Copy();
-    void Paste();
-    void Clear();
-    void SelectAll();
-    void InsertDateTime();
-    void InsertPicture();
-    void InsertClipart();
-    void ShowFontStyle();
-    void ToggleBullet();
-    void ToggleBold();
-    void ToggleItalic();
-    void ToggleUnderline();
-    void AlignLeft();
-    void AlignCentre();
-    void AlignRight();
-    void ToggleRuler();
+    void openIntoWindow();
+    void saveDocument();
+    void saveDocumentAs();
+    void exportText();
+    void printDocument();
+    void closeWindow();
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void deleteSelection();
+    void selectAll();
+    void insertDateTime();
+    void insertPicture();
+    void insertClipart();
+    void showFontStyle();
+    void toggleBullet();
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void alignLeft();
+    void alignCentre();
+    void alignRight();
+    void toggleRuler();
     // Reads aloud, or stops reading when it is.
-    void ToggleReadAloud();
-    void ToggleSpeakAsYouType();
-    void ToggleWordPrediction();
+    void toggleReadAloud();
+    void toggleSpeakAsYouType();
+    void toggleWordPrediction();
     // F6: from the text to the toolbar's first button that can be pressed, and back.
-    void FocusToolbar();
+    void focusToolbar();
     // Shift+F6: from the text to the ruler's markers, and back.
-    void FocusRuler();
-    void ShowRuler(bool Visible);
-    void UpdateRuler();
+    void focusRuler();
+    void showRuler(bool visible);
+    void updateRuler();
 
 signals:
     // Requests for the frame.
@@ -133,7 +133,7 @@ signals:
     void optionsRequested();
     void recoverRequested();
     // The window is going: its slot is free.
-    void unloaded(frmDocument *document);
+    void unloaded(DocumentWindow *document);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,10 +142,10 @@ private:
     // Enables the frame's commands by whether the frame listens.
     friend class DocumentActions;
 
-    void Form_Load();
-    void Form_Unload();
-    void mnuFormat_Click();
-    void txtRich_SelChange();
+    void setUp();
+    void unload();
+    void refreshFormatMenu();
+    void refreshForSelection();
     void showFileName(const QString &path);
     void showReading(bool reading);
     void tellNoSound();

@@ -1,8 +1,8 @@
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 
 #include "document/documentactions.h"
 #include "document/documentfile.h"
-#include "document/datetime/frmdatetime.h"
+#include "document/datetime/datetimedialog.h"
 #include "document/documentpage.h"
 #include "document/formatting.h"
 #include "document/keyboard.h"
@@ -45,7 +45,7 @@ constexpr int MarkerOffsetPixels = 4;
 
 // ---- creation -----------------------------------------------------------------------
 
-frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
+DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
     , m_slot(slot)
@@ -78,67 +78,67 @@ frmDocument::frmDocument(AppServices &services, int slot, QWidget *parent)
     m_toolbar = new DocumentToolbar(m_toolbarWidget, *m_actions, this);
     m_status = new DocumentStatusBar(m_statusWidget, this);
     m_file = new DocumentFile(*m_editor, services.commonDialog(), services.settings(), this,
-                              [this] { return Caption(); });
-    connect(m_file, &DocumentFile::fileNameChanged, this, &frmDocument::showFileName);
+                              [this] { return caption(); });
+    connect(m_file, &DocumentFile::fileNameChanged, this, &DocumentWindow::showFileName);
 
     m_speech = new SpeechEngine(this);
     m_speech->setRate(services.settings().speechRate());
     m_typingSpeech = new TypingSpeech(*m_editor, *m_speech, services.settings(), this);
     m_readAloud = new ReadAloud(*m_editor, *m_speech, this);
-    connect(m_readAloud, &ReadAloud::readingChanged, this, &frmDocument::showReading);
-    connect(m_speech, &SpeechEngine::soundUnavailable, this, &frmDocument::tellNoSound);
+    connect(m_readAloud, &ReadAloud::readingChanged, this, &DocumentWindow::showReading);
+    connect(m_speech, &SpeechEngine::soundUnavailable, this, &DocumentWindow::tellNoSound);
     m_prediction = new WordPrediction(*m_editor, *m_speech, services.settings(), this);
     connect(m_readAloud, &ReadAloud::readingChanged, m_prediction, &WordPrediction::setPaused);
     // The options, or another window, may change the settings while this one is open.
-    connect(&services.settings(), &Settings::changed, this, &frmDocument::followSettings);
+    connect(&services.settings(), &Settings::changed, this, &DocumentWindow::followSettings);
 
     auto *keys = new DocumentKeys(m_editor, this);
     connect(keys, &DocumentKeys::overwriteChanged, m_status, &DocumentStatusBar::setOverwrite);
-    connect(m_menus->menuOf(Command::Bullet), &QMenu::aboutToShow, this, &frmDocument::mnuFormat_Click);
+    connect(m_menus->menuOf(Command::Bullet), &QMenu::aboutToShow, this, &DocumentWindow::refreshFormatMenu);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (m_updateToolbar)
-            SelectionRefresh::RefreshPaste(*m_actions);
+            SelectionRefresh::refreshPaste(*m_actions);
     });
-    connect(m_editor, &RichTextBox::SelChange, this, &frmDocument::txtRich_SelChange);
-    connect(m_editor, &RichTextBox::GotFocus, this, &frmDocument::UpdateRuler);
+    connect(m_editor, &RichTextBox::selectionMoved, this, &DocumentWindow::refreshForSelection);
+    connect(m_editor, &RichTextBox::focusReceived, this, &DocumentWindow::updateRuler);
     connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(Command::Redo), &QAction::setEnabled);
     setFocusProxy(m_editor);
     m_updateToolbar = true;
-    Form_Load();
+    setUp();
 }
 
-frmDocument::~frmDocument()
+DocumentWindow::~DocumentWindow()
 {
     if (!m_unloaded)
-        Form_Unload();
+        unload();
 }
 
-void frmDocument::Form_Load()
+void DocumentWindow::setUp()
 {
     bool printable = false;
-    m_page = PageSetup::SetupPage(*m_editor, m_services.printerDC(), m_services.settings(), &printable);
+    m_page = PageSetup::setupPage(*m_editor, m_services.printerDC(), m_services.settings(), &printable);
     m_actions->action(Command::Print)->setEnabled(printable);
     m_ruler->setPageGeometry(m_page);
     m_pageView->setPageGeometry(m_page);
-    m_editor->SetModify(false);
-    m_toolbar->Setup(m_services.toolbarImages());
+    m_editor->setModified(false);
+    m_toolbar->setUp(m_services.toolbarImages());
     m_toolbar->setBigButtons(m_services.settings().bigButtons());
     m_status->setPicture(5, QIcon(QStringLiteral(":/bitmaps/202.svg")));
     m_status->setPicture(6, QIcon(QStringLiteral(":/bitmaps/201.svg")));
     m_ruler->setHeightTwips(RulerHeightTwips);
     m_ruler->setMarkerOffsetPixels(MarkerOffsetPixels);
-    ShowRuler(m_services.settings().viewRuler());
+    showRuler(m_services.settings().viewRuler());
     followSettings();
-    txtRich_SelChange();
+    refreshForSelection();
     // Clip art is offered only where a collection is installed.
-    m_actions->action(Command::Clipart)->setVisible(ClipArtInstalled());
+    m_actions->action(Command::Clipart)->setVisible(clipArtInstalled());
 }
 
-void frmDocument::enableRequests() { m_actions->enableRequests(); }
+void DocumentWindow::enableRequests() { m_actions->enableRequests(); }
 
-void frmDocument::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
+void DocumentWindow::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
 
-void frmDocument::followSettings()
+void DocumentWindow::followSettings()
 {
     const Settings &settings = m_services.settings();
     if (m_toolbar->bigButtons() != settings.bigButtons())
@@ -147,9 +147,9 @@ void frmDocument::followSettings()
     m_actions->action(Command::WordPrediction)->setChecked(settings.wordPrediction());
 }
 
-QString frmDocument::Caption() const { return windowTitle(); }
+QString DocumentWindow::caption() const { return windowTitle(); }
 
-void frmDocument::setCaption(const QString &caption)
+void DocumentWindow::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
     setAccessibleName(caption);
@@ -157,25 +157,25 @@ void frmDocument::setCaption(const QString &caption)
         sub->setWindowTitle(caption);
 }
 
-QMdiSubWindow *frmDocument::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+QMdiSubWindow *DocumentWindow::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
-void frmDocument::setPageGeometry(const PageGeometry &page)
+void DocumentWindow::setPageGeometry(const PageGeometry &page)
 {
     m_page = page;
     m_ruler->setPageGeometry(page);
     m_pageView->setPageGeometry(page);
 }
 
-double frmDocument::MarkerOffset() const { return m_ruler->MarkerOffset(); }
+double DocumentWindow::markerOffset() const { return m_ruler->markerOffset(); }
 
 // ---- ruler ---------------------------------------------------------------------------
 
-void frmDocument::ShowRuler(bool Visible)
+void DocumentWindow::showRuler(bool visible)
 {
-    m_ruler->setVisible(Visible);
-    m_actions->action(Command::ViewRuler)->setChecked(Visible);
-    if (Visible) {
-        UpdateRuler();
+    m_ruler->setVisible(visible);
+    m_actions->action(Command::ViewRuler)->setChecked(visible);
+    if (visible) {
+        updateRuler();
         m_rulerHeight = int(std::lround(m_ruler->pixelsToTwips(m_ruler->height())));
     } else {
         m_rulerHeight = 0;
@@ -184,7 +184,7 @@ void frmDocument::ShowRuler(bool Visible)
     layout()->activate();
 }
 
-void frmDocument::FocusToolbar()
+void DocumentWindow::focusToolbar()
 {
     QWidget *focus = QApplication::focusWidget();
     if (m_toolbar->holds(focus)) {
@@ -194,15 +194,15 @@ void frmDocument::FocusToolbar()
     m_toolbar->takeKeyboard();
 }
 
-void frmDocument::FocusRuler() { m_ruler->FocusMarkers(); }
+void DocumentWindow::focusRuler() { m_ruler->focusMarkers(); }
 
-void frmDocument::ToggleRuler() { ShowRuler(!m_ruler->isVisibleTo(this)); }
+void DocumentWindow::toggleRuler() { showRuler(!m_ruler->isVisibleTo(this)); }
 
-void frmDocument::UpdateRuler() { m_ruler->UpdateRuler(); }
+void DocumentWindow::updateRuler() { m_ruler->updateRuler(); }
 
 // ---- speech ------------------------------------------------------------------------------
 
-void frmDocument::ToggleReadAloud()
+void DocumentWindow::toggleReadAloud()
 {
     if (m_readAloud->isReading())
         m_readAloud->stop();
@@ -210,14 +210,14 @@ void frmDocument::ToggleReadAloud()
         m_readAloud->start();
 }
 
-void frmDocument::ToggleSpeakAsYouType()
+void DocumentWindow::toggleSpeakAsYouType()
 {
     Settings &settings = m_services.settings();
     settings.setSpeakAsYouType(m_actions->action(Command::SpeakAsYouType)->isChecked());
     settings.save();
 }
 
-void frmDocument::ToggleWordPrediction()
+void DocumentWindow::toggleWordPrediction()
 {
     Settings &settings = m_services.settings();
     settings.setWordPrediction(m_actions->action(Command::WordPrediction)->isChecked());
@@ -225,9 +225,9 @@ void frmDocument::ToggleWordPrediction()
     m_prediction->update();
 }
 
-void frmDocument::setWordBankWords(const QStringList &entries) { m_prediction->setWordBank(entries); }
+void DocumentWindow::setWordBankWords(const QStringList &entries) { m_prediction->setWordBank(entries); }
 
-void frmDocument::showReading(bool reading)
+void DocumentWindow::showReading(bool reading)
 {
     QAction *action = m_actions->action(Command::ReadAloud);
     const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
@@ -238,7 +238,7 @@ void frmDocument::showReading(bool reading)
         button->setAccessibleName(tip);
 }
 
-void frmDocument::tellNoSound()
+void DocumentWindow::tellNoSound()
 {
     // Told beside the page, not in a message box: the words go on lighting
     // up, and Stop, F5 and Esc must stay within reach.
@@ -250,29 +250,29 @@ void frmDocument::tellNoSound()
 
 // ---- files ------------------------------------------------------------------------------
 
-QString frmDocument::FilePath() const { return m_file->FilePath(); }
-bool frmDocument::IsModified() const { return m_file->IsModified(); }
-DocumentFileIo::Result frmDocument::LoadDocument(const QString &path) { return m_file->LoadDocument(path); }
-void frmDocument::OpenIntoWindow() { m_file->OpenIntoWindow(); }
-void frmDocument::SaveDocument() { m_file->SaveDocument(); }
-void frmDocument::SaveDocumentAs() { m_file->SaveDocumentAs(); }
-void frmDocument::ExportText() { m_file->ExportText(); }
+QString DocumentWindow::filePath() const { return m_file->filePath(); }
+bool DocumentWindow::isModified() const { return m_file->isModified(); }
+DocumentFileIo::Result DocumentWindow::loadDocument(const QString &path) { return m_file->loadDocument(path); }
+void DocumentWindow::openIntoWindow() { m_file->openIntoWindow(); }
+void DocumentWindow::saveDocument() { m_file->saveDocument(); }
+void DocumentWindow::saveDocumentAs() { m_file->saveDocumentAs(); }
+void DocumentWindow::exportText() { m_file->exportText(); }
 
-void frmDocument::showFileName(const QString &path)
+void DocumentWindow::showFileName(const QString &path)
 {
     setCaption(titleFromPath(path));
 }
 
-void frmDocument::PrintDocument()
+void DocumentWindow::printDocument()
 {
-    Printing::PrintDocument(*m_editor, m_page, Caption(), m_services.commonDialog(), this);
+    Printing::printDocument(*m_editor, m_page, caption(), m_services.commonDialog(), this);
 }
 
 // ---- closing ------------------------------------------------------------------------------
 
-bool frmDocument::Form_QueryUnload() { return m_file->MayClose(); }
+bool DocumentWindow::mayClose() { return m_file->mayClose(); }
 
-void frmDocument::CloseWindow()
+void DocumentWindow::closeWindow()
 {
     if (QMdiSubWindow *sub = subWindow())
         sub->close();
@@ -280,23 +280,23 @@ void frmDocument::CloseWindow()
         close();
 }
 
-void frmDocument::UnloadWithoutPrompt()
+void DocumentWindow::unloadWithoutPrompt()
 {
     m_skipPrompt = true;
-    CloseWindow();
+    closeWindow();
 }
 
-void frmDocument::closeEvent(QCloseEvent *event)
+void DocumentWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_skipPrompt && !Form_QueryUnload()) {
+    if (!m_skipPrompt && !mayClose()) {
         event->ignore();
         return;
     }
     event->accept();
-    Form_Unload();
+    unload();
 }
 
-void frmDocument::Form_Unload()
+void DocumentWindow::unload()
 {
     if (m_unloaded)
         return;
@@ -308,79 +308,79 @@ void frmDocument::Form_Unload()
 
 // ---- editing and formatting ------------------------------------------------------------
 
-void frmDocument::Undo() { m_editor->Undo(); }
-void frmDocument::Redo() { m_editor->redo(); }
-void frmDocument::Cut() { m_editor->Cut(); }
-void frmDocument::Copy() { m_editor->Copy(); }
-void frmDocument::Paste() { m_editor->Paste(); }
-void frmDocument::Clear() { m_editor->Clear(); }
+void DocumentWindow::undo() { m_editor->undo(); }
+void DocumentWindow::redo() { m_editor->redo(); }
+void DocumentWindow::cut() { m_editor->cut(); }
+void DocumentWindow::copy() { m_editor->copy(); }
+void DocumentWindow::paste() { m_editor->paste(); }
+void DocumentWindow::deleteSelection() { m_editor->deleteSelection(); }
 
-void frmDocument::SelectAll()
+void DocumentWindow::selectAll()
 {
-    m_editor->setSelStart(0);
-    m_editor->setSelLength(int(m_editor->text().size()));
+    m_editor->setSelectionStart(0);
+    m_editor->setSelectionLength(int(m_editor->text().size()));
 }
 
-void frmDocument::InsertDateTime()
+void DocumentWindow::insertDateTime()
 {
-    frmDateTime dialog(this, *m_editor);
+    DateTimeDialog dialog(this, *m_editor);
     dialog.exec();
 }
 
-void frmDocument::InsertPicture() { InsertPictureFile(*m_editor, m_services.commonDialog(), m_services.settings(), this); }
+void DocumentWindow::insertPicture() { insertPictureFile(*m_editor, m_services.commonDialog(), m_services.settings(), this); }
 
-void frmDocument::InsertClipart()
+void DocumentWindow::insertClipart()
 {
     ClipArtGalleryOptions options;
     options.askTeacher = m_services.teacherGate();
     options.bigText = m_services.settings().bigButtons();
-    InsertClipArt(*m_editor, this, QString(), options);
+    insertClipArt(*m_editor, this, QString(), options);
 }
 
-void frmDocument::ShowFontStyle()
+void DocumentWindow::showFontStyle()
 {
-    if (Formatting::ShowFontStyle(*m_editor, m_services.commonDialog(), this))
-        txtRich_SelChange(); // bold and italic may have changed
+    if (Formatting::showFontStyle(*m_editor, m_services.commonDialog(), this))
+        refreshForSelection(); // bold and italic may have changed
 }
 
-void frmDocument::ToggleBullet()
+void DocumentWindow::toggleBullet()
 {
-    Formatting::ToggleBullet(*m_editor);
-    txtRich_SelChange();
+    Formatting::toggleBullet(*m_editor);
+    refreshForSelection();
 }
 
-void frmDocument::ToggleBold()
+void DocumentWindow::toggleBold()
 {
     QAction *button = m_actions->action(Command::Bold);
     m_toolbar->setMixed(button, false);
     // Over a mixed selection the click may have released the button while
     // the text became bold: show what the text now is.
-    button->setChecked(Formatting::ToggleBold(*m_editor));
+    button->setChecked(Formatting::toggleBold(*m_editor));
 }
 
-void frmDocument::ToggleItalic()
+void DocumentWindow::toggleItalic()
 {
     QAction *button = m_actions->action(Command::Italic);
     m_toolbar->setMixed(button, false);
-    button->setChecked(Formatting::ToggleItalic(*m_editor));
+    button->setChecked(Formatting::toggleItalic(*m_editor));
 }
 
-void frmDocument::ToggleUnderline() { Formatting::ToggleUnderline(*m_editor); }
+void DocumentWindow::toggleUnderline() { Formatting::toggleUnderline(*m_editor); }
 
-void frmDocument::AlignLeft() { m_editor->setSelAlignment(RichTextBox::AlignLeft); }
-void frmDocument::AlignCentre() { m_editor->setSelAlignment(RichTextBox::AlignCentre); }
-void frmDocument::AlignRight() { m_editor->setSelAlignment(RichTextBox::AlignRight); }
+void DocumentWindow::alignLeft() { m_editor->setSelectionAlignment(RichTextBox::AlignLeft); }
+void DocumentWindow::alignCentre() { m_editor->setSelectionAlignment(RichTextBox::AlignCentre); }
+void DocumentWindow::alignRight() { m_editor->setSelectionAlignment(RichTextBox::AlignRight); }
 
-void frmDocument::mnuFormat_Click()
+void DocumentWindow::refreshFormatMenu()
 {
     // Mixed bullets show the item checked.
-    m_actions->action(Command::Bullet)->setChecked(m_editor->SelBullet() != std::optional<bool>(false));
+    m_actions->action(Command::Bullet)->setChecked(m_editor->selectionBullet() != std::optional<bool>(false));
 }
 
-void frmDocument::txtRich_SelChange()
+void DocumentWindow::refreshForSelection()
 {
     if (!m_updateToolbar)
         return;
-    SelectionRefresh::Run(*m_actions, *m_toolbar, *m_editor);
-    UpdateRuler();
+    SelectionRefresh::run(*m_actions, *m_toolbar, *m_editor);
+    updateRuler();
 }

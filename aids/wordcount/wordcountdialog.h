@@ -7,16 +7,16 @@
 class QLabel;
 class RichTextBox;
 
-class frmWordCount : public QDialog
+class WordCountDialog : public QDialog
 {
     Q_OBJECT
 public:
     // activeEditor gives the frame's active document editor, or null when no
     // document is open (the count is then 0).
-    frmWordCount(QWidget *frame, std::function<RichTextBox *()> activeEditor);
+    WordCountDialog(QWidget *frame, std::function<RichTextBox *()> activeEditor);
 
     // Counts now and shows the result; returns the count.
-    int Count();
+    int count();
 
 protected:
     bool event(QEvent *event) override; // Form_Activate

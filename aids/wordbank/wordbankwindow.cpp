@@ -1,4 +1,4 @@
-#include "aids/wordbank/frmwordbank.h"
+#include "aids/wordbank/wordbankwindow.h"
 
 #include "aids/wordbank/wordbankformat.h"
 #include "aids/wordbank/wordbankplacement.h"
@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Settings &settings,
                          std::function<RichTextBox *()> activeEditor)
     : QWidget(frame, Qt::Tool)
     , m_dialog(dialog)
@@ -61,7 +61,7 @@ frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &s
     setObjectName(QStringLiteral("frmWordBank"));
     setWindowTitle(WindowCaption);
     // The list reads in the default font, larger with big buttons, as the options say now.
-    connect(&settings, &Settings::changed, this, &frmWordBank::ApplyListFont);
+    connect(&settings, &Settings::changed, this, &WordBankWindow::applyListFont);
 
     m_lstWords = new QListWidget(this);
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
@@ -69,11 +69,11 @@ frmWordBank::frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &s
     m_lstWords->setUniformItemSizes(true);
     m_lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstWords->installEventFilter(this);
-    connect(m_lstWords, &QListWidget::itemDoubleClicked, this, [this] { InsertWord(); });
+    connect(m_lstWords, &QListWidget::itemDoubleClicked, this, [this] { insertWord(); });
     // Hear a word before choosing it: a click says it, and so does moving to
     // it with the keys (see eventFilter).
-    connect(m_lstWords, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { SayWord(item->text()); });
-    connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &frmWordBank::updateMenus);
+    connect(m_lstWords, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { sayWord(item->text()); });
+    connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &WordBankWindow::updateMenus);
 
     buildMenus();
     auto *layout = new QVBoxLayout(this);
@@ -105,7 +105,7 @@ const QList<CommandMenus::Menu<WordBankCommand>> WordBankMenus = {
 
 } // namespace
 
-void frmWordBank::buildMenus()
+void WordBankWindow::buildMenus()
 {
     m_actions = CommandMenus::makeActions(WordBankCommands, this);
     m_menuBar = new QMenuBar(this);
@@ -113,21 +113,21 @@ void frmWordBank::buildMenus()
         WordBankMenus, [this](WordBankCommand command) { return action(command); }, this, m_menuBar);
     for (QMenu *menu : menus) {
         m_menuBar->addMenu(menu);
-        connect(menu, &QMenu::aboutToShow, this, &frmWordBank::updateMenus);
+        connect(menu, &QMenu::aboutToShow, this, &WordBankWindow::updateMenus);
     }
 
     const auto wire = [this](WordBankCommand command, auto slot) {
         connect(action(command), &QAction::triggered, this, slot);
     };
-    wire(WordBankCommand::New, [this] { NewWordBank(); });
-    wire(WordBankCommand::Open, [this] { OpenWordBank(); });
-    wire(WordBankCommand::Save, [this] { SaveWordBank(); });
-    wire(WordBankCommand::SaveAs, [this] { SaveWordBankAs(); });
-    wire(WordBankCommand::AddWord, [this] { AddWord(); });
-    wire(WordBankCommand::DeleteWord, [this] { DeleteWord(); });
+    wire(WordBankCommand::New, [this] { newWordBank(); });
+    wire(WordBankCommand::Open, [this] { openWordBank(); });
+    wire(WordBankCommand::Save, [this] { saveWordBank(); });
+    wire(WordBankCommand::SaveAs, [this] { saveWordBankAs(); });
+    wire(WordBankCommand::AddWord, [this] { addWord(); });
+    wire(WordBankCommand::DeleteWord, [this] { deleteWord(); });
 }
 
-void frmWordBank::updateMenus()
+void WordBankWindow::updateMenus()
 {
     const bool hasEntries = m_lstWords->count() > 0;
     action(WordBankCommand::Save)->setEnabled(hasEntries);
@@ -135,7 +135,7 @@ void frmWordBank::updateMenus()
     action(WordBankCommand::DeleteWord)->setEnabled(!m_lstWords->selectedItems().isEmpty());
 }
 
-void frmWordBank::setModified(bool modified)
+void WordBankWindow::setModified(bool modified)
 {
     const bool changed = modified != m_modified;
     m_modified = modified;
@@ -144,23 +144,23 @@ void frmWordBank::setModified(bool modified)
         emit modificationChanged(modified);
 }
 
-void frmWordBank::ShowWordBank()
+void WordBankWindow::showWordBank()
 {
     if (!m_loaded) {
         m_loaded = true;
-        LoadWordBank(m_settings.locationOrDefault(DefaultWordBankRow));
+        loadWordBank(m_settings.locationOrDefault(DefaultWordBankRow));
     }
     show();
     raise();
     activateWindow();
 }
 
-bool frmWordBank::QueryUnload(UnloadMode mode)
+bool WordBankWindow::mayClose(UnloadMode mode)
 {
     return keepChanges(mode == UnloadMode::ProgramExit);
 }
 
-QStringList frmWordBank::Words() const
+QStringList WordBankWindow::words() const
 {
     QStringList words;
     words.reserve(m_lstWords->count());
@@ -169,12 +169,12 @@ QStringList frmWordBank::Words() const
     return words;
 }
 
-QString frmWordBank::listTitle() const
+QString WordBankWindow::listTitle() const
 {
     return m_currentFile.isEmpty() ? QString() : titleFromPath(m_currentFile);
 }
 
-bool frmWordBank::keepChanges(bool canCancel)
+bool WordBankWindow::keepChanges(bool canCancel)
 {
     if (!m_modified)
         return true;
@@ -182,13 +182,13 @@ bool frmWordBank::keepChanges(bool canCancel)
     const QString text = title.isEmpty()
         ? QStringLiteral("The word bank has changed. Do you want to save the changes?")
         : QStringLiteral("The word bank \"%1\" has changed. Do you want to save the changes?").arg(title);
-    const int answer = MsgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption);
+    const int answer = msgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption);
     if (answer == Msg::Yes)
-        return SaveWordBank();
+        return saveWordBank();
     return answer == Msg::No;
 }
 
-void frmWordBank::LoadWordBank(const QString &path)
+void WordBankWindow::loadWordBank(const QString &path)
 {
     const QFileInfo info(path);
     if (!path.isEmpty() && (info.exists() || info.isSymLink())) {
@@ -199,21 +199,21 @@ void frmWordBank::LoadWordBank(const QString &path)
         }
         if (!result.ok) {
             // The list keeps what it had: a bad file costs the child nothing.
-            MsgBox(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(path, result.error),
+            msgBox(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(path, result.error),
                    Msg::Exclamation);
         } else if (keepChanges(true)) {
             WaitCursor wait;
-            SetWordBankFile(path);
+            setWordBankFile(path);
             fillList(result.entries);
             setModified(false);
             emit wordsChanged();
         }
     }
-    ApplyListFont();
+    applyListFont();
     show();
 }
 
-void frmWordBank::ApplyListFont()
+void WordBankWindow::applyListFont()
 {
     // The font new stories use; larger with big buttons.
     QFont font(m_settings.defaultFont());
@@ -221,7 +221,7 @@ void frmWordBank::ApplyListFont()
     m_lstWords->setFont(font);
 }
 
-void frmWordBank::fillList(const QStringList &entries)
+void WordBankWindow::fillList(const QStringList &entries)
 {
     const QStringList sorted = m_collation.sorted(entries);
     m_lstWords->setUpdatesEnabled(false);
@@ -233,14 +233,14 @@ void frmWordBank::fillList(const QStringList &entries)
     m_lstWords->verticalScrollBar()->setValue(0);
 }
 
-void frmWordBank::SetWordBankFile(const QString &path)
+void WordBankWindow::setWordBankFile(const QString &path)
 {
     m_currentFile = path;
     setWindowTitle(WindowCaption + QStringLiteral(" - ") + titleFromPath(path));
     fitTitle();
 }
 
-int frmWordBank::widthForTitle() const
+int WordBankWindow::widthForTitle() const
 {
     // Window managers draw titles in a bold font of their own, often a little
     // larger than the program's, beside an icon and three buttons, with room
@@ -251,7 +251,7 @@ int frmWordBank::widthForTitle() const
     return metrics.horizontalAdvance(windowTitle()) * 11 / 10 + 6 * metrics.height() * 3 / 2;
 }
 
-void frmWordBank::fitTitle()
+void WordBankWindow::fitTitle()
 {
     const int wanted = widthForTitle();
     if (width() >= wanted)
@@ -267,7 +267,7 @@ void frmWordBank::fitTitle()
     setGeometry(r);
 }
 
-void frmWordBank::placeBesideText()
+void WordBankWindow::placeBesideText()
 {
     RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
     QWidget *frame = parentWidget();
@@ -286,7 +286,7 @@ void frmWordBank::placeBesideText()
     setGeometry(WordBankPlacement::place(text, caret, s->availableGeometry(), margins, wanted));
 }
 
-void frmWordBank::showEvent(QShowEvent *event)
+void WordBankWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
@@ -295,7 +295,7 @@ void frmWordBank::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void frmWordBank::InsertWord()
+void WordBankWindow::insertWord()
 {
     const QList<QListWidgetItem *> selected = m_lstWords->selectedItems();
     if (selected.isEmpty())
@@ -312,7 +312,7 @@ void frmWordBank::InsertWord()
     emit wordInserted(entry);
 }
 
-void frmWordBank::SayWord(const QString &entry)
+void WordBankWindow::sayWord(const QString &entry)
 {
     if (entry.trimmed().isEmpty())
         return;
@@ -323,35 +323,35 @@ void frmWordBank::SayWord(const QString &entry)
     m_speech->say(entry);
 }
 
-int frmWordBank::FindWordPos(const QString &word) const
+int WordBankWindow::findWordPos(const QString &word) const
 {
     return m_collation.findPos(
         m_lstWords->count(), [this](int i) { return m_lstWords->item(i)->text(); }, word);
 }
 
-void frmWordBank::AddWord()
+void WordBankWindow::addWord()
 {
     const QPoint topLeft = frameGeometry().topLeft() + QPoint(0, qRound(Units::twipsToPixels(InputBoxDropTwips)));
-    const std::optional<QString> answer = InputBox(
+    const std::optional<QString> answer = inputBox(
         QStringLiteral("Enter the word(s) you wish to add to the word bank"), windowTitle(), QString(), topLeft);
     if (!answer || answer->isEmpty())
         return;
     // Anything longer, or more entries, and the saved file would not open again.
     if (answer->size() > WordBankFormat::MaxEntryLength) {
-        MsgBox(QStringLiteral("That is too long for the word bank: an entry can have at most %1 characters.")
+        msgBox(QStringLiteral("That is too long for the word bank: an entry can have at most %1 characters.")
                    .arg(WordBankFormat::MaxEntryLength),
                Msg::Information);
         return;
     }
     if (m_lstWords->count() >= WordBankFormat::MaxEntries) {
-        MsgBox(QStringLiteral("The word bank is full: it can hold at most %1 entries.")
+        msgBox(QStringLiteral("The word bank is full: it can hold at most %1 entries.")
                    .arg(QLocale(QLocale::English).toString(WordBankFormat::MaxEntries)),
                Msg::Information);
         return;
     }
-    const int pos = FindWordPos(*answer);
+    const int pos = findWordPos(*answer);
     if (pos == -1) {
-        MsgBox(QStringLiteral("That word(s) is already in the list."), Msg::Information);
+        msgBox(QStringLiteral("That word(s) is already in the list."), Msg::Information);
         return;
     }
     m_lstWords->insertItem(pos, *answer);
@@ -360,12 +360,12 @@ void frmWordBank::AddWord()
     emit wordsChanged();
 }
 
-void frmWordBank::DeleteWord()
+void WordBankWindow::deleteWord()
 {
     const QList<QListWidgetItem *> selected = m_lstWords->selectedItems();
     if (selected.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
+    if (msgBox(QStringLiteral("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
                WindowCaption)
         != Msg::Yes)
         return;
@@ -376,7 +376,7 @@ void frmWordBank::DeleteWord()
     emit wordsChanged();
 }
 
-void frmWordBank::NewWordBank()
+void WordBankWindow::newWordBank()
 {
     if (!keepChanges(true))
         return;
@@ -386,73 +386,73 @@ void frmWordBank::NewWordBank()
     emit wordsChanged();
 }
 
-void frmWordBank::RecoverWordBank(const QString &path, const QStringList &entries)
+void WordBankWindow::recoverWordBank(const QString &path, const QStringList &entries)
 {
     m_loaded = true; // the default list is not wanted over it
     if (path.isEmpty())
         m_currentFile.clear();
     else
-        SetWordBankFile(path);
+        setWordBankFile(path);
     fillList(entries);
     setModified(true);
     emit wordsChanged();
 }
 
-void frmWordBank::OpenWordBank()
+void WordBankWindow::openWordBank()
 {
     // Always the "Open Word Bank" folder, a school's shared lists perhaps,
     // rather than wherever the list on show came from (the default list
     // lives beside the program).
-    m_dialog.PrepareFile(FileLocationCaption(OpenWordBankRow), ResString(StringId::WordBankFilter),
+    m_dialog.prepareFile(fileLocationCaption(OpenWordBankRow), resString(StringId::WordBankFilter),
                          CommonDialog::OpenFileFlags,
                          m_settings.locationOrDefault(OpenWordBankRow), QString(), this);
-    m_dialog.CancelError = false;
+    m_dialog.cancelError = false;
     try {
-        if (!m_dialog.ShowOpen())
+        if (!m_dialog.showOpen())
             return;
     } catch (const RuntimeError &) {
         return;
     }
-    LoadWordBank(m_dialog.FileName);
+    loadWordBank(m_dialog.fileName);
 }
 
-bool frmWordBank::SaveWordBank()
+bool WordBankWindow::saveWordBank()
 {
     if (m_currentFile.isEmpty())
-        return SaveWordBankAs();
+        return saveWordBankAs();
     return writeTo(m_currentFile);
 }
 
-bool frmWordBank::SaveWordBankAs()
+bool WordBankWindow::saveWordBankAs()
 {
-    m_dialog.PrepareFile(ResString(StringId::SaveAsTitle), ResString(StringId::WordBankFilter),
+    m_dialog.prepareFile(resString(StringId::SaveAsTitle), resString(StringId::WordBankFilter),
                          CommonDialog::SaveFileFlags,
                          m_settings.locationOrDefault(SaveWordBankRow), QStringLiteral("TXT"), this);
-    m_dialog.CancelError = false;
+    m_dialog.cancelError = false;
     try {
-        if (!m_dialog.ShowSave())
+        if (!m_dialog.showSave())
             return false;
     } catch (const RuntimeError &) {
         return false;
     }
-    const QString path = m_dialog.FileName;
+    const QString path = m_dialog.fileName;
     // The caption names the file only once the list is really in it.
     if (!writeTo(path))
         return false;
-    SetWordBankFile(path);
+    setWordBankFile(path);
     return true;
 }
 
-bool frmWordBank::writeTo(const QString &path)
+bool WordBankWindow::writeTo(const QString &path)
 {
     QString why;
     bool written = false;
     {
         WaitCursor wait;
-        written = AtomicFile::write(path, WordBankFormat::encode(Words()), &why);
+        written = AtomicFile::write(path, WordBankFormat::encode(words()), &why);
     }
     if (!written) {
-        MsgBox(QStringLiteral("Penwhirl could not save the word bank \"%1\": %2\n\n"
+        msgBox(QStringLiteral("Penwhirl could not save the word bank \"%1\": %2\n\n"
                               "The list is still here. Choose Save As to keep it somewhere else.")
                    .arg(path, why),
                Msg::Exclamation);
@@ -462,14 +462,14 @@ bool frmWordBank::writeTo(const QString &path)
     return true;
 }
 
-void frmWordBank::closeEvent(QCloseEvent *event)
+void WordBankWindow::closeEvent(QCloseEvent *event)
 {
     // Closing only hides: the list, its selection and its file stay for next time.
     event->ignore();
     hide();
 }
 
-void frmWordBank::keyPressEvent(QKeyEvent *event)
+void WordBankWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc puts the word bank away, as its close button does.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -479,19 +479,19 @@ void frmWordBank::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-bool frmWordBank::eventFilter(QObject *watched, QEvent *event)
+bool WordBankWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lstWords && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            InsertWord();
+            insertWord();
             return true;
         }
         // Once the list has handled the key: the entry it moved to is said.
         const int before = m_lstWords->currentRow();
         QTimer::singleShot(0, this, [this, before] {
             if (QListWidgetItem *item = m_lstWords->currentItem(); item && m_lstWords->currentRow() != before)
-                SayWord(item->text());
+                sayWord(item->text());
         });
 
     }

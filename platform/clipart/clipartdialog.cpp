@@ -1,4 +1,4 @@
-#include "platform/clipart/frmclipart.h"
+#include "platform/clipart/clipartdialog.h"
 
 #include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
@@ -55,7 +55,7 @@ int widestWord(const ClipArtCatalogue &catalogue, const QFont &font)
 
 } // namespace
 
-frmClipArt::frmClipArt(const QString &collection, QWidget *parent, ClipArtGalleryOptions options)
+ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArtGalleryOptions options)
     : QDialog(parent)
     , m_collection(collection)
     , m_options(std::move(options))
@@ -125,8 +125,8 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, ClipArtGaller
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
-    connect(m_folders, &QListWidget::currentRowChanged, this, &frmClipArt::lstFolders_CurrentRowChanged);
-    connect(m_search, &QLineEdit::textChanged, this, &frmClipArt::txtSearch_TextChanged);
+    connect(m_folders, &QListWidget::currentRowChanged, this, &ClipArtDialog::showFolder);
+    connect(m_search, &QLineEdit::textChanged, this, &ClipArtDialog::search);
     connect(m_clips, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid()) {
             m_clips->setCurrentIndex(index);
@@ -135,7 +135,7 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, ClipArtGaller
     });
     connect(m_insert, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_more, &QPushButton::clicked, this, &frmClipArt::cmdMorePictures_Click);
+    connect(m_more, &QPushButton::clicked, this, &ClipArtDialog::showMorePictures);
 
     const ClipArtIndex &index = m_options.index ? *m_options.index : ClipArtIndex::builtIn();
     m_children = ClipArtCatalogue::fromIndex(index, collection);
@@ -152,11 +152,11 @@ frmClipArt::frmClipArt(const QString &collection, QWidget *parent, ClipArtGaller
     m_search->setFocus();
 }
 
-frmClipArt::~frmClipArt() = default;
+ClipArtDialog::~ClipArtDialog() = default;
 
-int frmClipArt::labelLines() const { return m_delegate->lines(); }
+int ClipArtDialog::labelLines() const { return m_delegate->lines(); }
 
-void frmClipArt::showCatalogue(ClipArtCatalogue catalogue, bool whole)
+void ClipArtDialog::showCatalogue(ClipArtCatalogue catalogue, bool whole)
 {
     m_whole = whole;
     // Children's labels are never cut: the cells are as wide as their widest
@@ -172,9 +172,9 @@ void frmClipArt::showCatalogue(ClipArtCatalogue catalogue, bool whole)
     m_model = new ClipArtModel(std::move(catalogue), m_options.cacheFolder, this);
     m_clips->setModel(m_model);
     delete old;
-    connect(m_model, &QAbstractItemModel::modelReset, this, &frmClipArt::updateInsert);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &frmClipArt::updateInsert);
-    connect(m_clips->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmClipArt::updateInsert);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ClipArtDialog::updateInsert);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ClipArtDialog::updateInsert);
+    connect(m_clips->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ClipArtDialog::updateInsert);
 
     m_folders->blockSignals(true);
     m_folders->clear();
@@ -189,7 +189,7 @@ void frmClipArt::showCatalogue(ClipArtCatalogue catalogue, bool whole)
     updateInsert();
 }
 
-void frmClipArt::cmdMorePictures_Click()
+void ClipArtDialog::showMorePictures()
 {
     if (m_whole) {
         showCatalogue(m_children, false);
@@ -200,7 +200,7 @@ void frmClipArt::cmdMorePictures_Click()
     showCatalogue(ClipArtCatalogue::scan(m_collection, ClipArtCatalogue::MaxClips, ClipTitles::builtIn()), true);
 }
 
-void frmClipArt::lstFolders_CurrentRowChanged(int row)
+void ClipArtDialog::showFolder(int row)
 {
     if (row < 0)
         return;
@@ -210,32 +210,32 @@ void frmClipArt::lstFolders_CurrentRowChanged(int row)
     m_clips->scrollToTop();
 }
 
-void frmClipArt::txtSearch_TextChanged(const QString &text)
+void ClipArtDialog::search(const QString &text)
 {
     m_model->setSearch(text);
     m_clips->scrollToTop();
 }
 
-void frmClipArt::updateInsert()
+void ClipArtDialog::updateInsert()
 {
     m_insert->setEnabled(m_clips->currentIndex().isValid() && m_clips->selectionModel()->hasSelection());
 }
 
-QString frmClipArt::selectedPath() const
+QString ClipArtDialog::selectedPath() const
 {
     const QModelIndex index = m_clips->currentIndex();
     return index.isValid() ? index.data(ClipArtModel::PathRole).toString() : QString();
 }
 
-void frmClipArt::showEvent(QShowEvent *event)
+void ClipArtDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     fitToScreen();
     // The window manager adds its frame once the window is mapped.
-    QTimer::singleShot(0, this, &frmClipArt::fitToScreen);
+    QTimer::singleShot(0, this, &ClipArtDialog::fitToScreen);
 }
 
-void frmClipArt::fitToScreen()
+void ClipArtDialog::fitToScreen()
 {
     const QScreen *screen = this->screen();
     if (!screen)
@@ -257,7 +257,7 @@ void frmClipArt::fitToScreen()
         move(placed.topLeft());
 }
 
-std::optional<QString> frmClipArt::ChooseClip(const QString &collection, QWidget *owner, ClipArtGalleryOptions options)
+std::optional<QString> ClipArtDialog::chooseClip(const QString &collection, QWidget *owner, ClipArtGalleryOptions options)
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
@@ -269,7 +269,7 @@ std::optional<QString> frmClipArt::ChooseClip(const QString &collection, QWidget
             return answer->text;
         return std::nullopt;
     }
-    frmClipArt gallery(collection, owner, std::move(options));
+    ClipArtDialog gallery(collection, owner, std::move(options));
     if (gallery.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString path = gallery.selectedPath();

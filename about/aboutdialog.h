@@ -3,7 +3,7 @@
 // lines, and a reseller's branding read afresh from the program folder each
 // time it opens (see oemfiles.h). Modal; OK, Enter and Esc close it.
 //
-//     frmAbout(owner, QCoreApplication::applicationDirPath()).exec();
+//     AboutDialog(owner, QCoreApplication::applicationDirPath()).exec();
 #include <QDialog>
 #include <QString>
 
@@ -13,24 +13,24 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmAbout(QWidget *owner, const QString &programFolder);
+    AboutDialog(QWidget *owner, const QString &programFolder);
 
     // The hand shown over the address and over a logo that has one.
-    static QCursor LinkCursor();
+    static QCursor linkCursor();
 
 private slots:
-    void cmdOK_Click();
-    void imgOEMLogo_Click();
-    void lblOEM_URL_Click();
+    void confirm();
+    void openLogoLink();
+    void openResellerLink();
 
 private:
-    void Form_Load();
-    void OpenURL(const QString &address);
+    void setUp();
+    void openUrl(const QString &address);
     void fitTitle();
 
     QString m_programFolder;

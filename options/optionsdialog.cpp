@@ -1,6 +1,6 @@
-#include "options/frmoptions.h"
+#include "options/optionsdialog.h"
 
-#include "options/frmexplore.h"
+#include "options/folderbrowserdialog.h"
 #include "options/locationlistdelegate.h"
 #include "options/passwordbox.h"
 #include "platform/commondialog/commondialog.h"
@@ -43,7 +43,7 @@ struct SpellingBox
     SpellEngine::Option option; // unused for auto correct
 };
 // Even indices in the left column, odd in the right; the last is auto correct.
-constexpr SpellingBox SpellingBoxTable[frmOptions::SpellingBoxes] = {
+constexpr SpellingBox SpellingBoxTable[OptionsDialog::SpellingBoxes] = {
     {"Ignore Capitalised words", SpellEngine::IgnoreCapitalised},
     {"Ignore All CAPS words", SpellEngine::IgnoreAllCaps},
     {"Ignore words with numbers", SpellEngine::IgnoreWithNumbers},
@@ -71,18 +71,18 @@ bool fitsStore(const QString &text)
 
 void tellOptions(const QString &text, int style = Msg::Exclamation)
 {
-    MsgBox(text, style, frmOptions::Caption());
+    msgBox(text, style, OptionsDialog::caption());
 }
 
 } // namespace
 
-frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
+OptionsDialog::OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &settings)
     : QDialog(frame)
     , m_dialog(dialog)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(Caption());
+    setWindowTitle(caption());
 
     m_tabOptions = new QTabWidget(this);
     m_tabOptions->setObjectName(QStringLiteral("tabOptions"));
@@ -90,15 +90,15 @@ frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
     m_tabOptions->addTab(buildFileLocationsPage(), QStringLiteral("&File Locations"));
     m_tabOptions->addTab(buildSpellingPage(), QStringLiteral("&Spelling"));
     m_tabOptions->addTab(buildPasswordPage(), QStringLiteral("&Password"));
-    connect(m_tabOptions, &QTabWidget::currentChanged, this, &frmOptions::tabOptions_Click);
+    connect(m_tabOptions, &QTabWidget::currentChanged, this, &OptionsDialog::showPage);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    connect(m_cmdOK, &QPushButton::clicked, this, &OptionsDialog::confirm);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cancel);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
@@ -108,10 +108,10 @@ frmOptions::frmOptions(QWidget *frame, CommonDialog &dialog, Settings &settings)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Form_Load();
+    setUp();
 }
 
-QWidget *frmOptions::buildAppearancePage()
+QWidget *OptionsDialog::buildAppearancePage()
 {
     auto *page = new QWidget;
     auto *lblFont = new QLabel(QStringLiteral("Default Font:"), page);
@@ -145,7 +145,7 @@ QWidget *frmOptions::buildAppearancePage()
     return page;
 }
 
-QWidget *frmOptions::buildFileLocationsPage()
+QWidget *OptionsDialog::buildFileLocationsPage()
 {
     auto *page = new QWidget;
     m_lstFileLocations = new QListWidget(page);
@@ -154,13 +154,13 @@ QWidget *frmOptions::buildFileLocationsPage()
     m_lstFileLocations->setItemDelegate(new LocationListDelegate(m_lstFileLocations));
     m_lstFileLocations->setFixedWidth(ListWidth);
     m_lstFileLocations->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_lstFileLocations, &QListWidget::itemSelectionChanged, this, &frmOptions::UpdateModifyButton);
-    connect(m_lstFileLocations, &QListWidget::itemDoubleClicked, this, &frmOptions::ModifyFileLocation);
+    connect(m_lstFileLocations, &QListWidget::itemSelectionChanged, this, &OptionsDialog::updateModifyButton);
+    connect(m_lstFileLocations, &QListWidget::itemDoubleClicked, this, &OptionsDialog::modifyFileLocation);
 
     m_cmdModify = new QPushButton(QStringLiteral("&Modify..."), page);
     m_cmdModify->setObjectName(QStringLiteral("cmdModify"));
     m_cmdModify->setEnabled(false);
-    connect(m_cmdModify, &QPushButton::clicked, this, &frmOptions::ModifyFileLocation);
+    connect(m_cmdModify, &QPushButton::clicked, this, &OptionsDialog::modifyFileLocation);
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_lstFileLocations);
@@ -168,7 +168,7 @@ QWidget *frmOptions::buildFileLocationsPage()
     return page;
 }
 
-QWidget *frmOptions::buildSpellingPage()
+QWidget *OptionsDialog::buildSpellingPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -196,7 +196,7 @@ QWidget *frmOptions::buildSpellingPage()
     return page;
 }
 
-QWidget *frmOptions::buildPasswordPage()
+QWidget *OptionsDialog::buildPasswordPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
@@ -226,7 +226,7 @@ QWidget *frmOptions::buildPasswordPage()
     PasswordBox::showNoticesOn(m_lblRefused, {m_txtPassword[0], m_txtPassword[1]});
     m_cmdChangePassword = new QPushButton(QStringLiteral("&Change Password"), page);
     m_cmdChangePassword->setObjectName(QStringLiteral("cmdChangePassword"));
-    connect(m_cmdChangePassword, &QPushButton::clicked, this, &frmOptions::cmdChangePassword_Click);
+    connect(m_cmdChangePassword, &QPushButton::clicked, this, &OptionsDialog::changePassword);
     grid->addWidget(m_lblRefused, 2, 1);
     grid->addWidget(m_lblPassword[2], 3, 0, 1, 2);
     grid->addWidget(rules, 4, 0, 1, 2);
@@ -235,13 +235,13 @@ QWidget *frmOptions::buildPasswordPage()
     return page;
 }
 
-void frmOptions::Form_Load()
+void OptionsDialog::setUp()
 {
     // One entry a family, without the foundry tags Qt adds where several
     // foundries make it.
     QStringList families;
     for (const QString &family : QFontDatabase::families())
-        families.append(PlainFontFamily(family));
+        families.append(plainFontFamily(family));
     std::sort(families.begin(), families.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     families.removeDuplicates();
@@ -269,12 +269,12 @@ void frmOptions::Form_Load()
 
     m_lblPassword[2]->setText(QStringLiteral("To change your password click on the Change Password button."));
 
-    FillFileLocations();
+    fillFileLocations();
 
     // Without the engine its options read as off and cannot be changed.
-    const SpellEngine::Calls *engine = SpellEngine::Load();
+    const SpellEngine::Calls *engine = SpellEngine::load();
     if (engine) {
-        SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+        SpellEngine::useSettingsKey(*engine, PenwhirlKey);
         const int16_t sid = engine->SSCE_GetSid();
         for (int i = 0; i < AutoCorrectBox; ++i)
             m_chkSpelling[i]->setChecked(engine->SSCE_GetOption(sid, SpellingBoxTable[i].option) == 1);
@@ -291,49 +291,49 @@ void frmOptions::Form_Load()
     m_cmbDicts->setCurrentIndex(0);
 }
 
-void frmOptions::FillFileLocations()
+void OptionsDialog::fillFileLocations()
 {
     m_lstFileLocations->clear();
     const QFontMetrics metrics(m_lstFileLocations->font());
     const int width = ListWidth - 2 * m_lstFileLocations->frameWidth() - LocationListDelegate::tabStop(metrics)
         - ListPadding;
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row) {
-        auto *item = new QListWidgetItem(FileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')
-                                         + CompactPath(m_lstFileLocations, m_locationPaths.at(row), width));
+        auto *item = new QListWidgetItem(fileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')
+                                         + compactPath(m_lstFileLocations, m_locationPaths.at(row), width));
         item->setToolTip(m_locationPaths.at(row));
         m_lstFileLocations->insertItem(row, item);
     }
     m_lstFileLocations->clearSelection();
-    UpdateModifyButton();
+    updateModifyButton();
 }
 
-int frmOptions::selectedRow() const
+int OptionsDialog::selectedRow() const
 {
     const QList<QListWidgetItem *> selected = m_lstFileLocations->selectedItems();
     return selected.isEmpty() ? -1 : m_lstFileLocations->row(selected.constFirst());
 }
 
-void frmOptions::UpdateModifyButton()
+void OptionsDialog::updateModifyButton()
 {
     m_cmdModify->setEnabled(selectedRow() != -1);
 }
 
-QString frmOptions::DefaultPath() const
+QString OptionsDialog::defaultPath() const
 {
     const int row = selectedRow();
     return row < 0 || row >= m_locationPaths.size() ? QString() : m_locationPaths.at(row);
 }
 
-void frmOptions::setDefaultPath(const QString &path)
+void OptionsDialog::setDefaultPath(const QString &path)
 {
     const int row = selectedRow();
     if (row < 0 || row >= m_locationPaths.size())
         return;
     m_locationPaths[row] = path;
-    FillFileLocations();
+    fillFileLocations();
 }
 
-void frmOptions::ModifyFileLocation()
+void OptionsDialog::modifyFileLocation()
 {
     const int row = selectedRow();
     if (row < 0 || row >= m_locationPaths.size())
@@ -342,12 +342,12 @@ void frmOptions::ModifyFileLocation()
 
     if (row != DefaultWordBankRow) {
         const bool savedInto = row == SaveDocumentRow || row == SaveWordBankRow;
-        auto *browser = new frmExplore(current, savedInto ? frmExplore::Use::SaveTo : frmExplore::Use::OpenFrom, this);
+        auto *browser = new FolderBrowserDialog(current, savedInto ? FolderBrowserDialog::Use::SaveTo : FolderBrowserDialog::Use::OpenFrom, this);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         // The row is remembered: the list may be rebuilt before the answer comes.
         connect(browser, &QDialog::accepted, this, [this, browser, row] {
             m_locationPaths[row] = browser->chosenPath();
-            FillFileLocations();
+            fillFileLocations();
         });
         browser->open();
         return;
@@ -361,24 +361,24 @@ void frmOptions::ModifyFileLocation()
     constexpr qint64 flags = CommonDialog::OFN_OVERWRITEPROMPT | CommonDialog::OFN_HIDEREADONLY
         | CommonDialog::OFN_PATHMUSTEXIST | CommonDialog::OFN_FILEMUSTEXIST | CommonDialog::OFN_EXPLORER
         | CommonDialog::OFN_LONGNAMES;
-    m_dialog.PrepareFile(FileLocationCaption(FileLocationRow(row)), pattern + QLatin1Char('|') + pattern, flags,
+    m_dialog.prepareFile(fileLocationCaption(FileLocationRow(row)), pattern + QLatin1Char('|') + pattern, flags,
                          exists ? current : QString(), QString(), this);
-    m_dialog.CancelError = false;
+    m_dialog.cancelError = false;
     // A cancelled dialog leaves the row as it was.
-    if (m_dialog.ShowOpen()) {
-        m_locationPaths[row] = m_dialog.FileName;
-        FillFileLocations();
+    if (m_dialog.showOpen()) {
+        m_locationPaths[row] = m_dialog.fileName;
+        fillFileLocations();
     }
 }
 
-void frmOptions::changeEvent(QEvent *event)
+void OptionsDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        UpdateModifyButton(); // Form_Activate
+        updateModifyButton(); // Form_Activate
     QDialog::changeEvent(event);
 }
 
-void frmOptions::cmdChangePassword_Click()
+void OptionsDialog::changePassword()
 {
     for (int i = 0; i < 2; ++i) {
         m_lblPassword[i]->setEnabled(true);
@@ -389,7 +389,7 @@ void frmOptions::cmdChangePassword_Click()
     m_txtPassword[0]->setFocus();
 }
 
-void frmOptions::tabOptions_Click(int page)
+void OptionsDialog::showPage(int page)
 {
     if (page == PasswordPage && m_txtPassword[0]->isEnabled()) {
         m_txtPassword[0]->setFocus();
@@ -397,7 +397,7 @@ void frmOptions::tabOptions_Click(int page)
     }
 }
 
-bool frmOptions::ValidateNewPassword()
+bool OptionsDialog::validateNewPassword()
 {
     if (!m_txtPassword[0]->isEnabled())
         return true;
@@ -432,7 +432,7 @@ bool frmOptions::ValidateNewPassword()
     return true;
 }
 
-bool frmOptions::ValuesFitStore()
+bool OptionsDialog::valuesFitStore()
 {
     if (!fitsStore(m_cmbFont[0]->currentText())) {
         m_tabOptions->setCurrentIndex(AppearancePage);
@@ -441,7 +441,7 @@ bool frmOptions::ValuesFitStore()
         return false;
     }
     const QString sizeText = m_cmbFont[1]->currentText();
-    const int size = FontSizeFromText(sizeText);
+    const int size = fontSizeFromText(sizeText);
     if (!fitsStore(sizeText) || size < MinFontSize || size > MaxFontSize) {
         m_tabOptions->setCurrentIndex(AppearancePage);
         tellOptions(QStringLiteral("The font size must be a number of points from %1 to %2, such as 12pt.")
@@ -456,16 +456,16 @@ bool frmOptions::ValuesFitStore()
             m_lstFileLocations->setCurrentRow(row);
             tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\n"
                                        "Please choose a folder with a shorter path.")
-                            .arg(FileLocationCaption(FileLocationRow(row))));
+                            .arg(fileLocationCaption(FileLocationRow(row))));
             return false;
         }
     }
     return true;
 }
 
-bool frmOptions::SaveValues()
+bool OptionsDialog::saveValues()
 {
-    m_settings.setDefaultFont(PlainFontFamily(m_cmbFont[0]->currentText()));
+    m_settings.setDefaultFont(plainFontFamily(m_cmbFont[0]->currentText()));
     m_settings.setDefaultFontSize(m_cmbFont[1]->currentText());
     m_settings.setViewRuler(m_chkRuler->isChecked());
     m_settings.setDocMaximised(m_chkMaximised->isChecked());
@@ -483,12 +483,12 @@ bool frmOptions::SaveValues()
     return false;
 }
 
-void frmOptions::SaveSpellingOptions()
+void OptionsDialog::saveSpellingOptions()
 {
-    const SpellEngine::Calls *engine = SpellEngine::Load();
+    const SpellEngine::Calls *engine = SpellEngine::load();
     if (!engine)
         return;
-    SpellEngine::UseSettingsKey(*engine, PenwhirlKey);
+    SpellEngine::useSettingsKey(*engine, PenwhirlKey);
     const int16_t sid = engine->SSCE_GetSid();
     for (int i = 0; i < AutoCorrectBox; ++i)
         engine->SSCE_SetOption(sid, SpellingBoxTable[i].option, m_chkSpelling[i]->isChecked() ? 1 : 0);
@@ -497,24 +497,24 @@ void frmOptions::SaveSpellingOptions()
         engine->SSCE_SetOption(sid, option, 1);
 }
 
-void frmOptions::cmdOK_Click()
+void OptionsDialog::confirm()
 {
-    if (!ValuesFitStore())
+    if (!valuesFitStore())
         return;
-    if (!ValidateNewPassword()) {
+    if (!validateNewPassword()) {
         m_txtPassword[0]->reset();
         m_txtPassword[1]->reset();
         m_tabOptions->setCurrentIndex(PasswordPage);
         return;
     }
-    if (!SaveValues())
+    if (!saveValues())
         return;
-    SaveSpellingOptions();
+    saveSpellingOptions();
     emit optionsSaved();
     accept();
 }
 
-void frmOptions::cmdCancel_Click()
+void OptionsDialog::cancel()
 {
     reject();
 }

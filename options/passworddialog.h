@@ -7,19 +7,19 @@ class QLabel;
 class QPushButton;
 class PasswordBox;
 
-class frmPassword : public QDialog
+class PasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmPassword(QWidget *parent = nullptr);
+    explicit PasswordDialog(QWidget *parent = nullptr);
 
-    static QString Caption() { return QStringLiteral("Enter Password"); }
+    static QString caption() { return QStringLiteral("Enter Password"); }
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void confirm();
+    void cancel();
 
 private:
-    void Form_Load();
+    void setUp();
 
     QLabel *m_message = nullptr; // lblPassword(1)
     QLabel *m_notice = nullptr;  // what the box left out
@@ -31,4 +31,4 @@ private:
 // The gate on its own, shown modally over parent until it is answered: true
 // when the right password was given. For settings changed outside the
 // options dialog (the spelling engine's own options and word lists).
-bool AskForTeacherPassword(QWidget *parent);
+bool askForTeacherPassword(QWidget *parent);

@@ -1,4 +1,4 @@
-#include "aids/wordcount/frmwordcount.h"
+#include "aids/wordcount/wordcountdialog.h"
 
 #include "aids/wordcount/wordcounter.h"
 #include "platform/richtext/richtextbox.h"
@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-frmWordCount::frmWordCount(QWidget *frame, std::function<RichTextBox *()> activeEditor)
+WordCountDialog::WordCountDialog(QWidget *frame, std::function<RichTextBox *()> activeEditor)
     : QDialog(frame, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_activeEditor(std::move(activeEditor))
 {
@@ -40,15 +40,15 @@ frmWordCount::frmWordCount(QWidget *frame, std::function<RichTextBox *()> active
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool frmWordCount::event(QEvent *event)
+bool WordCountDialog::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
-        Count();
+        count();
     return handled;
 }
 
-int frmWordCount::Count()
+int WordCountDialog::count()
 {
     if (m_counting) // the events let through below may activate us again
         return -1;
@@ -60,7 +60,7 @@ int frmWordCount::Count()
 
     // Asked after the events ran: the document may have closed meanwhile.
     RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
-    const int count = editor ? CountWords(editor->document()->toPlainText()) : 0;
+    const int count = editor ? countWords(editor->document()->toPlainText()) : 0;
 
     QApplication::restoreOverrideCursor();
     m_label->setText(QStringLiteral("No of words: ") + QString::number(count));

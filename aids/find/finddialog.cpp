@@ -1,4 +1,4 @@
-#include "aids/find/frmfind.h"
+#include "aids/find/finddialog.h"
 
 #include "aids/find/textsearch.h"
 #include "platform/dialogs/dialogs.h"
@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-frmFind::frmFind(QWidget *frame, std::function<RichTextBox *()> activeEditor)
+FindDialog::FindDialog(QWidget *frame, std::function<RichTextBox *()> activeEditor)
     : QDialog(frame, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_activeEditor(std::move(activeEditor))
 {
@@ -133,38 +133,38 @@ frmFind::frmFind(QWidget *frame, std::function<RichTextBox *()> activeEditor)
     setTabOrder(m_replace, m_replaceAll);
     setTabOrder(m_replaceAll, cancel);
 
-    connect(m_findText, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
-    connect(m_replaceText, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
-    connect(m_findNext, &QPushButton::clicked, this, &frmFind::cmdFindNext_Click);
-    connect(m_replace, &QPushButton::clicked, this, [this] { cmdReplace_Click(0); });
-    connect(m_replaceAll, &QPushButton::clicked, this, [this] { cmdReplace_Click(1); });
+    connect(m_findText, &QLineEdit::textChanged, this, &FindDialog::updateFindButtons);
+    connect(m_replaceText, &QLineEdit::textChanged, this, &FindDialog::updateFindButtons);
+    connect(m_findNext, &QPushButton::clicked, this, &FindDialog::findNext);
+    connect(m_replace, &QPushButton::clicked, this, &FindDialog::replaceOne);
+    connect(m_replaceAll, &QPushButton::clicked, this, &FindDialog::replaceAll);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmFind::txtFind_Change()
+void FindDialog::updateFindButtons()
 {
     const bool searchable = !m_findText->text().isEmpty();
     m_findNext->setEnabled(searchable);
     m_replaceAll->setEnabled(searchable);
 }
 
-void frmFind::foundOrNot(bool found)
+void FindDialog::foundOrNot(bool found)
 {
     m_replace->setEnabled(found);
     if (found)
         m_firstSearch = false;
     else if (m_firstSearch)
-        MsgBox(QString::fromLatin1(NotFound), Msg::Information);
+        msgBox(QString::fromLatin1(NotFound), Msg::Information);
 }
 
-int frmFind::FindNextMatch()
+int FindDialog::findNextMatch()
 {
     RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
     if (!editor)
         return -1;
     // The first search starts at the top. The caret only moves when
     // something is found, so a search that fails leaves the child's place.
-    const int from = m_firstSearch ? 0 : editor->SelStart() + editor->SelLength();
+    const int from = m_firstSearch ? 0 : editor->selectionStart() + editor->selectionLength();
     const TextSearch search(m_findText->text(), m_wholeWord->isChecked());
     const int position = search.findNext(*editor->document(), from);
     if (position >= 0) {
@@ -177,35 +177,39 @@ int frmFind::FindNextMatch()
     return position;
 }
 
-void frmFind::cmdFindNext_Click()
+void FindDialog::findNext()
 {
-    if (FindNextMatch() < 0 && !m_firstSearch)
+    if (findNextMatch() < 0 && !m_firstSearch)
         accept(); // the matches have run out
 }
 
-void frmFind::cmdReplace_Click(int index)
+void FindDialog::replaceOne()
 {
     RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
     if (!editor)
         return;
-    if (index == 0) {
-        QTextCursor c = editor->textCursor();
-        if (c.hasSelection()) {
-            c.beginEditBlock();
-            c.insertText(m_replaceText->text()); // the caret ends after it
-            c.endEditBlock();
-            editor->setTextCursor(c);
-        }
-        if (FindNextMatch() < 0)
-            accept();
-        return;
+    QTextCursor c = editor->textCursor();
+    if (c.hasSelection()) {
+        c.beginEditBlock();
+        c.insertText(m_replaceText->text()); // the caret ends after it
+        c.endEditBlock();
+        editor->setTextCursor(c);
     }
+    if (findNextMatch() < 0)
+        accept();
+}
+
+void FindDialog::replaceAll()
+{
+    RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
+    if (!editor)
+        return;
 
     // Replace All: every match after the selection, found in one pass over
     // the text and replaced in one edit: the matches searching on after each
     // replacement would give, so a replacement holding the find text is not
     // searched again.
-    const int from = m_firstSearch ? 0 : editor->SelStart() + editor->SelLength();
+    const int from = m_firstSearch ? 0 : editor->selectionStart() + editor->selectionLength();
     const TextSearch search(m_findText->text(), m_wholeWord->isChecked());
     const QList<int> matches = search.findAll(*editor->document(), from);
     // The caret stays where it was, moved along by the edits: jumping to the

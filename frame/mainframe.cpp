@@ -1,19 +1,19 @@
-#include "frame/frmmdi.h"
+#include "frame/mainframe.h"
 
-#include "about/frmabout.h"
-#include "aids/find/frmfind.h"
+#include "about/aboutdialog.h"
+#include "aids/find/finddialog.h"
 #include "aids/spelling/spellcheck.h"
-#include "aids/wordbank/frmwordbank.h"
-#include "aids/wordcount/frmwordcount.h"
+#include "aids/wordbank/wordbankwindow.h"
+#include "aids/wordcount/wordcountdialog.h"
 #include "document/documentactions.h"
 #include "document/documentfile.h"
-#include "document/frmdocument.h"
+#include "document/documentwindow.h"
 #include "document/menus.h"
 #include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
 #include "frame/windowmenu.h"
-#include "options/frmpassword.h"
+#include "options/passworddialog.h"
 #include "options/showoptions.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
@@ -49,12 +49,12 @@ namespace {
 const QString PlacementValue = QStringLiteral("Window Placement");
 } // namespace
 
-frmMDI::frmMDI()
+MainFrame::MainFrame()
 {
     // The whole clip-art collection, like the options, is the teacher's.
-    m_services.setTeacherGate(&AskTeacherPassword);
-    setWindowTitle(AppTitle());
-    setAccessibleName(AppTitle());
+    m_services.setTeacherGate(&askTeacherPassword);
+    setWindowTitle(appTitle());
+    setAccessibleName(appTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
@@ -62,20 +62,20 @@ frmMDI::frmMDI()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    m_documents = std::make_unique<DocumentTable>(m_services, [this](frmDocument *document) { showDocument(document); });
+    m_documents = std::make_unique<DocumentTable>(m_services, [this](DocumentWindow *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
     // The engine's own Options... and Dictionaries... change what the
     // options dialog guards: the same password opens them.
-    SetSpellingSettingsGate([](QWidget *parent) { return AskForTeacherPassword(parent); });
+    setSpellingSettingsGate([](QWidget *parent) { return askForTeacherPassword(parent); });
     // Big buttons change the whole program's lettering at once; the windows
     // follow the rest of the settings themselves.
     connect(&m_services.settings(), &Settings::changed, this, [this] {
         Appearance::applyInterfaceFont(m_services.settings().bigButtons());
-        SetSpellingVoiceRate(m_services.settings().speechRate());
+        setSpellingVoiceRate(m_services.settings().speechRate());
     });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-        frmDocument *document = sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+        DocumentWindow *document = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
         showMenusFor(document);
         // A story that comes to the front, however it came (keys, the Window
         // menu, another closing, the frame again after a dialog), takes the
@@ -87,12 +87,12 @@ frmMDI::frmMDI()
     placeOnScreen();
 }
 
-frmMDI::~frmMDI()
+MainFrame::~MainFrame()
 {
     // Windows still open when the frame goes are closed without further questions.
     delete m_wordBank;
-    for (frmDocument *document : m_documents->documents())
-        document->UnloadWithoutPrompt();
+    for (DocumentWindow *document : m_documents->documents())
+        document->unloadWithoutPrompt();
     qDeleteAll(m_frameMenus);
     // Before the document area goes: it reports its windows to this menu.
     delete m_windowMenu;
@@ -122,24 +122,24 @@ const QList<CommandMenus::Menu<FrameCommand>> FrameMenus = {
 
 } // namespace
 
-void frmMDI::buildFrameMenus()
+void MainFrame::buildFrameMenus()
 {
     const QMap<FrameCommand, QAction *> actions = CommandMenus::makeActions(FrameCommands, this);
     m_frameMenus = CommandMenus::makeMenus(
         FrameMenus, [&actions](FrameCommand command) { return actions.value(command); }, this);
-    const auto wire = [this, &actions](FrameCommand command, void (frmMDI::*slot)()) {
+    const auto wire = [this, &actions](FrameCommand command, void (MainFrame::*slot)()) {
         connect(actions.value(command), &QAction::triggered, this, slot);
     };
-    wire(FrameCommand::New, &frmMDI::NewDocumentCommand);
-    wire(FrameCommand::Open, &frmMDI::ShowOpenDialog);
-    wire(FrameCommand::Exit, &frmMDI::ExitCommand);
-    wire(FrameCommand::Recover, &frmMDI::RecoverUnsavedWork);
-    wire(FrameCommand::Options, &frmMDI::ShowOptions);
-    wire(FrameCommand::About, &frmMDI::ShowAbout);
+    wire(FrameCommand::New, &MainFrame::newDocument);
+    wire(FrameCommand::Open, &MainFrame::showOpenDialog);
+    wire(FrameCommand::Exit, &MainFrame::exitProgram);
+    wire(FrameCommand::Recover, &MainFrame::recoverUnsavedWork);
+    wire(FrameCommand::Options, &MainFrame::showOptions);
+    wire(FrameCommand::About, &MainFrame::showAbout);
     showMenusFor(nullptr);
 }
 
-void frmMDI::showMenusFor(frmDocument *document)
+void MainFrame::showMenusFor(DocumentWindow *document)
 {
     // The frame's own menu while no document is active; the document's while one is.
     menuBar()->clear();
@@ -152,31 +152,31 @@ void frmMDI::showMenusFor(frmDocument *document)
     }
 }
 
-frmDocument *frmMDI::activeDocument() const
+DocumentWindow *MainFrame::activeDocument() const
 {
     QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
-    return sub ? qobject_cast<frmDocument *>(sub->widget()) : nullptr;
+    return sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
 }
 
 // ---- document windows ---------------------------------------------------------------
 
-void frmMDI::showDocument(frmDocument *document)
+void MainFrame::showDocument(DocumentWindow *document)
 {
-    connect(document, &frmDocument::newDocumentRequested, this, &frmMDI::NewDocumentCommand);
-    connect(document, &frmDocument::exitRequested, this, &frmMDI::ExitCommand);
-    connect(document, &frmDocument::unloaded, this, &frmMDI::documentUnloaded);
-    connect(document, &frmDocument::wordBankRequested, this, &frmMDI::ShowWordBank);
-    connect(document, &frmDocument::findRequested, this, &frmMDI::ShowFind);
-    connect(document, &frmDocument::checkSpellingRequested, this,
-            [document] { CheckSpelling(document, *document->editor()); });
-    connect(document, &frmDocument::wordCountRequested, this, &frmMDI::ShowWordCount);
-    connect(document, &frmDocument::aboutRequested, this, &frmMDI::ShowAbout);
-    connect(document, &frmDocument::optionsRequested, this, &frmMDI::ShowOptions);
-    connect(document, &frmDocument::recoverRequested, this, &frmMDI::RecoverUnsavedWork);
+    connect(document, &DocumentWindow::newDocumentRequested, this, &MainFrame::newDocument);
+    connect(document, &DocumentWindow::exitRequested, this, &MainFrame::exitProgram);
+    connect(document, &DocumentWindow::unloaded, this, &MainFrame::documentUnloaded);
+    connect(document, &DocumentWindow::wordBankRequested, this, &MainFrame::showWordBank);
+    connect(document, &DocumentWindow::findRequested, this, &MainFrame::showFind);
+    connect(document, &DocumentWindow::checkSpellingRequested, this,
+            [document] { checkSpelling(document, *document->editor()); });
+    connect(document, &DocumentWindow::wordCountRequested, this, &MainFrame::showWordCount);
+    connect(document, &DocumentWindow::aboutRequested, this, &MainFrame::showAbout);
+    connect(document, &DocumentWindow::optionsRequested, this, &MainFrame::showOptions);
+    connect(document, &DocumentWindow::recoverRequested, this, &MainFrame::recoverUnsavedWork);
     if (m_recovery)
         m_recovery->watch(document);
     if (m_wordBank)
-        document->setWordBankWords(m_wordBank->Words());
+        document->setWordBankWords(m_wordBank->words());
     document->enableRequests();
 
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
@@ -184,7 +184,7 @@ void frmMDI::showDocument(frmDocument *document)
     sub->setWindowTitle(document->windowTitle());
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
     // A comfortable first size: the page's width and most of the frame's height.
-    const int pageWidth = int(std::lround(Units::twipsToPixels(document->page().PageWidth)));
+    const int pageWidth = int(std::lround(Units::twipsToPixels(document->page().pageWidth)));
     sub->resize(qMin(pageWidth + 40, m_mdiArea->width()), qMax(300, m_mdiArea->height() * 4 / 5));
     if (m_services.settings().docMaximised())
         sub->showMaximized();
@@ -194,7 +194,7 @@ void frmMDI::showDocument(frmDocument *document)
     document->editor()->setFocus();
 }
 
-void frmMDI::documentUnloaded(frmDocument *document)
+void MainFrame::documentUnloaded(DocumentWindow *document)
 {
     m_documents->free(document->slot());
     if (activeDocument() == document || !m_mdiArea->activeSubWindow())
@@ -205,72 +205,72 @@ void frmMDI::documentUnloaded(frmDocument *document)
     }
 }
 
-RichTextBox *frmMDI::activeEditor() const
+RichTextBox *MainFrame::activeEditor() const
 {
-    frmDocument *document = activeDocument();
+    DocumentWindow *document = activeDocument();
     return document ? document->editor() : nullptr;
 }
 
-frmWordBank *frmMDI::wordBank() const { return m_wordBank; }
+WordBankWindow *MainFrame::wordBank() const { return m_wordBank; }
 
-void frmMDI::ShowWordBank()
+void MainFrame::showWordBank()
 {
     if (!m_wordBank) {
-        m_wordBank = new frmWordBank(this, commonDialog(), m_services.settings(), [this] { return activeEditor(); });
+        m_wordBank = new WordBankWindow(this, commonDialog(), m_services.settings(), [this] { return activeEditor(); });
         // The word bank's words are spelt right, whatever the dictionary says.
-        connect(m_wordBank, &frmWordBank::wordsChanged, this, [this] { shareWordBankWords(m_wordBank->Words()); });
+        connect(m_wordBank, &WordBankWindow::wordsChanged, this, [this] { shareWordBankWords(m_wordBank->words()); });
         connect(m_wordBank, &QObject::destroyed, this, [this] { shareWordBankWords({}); });
         if (m_recovery)
             m_recovery->watchWordBank(m_wordBank);
     }
-    m_wordBank->ShowWordBank();
-    shareWordBankWords(m_wordBank->Words());
+    m_wordBank->showWordBank();
+    shareWordBankWords(m_wordBank->words());
 }
 
-void frmMDI::shareWordBankWords(const QStringList &words)
+void MainFrame::shareWordBankWords(const QStringList &words)
 {
-    SetSpellingWordBank(words);
-    for (frmDocument *document : m_documents->documents())
+    setSpellingWordBank(words);
+    for (DocumentWindow *document : m_documents->documents())
         document->setWordBankWords(words);
 }
 
-void frmMDI::ShowFind()
+void MainFrame::showFind()
 {
-    frmFind find(this, [this] { return activeEditor(); });
+    FindDialog find(this, [this] { return activeEditor(); });
     find.exec();
 }
 
-void frmMDI::ShowWordCount()
+void MainFrame::showWordCount()
 {
     // One word count window, kept while the frame lives; it counts afresh
     // each time it comes to the front.
     if (!m_wordCount)
-        m_wordCount = new frmWordCount(this, [this] { return activeEditor(); });
+        m_wordCount = new WordCountDialog(this, [this] { return activeEditor(); });
     m_wordCount->show();
     m_wordCount->raise();
     m_wordCount->activateWindow();
 }
 
-void frmMDI::unloadWordBank()
+void MainFrame::unloadWordBank()
 {
     // The word bank goes with the last document, after asking about unsaved
     // changes; a cancelled or failed save keeps it, so no word is lost.
-    if (m_wordBank && m_wordBank->QueryUnload(frmWordBank::UnloadMode::LastDocumentClosed))
+    if (m_wordBank && m_wordBank->mayClose(WordBankWindow::UnloadMode::LastDocumentClosed))
         delete m_wordBank;
 }
 
-void frmMDI::ShowOptions()
+void MainFrame::showOptions()
 {
-    ::ShowOptions(this, commonDialog(), m_services.settings());
+    ::showOptions(this, commonDialog(), m_services.settings());
 }
 
-void frmMDI::ShowAbout()
+void MainFrame::showAbout()
 {
-    frmAbout about(this, QCoreApplication::applicationDirPath());
+    AboutDialog about(this, QCoreApplication::applicationDirPath());
     about.exec();
 }
 
-void frmMDI::NewDocumentCommand()
+void MainFrame::newDocument()
 {
     try {
         m_documents->create(DocumentKind::RichText);
@@ -278,15 +278,15 @@ void frmMDI::NewDocumentCommand()
     }
 }
 
-void frmMDI::ExitCommand() { close(); }
+void MainFrame::exitProgram() { close(); }
 
-void frmMDI::RecoverUnsavedWork()
+void MainFrame::recoverUnsavedWork()
 {
     if (m_recovery)
         m_recovery->offer(true);
 }
 
-void frmMDI::OfferRecovery()
+void MainFrame::offerRecovery()
 {
     if (m_recovery)
         m_recovery->offer(false);
@@ -294,71 +294,71 @@ void frmMDI::OfferRecovery()
 
 // ---- start-up and shut-down -------------------------------------------------------
 
-void frmMDI::MDIForm_Load()
+void MainFrame::startUp()
 {
     // Placed again now the window exists: its frame is known and counted.
     if (!isMaximized())
         placeOnScreen();
-    commonDialog().InitDir = QDir::currentPath();
-    SeedUserSettings();
+    commonDialog().initDir = QDir::currentPath();
+    seedUserSettings();
     m_services.openPrinterDC();
     m_services.settings().read();
     m_services.loadToolbarImages();
     if (!m_recovery) {
         m_recovery = new DocumentRecovery(*m_documents, this);
         m_recovery->setWordBankOpener([this] {
-            ShowWordBank();
+            showWordBank();
             return m_wordBank.data();
         });
     }
     m_documents->create(DocumentKind::RichText);
 }
 
-bool frmMDI::MDIForm_QueryUnload()
+bool MainFrame::mayClose()
 {
     // Every document is asked first; one Cancel keeps them all open. Then the
     // word bank's unsaved list.
-    for (frmDocument *document : m_documents->documents()) {
+    for (DocumentWindow *document : m_documents->documents()) {
         // A story that will be asked about comes to the front first, so the
         // child sees which one the question means.
-        if (document->IsModified() && document->subWindow())
+        if (document->isModified() && document->subWindow())
             m_mdiArea->setActiveSubWindow(document->subWindow());
-        if (!document->Form_QueryUnload())
+        if (!document->mayClose())
             return false;
     }
-    return !m_wordBank || m_wordBank->QueryUnload(frmWordBank::UnloadMode::ProgramExit);
+    return !m_wordBank || m_wordBank->mayClose(WordBankWindow::UnloadMode::ProgramExit);
 }
 
-void frmMDI::MDIForm_Unload()
+void MainFrame::unload()
 {
     savePlacement();
     delete m_wordBank;
-    for (frmDocument *document : m_documents->documents())
-        document->UnloadWithoutPrompt();
+    for (DocumentWindow *document : m_documents->documents())
+        document->unloadWithoutPrompt();
     // A normal end: nothing is left to recover.
     if (m_recovery)
         m_recovery->endNormally();
     m_services.closePrinterDC();
 }
 
-void frmMDI::closeEvent(QCloseEvent *event)
+void MainFrame::closeEvent(QCloseEvent *event)
 {
-    if (!MDIForm_QueryUnload()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
-    MDIForm_Unload();
+    unload();
     event->accept();
 }
 
 // ---- the frame on the screen ----------------------------------------------------------
 
-void frmMDI::placeOnScreen()
+void MainFrame::placeOnScreen()
 {
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const FrameGeometry::Placement stored = FrameGeometry::parse(
-        RegReadString(PlacementValue, Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()));
+        regReadString(PlacementValue, Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()));
     // The window manager's frame, as far as it is known before the window is shown.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const FrameGeometry::Placement placement = FrameGeometry::fit(stored, available, frame);
@@ -367,7 +367,7 @@ void frmMDI::placeOnScreen()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void frmMDI::savePlacement()
+void MainFrame::savePlacement()
 {
     if (!isVisible())
         return;
@@ -375,75 +375,72 @@ void frmMDI::savePlacement()
     placement.rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     placement.maximised = isMaximized();
     if (placement.rect.isValid())
-        RegWriteString(PlacementValue, FrameGeometry::format(placement), Registry::HKEY_CURRENT_USER, PenwhirlKey);
+        regWriteString(PlacementValue, FrameGeometry::format(placement), Registry::HKEY_CURRENT_USER, PenwhirlKey);
 }
 
 // ---- opening files --------------------------------------------------------------------
 
-DocumentFileIo::Result frmMDI::OpenDocumentFile(const QString &path)
+DocumentFileIo::Result MainFrame::openDocumentFile(const QString &path)
 {
     DocumentKind kind = DocumentKind::RichText;
-    switch (DocumentFile::KindOf(path)) {
+    switch (DocumentFile::kindOf(path)) {
     case DocumentFile::Kind::PlainText: kind = DocumentKind::PlainText; break;
     case DocumentFile::Kind::RichText: kind = DocumentKind::RichText; break;
     case DocumentFile::Kind::Unknown: return {};
     }
     const QPointer<QMdiSubWindow> front = mdiArea()->activeSubWindow();
-    frmDocument *window = m_documents->find(m_documents->create(kind));
+    DocumentWindow *window = m_documents->find(m_documents->create(kind));
     if (!window)
         return {};
-    const DocumentFileIo::Result loaded = window->LoadDocument(path);
+    const DocumentFileIo::Result loaded = window->loadDocument(path);
     if (!loaded) {
         // A file that can't be read leaves no empty window behind, and the
         // story that was in front is in front again.
-        window->UnloadWithoutPrompt();
+        window->unloadWithoutPrompt();
         if (front)
             mdiArea()->setActiveSubWindow(front);
     }
     return loaded;
 }
 
-void frmMDI::ShowOpenDialog()
+void MainFrame::showOpenDialog()
 {
     try {
-        commonDialog().PrepareFile(FileLocationCaption(OpenDocumentRow), ResString(StringId::OpenDocumentFilter),
+        commonDialog().prepareFile(fileLocationCaption(OpenDocumentRow), resString(StringId::OpenDocumentFilter),
                                    CommonDialog::OpenFileFlags, m_services.settings().location(OpenDocumentRow),
                                    QString(), this);
-        if (!commonDialog().ShowOpen())
+        if (!commonDialog().showOpen())
             return;
-        const QString chosen = commonDialog().FileName;
+        const QString chosen = commonDialog().fileName;
         // Only a file that is no document at all is told: the rest end quietly.
-        if (OpenDocumentFile(chosen).failure == DocumentFileIo::Failure::NotADocument)
-            MsgBox(DocumentFile::NotADocumentText(chosen), Msg::Exclamation);
+        if (openDocumentFile(chosen).failure == DocumentFileIo::Failure::NotADocument)
+            msgBox(DocumentFile::notADocumentText(chosen), Msg::Exclamation);
     } catch (const RuntimeError &) {
         // A modal window up, or a cancel raised by the dialog: the command ends quietly.
     }
 }
 
-void frmMDI::MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel)
+bool MainFrame::executeShellRequest(const QString &request)
 {
     // One command a request; a request of one character is no request.
-    if (CmdStr.size() <= 1)
-        return;
+    if (request.size() <= 1)
+        return true;
     qsizetype end = 0;
-    const std::optional<ShellOpen::Command> command = ShellOpen::parseCommand(CmdStr, 0, &end);
-    if (!command) {
-        Cancel = true;
-        return;
-    }
+    const std::optional<ShellOpen::Command> command = ShellOpen::parseCommand(request, 0, &end);
+    if (!command)
+        return false;
     if (command->verb.toLower() == QLatin1String("open"))
         openHandedOverFile(command->argument);
     // Whatever follows the command is not understood.
-    if (end < CmdStr.size())
-        Cancel = true;
+    return end >= request.size();
 }
 
-void frmMDI::OpenStartupFile(const QString &Path)
+void MainFrame::openStartupFile(const QString &path)
 {
-    openHandedOverFile(Path);
+    openHandedOverFile(path);
 }
 
-void frmMDI::openHandedOverFile(const QString &path)
+void MainFrame::openHandedOverFile(const QString &path)
 {
     // Whatever its name, a folder or a missing file is told: the child
     // double-clicked something and expects to hear what became of it.
@@ -457,7 +454,7 @@ void frmMDI::openHandedOverFile(const QString &path)
         return;
     }
     try {
-        if (const DocumentFileIo::Result opened = OpenDocumentFile(path); !opened)
+        if (const DocumentFileIo::Result opened = openDocumentFile(path); !opened)
             reportOpenError({path, false, opened});
     } catch (const RuntimeError &) {
         // The one error left: a modal window is up, and no window can be shown.
@@ -465,14 +462,14 @@ void frmMDI::openHandedOverFile(const QString &path)
     }
 }
 
-void frmMDI::reportOpenError(const OpenFailure &failure)
+void MainFrame::reportOpenError(const OpenFailure &failure)
 {
     m_openFailures.append(failure);
     if (m_openFailures.size() == 1 && !m_tellingOpenFailures)
-        QTimer::singleShot(0, this, &frmMDI::tellOpenFailures);
+        QTimer::singleShot(0, this, &MainFrame::tellOpenFailures);
 }
 
-void frmMDI::tellOpenFailures()
+void MainFrame::tellOpenFailures()
 {
     m_tellingOpenFailures = true;
     while (!m_openFailures.isEmpty()) {
@@ -484,7 +481,7 @@ void frmMDI::tellOpenFailures()
                 blocked.append(QStringLiteral("'%1'").arg(QFileInfo(failure.path).fileName()));
         }
         if (!blocked.isEmpty()) {
-            MsgBox(ResString(StringId::CloseDialogsFirst)
+            msgBox(resString(StringId::CloseDialogsFirst)
                        + QStringLiteral(".\n%1 %2 not opened. Close the dialog box, then open %3 again.")
                              .arg(blocked.join(QStringLiteral(", ")),
                                   blocked.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
@@ -493,7 +490,7 @@ void frmMDI::tellOpenFailures()
         }
         for (const OpenFailure &failure : failures) {
             if (!failure.blockedByDialog)
-                MsgBox(DocumentFile::OpenFailureText(failure.path, failure.result), Msg::Exclamation);
+                msgBox(DocumentFile::openFailureText(failure.path, failure.result), Msg::Exclamation);
         }
     }
     m_tellingOpenFailures = false;

@@ -1,4 +1,4 @@
-#include "options/frmexplore.h"
+#include "options/folderbrowserdialog.h"
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/foldertree/foldertree.h"
@@ -19,7 +19,7 @@ constexpr int TreeWidth = 360;
 constexpr int TreeHeight = 300;
 } // namespace
 
-frmExplore::frmExplore(const QString &startPath, Use use, QWidget *parent)
+FolderBrowserDialog::FolderBrowserDialog(const QString &startPath, Use use, QWidget *parent)
     : QDialog(parent)
     , m_use(use)
 {
@@ -40,8 +40,8 @@ frmExplore::frmExplore(const QString &startPath, Use use, QWidget *parent)
     m_cmdOK->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmExplore::cmdOK_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmExplore::cmdCancel_Click);
+    connect(m_cmdOK, &QPushButton::clicked, this, &FolderBrowserDialog::confirm);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &FolderBrowserDialog::cancel);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
@@ -57,7 +57,7 @@ frmExplore::frmExplore(const QString &startPath, Use use, QWidget *parent)
     m_treTreeView->setFocus();
 }
 
-void frmExplore::cmdOK_Click()
+void FolderBrowserDialog::confirm()
 {
     if (m_treTreeView->itemKind() != FolderTree::Folder)
         return refuse();
@@ -66,7 +66,7 @@ void frmExplore::cmdOK_Click()
         return refuse();
     // The documents folder is the rows' default: stored as an empty path, so
     // the rows follow the user's documents folder wherever it is.
-    if (path == DocumentsFolder()) {
+    if (path == documentsFolder()) {
         m_chosen.clear();
         accept();
         return;
@@ -83,12 +83,12 @@ void frmExplore::cmdOK_Click()
     accept();
 }
 
-void frmExplore::cmdCancel_Click()
+void FolderBrowserDialog::cancel()
 {
     reject();
 }
 
-void frmExplore::refuse()
+void FolderBrowserDialog::refuse()
 {
-    MsgBox(QStringLiteral("You cannot select this folder."), Msg::Exclamation);
+    msgBox(QStringLiteral("You cannot select this folder."), Msg::Exclamation);
 }

@@ -11,21 +11,22 @@ class QLineEdit;
 class QPushButton;
 class RichTextBox;
 
-class frmFind : public QDialog
+class FindDialog : public QDialog
 {
     Q_OBJECT
 public:
     // activeEditor gives the frame's active document editor (or null).
-    frmFind(QWidget *frame, std::function<RichTextBox *()> activeEditor);
+    FindDialog(QWidget *frame, std::function<RichTextBox *()> activeEditor);
 
-    bool FirstSearch() const { return m_firstSearch; }
+    bool firstSearch() const { return m_firstSearch; }
     // One search step; the match position, -1 when there is none.
-    int FindNextMatch();
+    int findNextMatch();
 
 private slots:
-    void txtFind_Change();
-    void cmdFindNext_Click();
-    void cmdReplace_Click(int index);
+    void updateFindButtons();
+    void findNext();
+    void replaceOne();
+    void replaceAll();
 
 private:
     void foundOrNot(bool found);

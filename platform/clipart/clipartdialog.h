@@ -31,17 +31,17 @@ struct ClipArtGalleryOptions
     const ClipArtIndex *index = nullptr; // the children's gallery; null: the one in the program
 };
 
-class frmClipArt : public QDialog
+class ClipArtDialog : public QDialog
 {
     Q_OBJECT
 public:
     // collection: the clip-art folder.
-    explicit frmClipArt(const QString &collection, QWidget *parent = nullptr, ClipArtGalleryOptions options = {});
-    ~frmClipArt() override;
+    explicit ClipArtDialog(const QString &collection, QWidget *parent = nullptr, ClipArtGalleryOptions options = {});
+    ~ClipArtDialog() override;
 
     // Shows the gallery modally (or takes the test script's answer) and
     // returns the chosen clip's path; no value on Cancel.
-    static std::optional<QString> ChooseClip(const QString &collection, QWidget *owner,
+    static std::optional<QString> chooseClip(const QString &collection, QWidget *owner,
                                              ClipArtGalleryOptions options = {});
 
     QString selectedPath() const;
@@ -54,14 +54,14 @@ public:
 
     // "More pictures": asks for the teacher's password, then shows the
     // whole collection; pressed again, back to the children's pictures.
-    void cmdMorePictures_Click();
+    void showMorePictures();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void lstFolders_CurrentRowChanged(int row);
-    void txtSearch_TextChanged(const QString &text);
+    void showFolder(int row);
+    void search(const QString &text);
     void updateInsert();
     void showCatalogue(ClipArtCatalogue catalogue, bool whole);
     // Shrinks and moves the window, its frame included, into the screen's free area.

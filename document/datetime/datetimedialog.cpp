@@ -1,4 +1,4 @@
-#include "document/datetime/frmdatetime.h"
+#include "document/datetime/datetimedialog.h"
 
 #include "platform/richtext/richtextbox.h"
 
@@ -30,7 +30,7 @@ QString longTimeFormat(const QLocale &locale)
 
 } // namespace
 
-QStringList frmDateTime::DateTimeRows(const Clock &clock)
+QStringList DateTimeDialog::dateTimeRows(const Clock &clock)
 {
     const Clock now = clock ? clock : Clock(&QDateTime::currentDateTime);
     const QLocale system;         // the desktop's locale
@@ -45,7 +45,7 @@ QStringList frmDateTime::DateTimeRows(const Clock &clock)
     };
 }
 
-frmDateTime::frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock)
+DateTimeDialog::DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_editor(&editor)
 {
@@ -58,7 +58,7 @@ frmDateTime::frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock)
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstDateTime"));
     m_list->setAccessibleName(QStringLiteral("Date and time formats"));
-    m_list->addItems(DateTimeRows(clock));
+    m_list->addItems(dateTimeRows(clock));
     m_list->setCurrentRow(0);
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 4 * m_list->frameWidth()
                             + fontMetrics().averageCharWidth() * 4);
@@ -81,12 +81,12 @@ frmDateTime::frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock)
     setTabOrder(m_list, cancel);
     setTabOrder(cancel, insert);
 
-    connect(insert, &QPushButton::clicked, this, &frmDateTime::InsertDateTime);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmDateTime::InsertDateTime);
+    connect(insert, &QPushButton::clicked, this, &DateTimeDialog::insertDateTime);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &DateTimeDialog::insertDateTime);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmDateTime::InsertDateTime()
+void DateTimeDialog::insertDateTime()
 {
     const QListWidgetItem *row = m_list->currentItem();
     if (row && m_editor) {

@@ -20,16 +20,16 @@ class DocumentRecovery;
 class DocumentTable;
 class RichTextBox;
 class RuntimeError;
-class frmDocument;
-class frmWordBank;
-class frmWordCount;
+class DocumentWindow;
+class WordBankWindow;
+class WordCountDialog;
 
-class frmMDI : public QMainWindow
+class MainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    frmMDI();
-    ~frmMDI() override;
+    MainFrame();
+    ~MainFrame() override;
     // The Window menu, shown after Tools while a document is active.
     WindowMenu *windowMenu() const { return m_windowMenu; }
 
@@ -41,46 +41,46 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
     // Runs the start-up sequence; the first blank document is open afterwards.
-    void MDIForm_Load();
+    void startUp();
     // Opens an RTF or text file in a new document window (any other file is
     // left alone). A file that can't be read leaves no window behind, and the
     // result says what was wrong. Raises RuntimeError 402 while a modal
     // window is up.
-    DocumentFileIo::Result OpenDocumentFile(const QString &path);
-    void ShowOpenDialog();
+    DocumentFileIo::Result openDocumentFile(const QString &path);
+    void showOpenDialog();
     // A file named on the command line: opened like a handed-over one, with
     // its errors reported the same way, but without the request's brackets
     // (so any name will do).
-    void OpenStartupFile(const QString &Path);
-    void MDIForm_LinkExecute(const QString &CmdStr, bool &Cancel);
+    void openStartupFile(const QString &path);
+    bool executeShellRequest(const QString &request);
 
     // Puts a new document window into the frame and shows it.
-    void showDocument(frmDocument *document);
+    void showDocument(DocumentWindow *document);
 
     // The document whose window is active, if any.
-    frmDocument *activeDocument() const;
+    DocumentWindow *activeDocument() const;
 
     // The frame's place on the screen: fits the screen's free area, as
     // last left by the user when that still fits.
     void placeOnScreen();
 
     // The floating word bank, while it exists.
-    frmWordBank *wordBank() const;
+    WordBankWindow *wordBank() const;
 
-    // Snapshots of unsaved work (exists once MDIForm_Load has run).
+    // Snapshots of unsaved work (exists once startUp has run).
     DocumentRecovery *recovery() const { return m_recovery; }
     // At start-up, in the one running copy: offers the work a crashed run left.
-    void OfferRecovery();
+    void offerRecovery();
 
 public slots:
-    void NewDocumentCommand();
-    void ExitCommand();
-    void ShowWordBank();
-    void ShowFind();
-    void ShowWordCount();
-    void ShowOptions();
-    void ShowAbout();
-    void RecoverUnsavedWork();
+    void newDocument();
+    void exitProgram();
+    void showWordBank();
+    void showFind();
+    void showWordCount();
+    void showOptions();
+    void showAbout();
+    void recoverUnsavedWork();
 
 signals:
     // No document is open any more: the word bank closes with the last one.
@@ -98,10 +98,10 @@ private:
     void reportOpenError(const OpenFailure &failure);
     void tellOpenFailures();
     void buildFrameMenus();
-    void showMenusFor(frmDocument *document);
-    void documentUnloaded(frmDocument *document);
-    bool MDIForm_QueryUnload();
-    void MDIForm_Unload();
+    void showMenusFor(DocumentWindow *document);
+    void documentUnloaded(DocumentWindow *document);
+    bool mayClose();
+    void unload();
     void savePlacement();
     // The editor of the active document, for the windows that act on it.
     RichTextBox *activeEditor() const;
@@ -114,8 +114,8 @@ private:
     std::unique_ptr<DocumentTable> m_documents;
     QList<QMenu *> m_frameMenus;
     WindowMenu *m_windowMenu = nullptr;
-    QPointer<frmWordBank> m_wordBank;
-    QPointer<frmWordCount> m_wordCount;
+    QPointer<WordBankWindow> m_wordBank;
+    QPointer<WordCountDialog> m_wordCount;
     DocumentRecovery *m_recovery = nullptr;
     struct OpenFailure
     {

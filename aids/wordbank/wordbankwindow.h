@@ -26,7 +26,7 @@ class SpeechEngine;
 // The commands of the word bank's menus.
 enum class WordBankCommand { New, Open, Save, SaveAs, AddWord, DeleteWord };
 
-class frmWordBank : public QWidget
+class WordBankWindow : public QWidget
 {
     Q_OBJECT
 public:
@@ -38,7 +38,7 @@ public:
     // frame: the window it floats over; settings: the user's, followed while
     // the window is open; activeEditor: the active document's editor at the
     // moment of use (null when there is none).
-    frmWordBank(QWidget *frame, CommonDialog &dialog, const Settings &settings,
+    WordBankWindow(QWidget *frame, CommonDialog &dialog, const Settings &settings,
                 std::function<RichTextBox *()> activeEditor);
 
     // The action of a command of the window's menus.
@@ -46,40 +46,40 @@ public:
 
     // Shows the window (Tools > Word Bank, the "wordbank" button). The first
     // time it loads the default word bank.
-    void ShowWordBank();
+    void showWordBank();
     // Call before destroying the window. Asks whether to save changes made
     // since the list was loaded or saved. False means keep the window: the
     // user cancelled, or the save did not happen (nothing is thrown away).
-    bool QueryUnload(UnloadMode mode);
+    bool mayClose(UnloadMode mode);
 
     // Says an entry aloud (a click on it, or the keys moving to it).
-    void SayWord(const QString &entry);
+    void sayWord(const QString &entry);
     SpeechEngine *speech() const { return m_speech; }
 
     // The entries in list order (the spelling checker accepts them).
-    QStringList Words() const;
-    QString CurrentFile() const { return m_currentFile; }
-    bool IsModified() const { return m_modified; }
+    QStringList words() const;
+    QString currentFile() const { return m_currentFile; }
+    bool isModified() const { return m_modified; }
 
     // The list in the default font, at the size children read it (larger
     // with big buttons).
-    void ApplyListFont();
+    void applyListFont();
 
     // The window's procedures; the menus call them.
-    void LoadWordBank(const QString &path);
-    void SetWordBankFile(const QString &path);
-    void InsertWord();
-    int FindWordPos(const QString &word) const;
-    void AddWord();
-    void DeleteWord();
-    void NewWordBank();
-    void OpenWordBank();
-    bool SaveWordBank();
-    bool SaveWordBankAs();
+    void loadWordBank(const QString &path);
+    void setWordBankFile(const QString &path);
+    void insertWord();
+    int findWordPos(const QString &word) const;
+    void addWord();
+    void deleteWord();
+    void newWordBank();
+    void openWordBank();
+    bool saveWordBank();
+    bool saveWordBankAs();
 
     // Puts back a list kept from a run that did not end normally: the
     // entries, unsaved, with the file they belong to (empty for a new list).
-    void RecoverWordBank(const QString &path, const QStringList &entries);
+    void recoverWordBank(const QString &path, const QStringList &entries);
 
 signals:
     // The list has been changed since it was loaded or saved, or no longer is.

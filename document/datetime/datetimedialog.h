@@ -11,20 +11,20 @@
 class QListWidget;
 class RichTextBox;
 
-class frmDateTime : public QDialog
+class DateTimeDialog : public QDialog
 {
     Q_OBJECT
 public:
     using Clock = std::function<QDateTime()>;
 
     // clock gives the date and time now (the system clock when empty).
-    frmDateTime(QWidget *owner, RichTextBox &editor, Clock clock = {});
+    DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock = {});
 
     // The six rows: short, medium and long date; short, medium and long time.
     // The clock is read afresh for each row.
-    static QStringList DateTimeRows(const Clock &clock);
+    static QStringList dateTimeRows(const Clock &clock);
 
-    void InsertDateTime();
+    void insertDateTime();
 
 private:
     QPointer<RichTextBox> m_editor;

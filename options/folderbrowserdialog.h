@@ -10,20 +10,20 @@ class FolderTree;
 class QLabel;
 class QPushButton;
 
-class frmExplore : public QDialog
+class FolderBrowserDialog : public QDialog
 {
     Q_OBJECT
 public:
     enum class Use { OpenFrom, SaveTo };
 
-    frmExplore(const QString &startPath, Use use, QWidget *parent = nullptr);
+    FolderBrowserDialog(const QString &startPath, Use use, QWidget *parent = nullptr);
 
     // The chosen folder, valid after the dialog was accepted.
     QString chosenPath() const { return m_chosen; }
     FolderTree *tree() const { return m_treTreeView; }
 
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void confirm();
+    void cancel();
 
 private:
     void refuse();

@@ -1,4 +1,4 @@
-#include "options/frmpassword.h"
+#include "options/passworddialog.h"
 
 #include "options/passwordbox.h"
 #include "platform/dialogs/dialogs.h"
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmPassword::frmPassword(QWidget *parent)
+PasswordDialog::PasswordDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowTitle(Caption());
+    setWindowTitle(caption());
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblPassword(1)"));
@@ -33,8 +33,8 @@ frmPassword::frmPassword(QWidget *parent)
     m_cmdOK->setDefault(true);
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmPassword::cmdOK_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmPassword::cmdCancel_Click);
+    connect(m_cmdOK, &QPushButton::clicked, this, &PasswordDialog::confirm);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &PasswordDialog::cancel);
 
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("lblRefused"));
@@ -55,16 +55,16 @@ frmPassword::frmPassword(QWidget *parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Form_Load();
+    setUp();
 }
 
-void frmPassword::Form_Load()
+void PasswordDialog::setUp()
 {
     m_message->setText(QStringLiteral("Please enter your password."));
     m_txtPassword->setFocus();
 }
 
-void frmPassword::cmdOK_Click()
+void PasswordDialog::confirm()
 {
     const QString entered = m_txtPassword->text();
     if (entered.isEmpty())
@@ -73,7 +73,7 @@ void frmPassword::cmdOK_Click()
     // another session since.
     const TeacherPassword::Stored stored = TeacherPassword::read();
     if (stored.state == TeacherPassword::Stored::Unreadable) {
-        MsgBox(TeacherPassword::unreadableText(), Msg::Exclamation, Caption());
+        msgBox(TeacherPassword::unreadableText(), Msg::Exclamation, caption());
     } else if (TeacherPassword::matches(entered, stored)) {
         // A password kept in the older, reversible form is hashed now, where
         // the hive may be written; elsewhere it stays as it is.
@@ -82,20 +82,20 @@ void frmPassword::cmdOK_Click()
         accept();
         return;
     } else {
-        MsgBox(QStringLiteral("Incorrect password"), Msg::Exclamation, Caption());
+        msgBox(QStringLiteral("Incorrect password"), Msg::Exclamation, caption());
     }
     m_txtPassword->reset();
     m_txtPassword->setFocus();
 }
 
-bool AskForTeacherPassword(QWidget *parent)
+bool askForTeacherPassword(QWidget *parent)
 {
-    frmPassword gate(parent);
+    PasswordDialog gate(parent);
     gate.setWindowModality(Qt::ApplicationModal);
     return gate.exec() == QDialog::Accepted;
 }
 
-void frmPassword::cmdCancel_Click()
+void PasswordDialog::cancel()
 {
     reject();
 }
