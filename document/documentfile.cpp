@@ -97,9 +97,10 @@ void DocumentFile::openIntoWindow()
         if (!m_dialog.showOpen())
             return;
         const QString chosen = m_dialog.fileName;
-        // Not a document at all: say so, since the window stays as it was.
-        if (loadDocument(chosen).failure == DocumentFileIo::Failure::NotADocument)
-            msgBox(notADocumentText(chosen), Msg::Exclamation);
+        // Say what is wrong with a file that can't be opened: the window stays as it was.
+        const DocumentFileIo::Result loaded = loadDocument(chosen);
+        if (!loaded)
+            msgBox(openFailureText(chosen, loaded), Msg::Exclamation);
     } catch (const RuntimeError &) {
         // A cancel raised by the dialog: the command ends quietly.
     }

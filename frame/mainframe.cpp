@@ -412,9 +412,10 @@ void MainFrame::showOpenDialog()
         if (!commonDialog().showOpen())
             return;
         const QString chosen = commonDialog().fileName;
-        // Only a file that is no document at all is told: the rest end quietly.
-        if (openDocumentFile(chosen).failure == DocumentFileIo::Failure::NotADocument)
-            msgBox(DocumentFile::notADocumentText(chosen), Msg::Exclamation);
+        // A file that can't be opened is named with what is wrong with it.
+        const DocumentFileIo::Result opened = openDocumentFile(chosen);
+        if (!opened)
+            msgBox(DocumentFile::openFailureText(chosen, opened), Msg::Exclamation);
     } catch (const RuntimeError &) {
         // A modal window up, or a cancel raised by the dialog: the command ends quietly.
     }

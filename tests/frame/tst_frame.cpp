@@ -10,6 +10,8 @@
 #include "services/resstring.h"
 #include "services/stringids.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QDialog>
 #include <QMenuBar>
 #include <QToolButton>
@@ -269,6 +271,35 @@ private slots:
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
+    // A story that went between choosing it and opening it is named with what
+    // happened, from the frame's Open and a document's own Open alike.
+    void openTellsWhyAStoryCannotBeOpened()
+    {
+        AppFixture app;
+        app.start();
+        const QString gone = app.path(QStringLiteral("Gone.rtf"));
+        const QString expected = QStringLiteral("Penwhirl cannot find 'Gone.rtf' in %1.\n"
+                                                "It may have been moved, renamed or deleted.")
+                                     .arg(QDir::toNativeSeparators(QFileInfo(gone).absolutePath()));
+
+        DialogScript::instance().chooseFile(gone);
+        DialogScript::instance().answer(Msg::OK);
+        app.frame->showOpenDialog();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
+        QTRY_COMPARE(app.documents().count(), 1);
+
+        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
+        app.doc(0)->editor()->setModified(false);
+        DialogScript::instance().chooseFile(gone);
+        DialogScript::instance().answer(Msg::OK);
+        app.doc(0)->openIntoWindow();
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
+        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
+        QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
+        QVERIFY(!DialogScript::instance().hadUnscripted());
+    }
+
     // A program or archive renamed .rtf or .txt is refused with its name,
     // from the frame's Open, the shell and a document's own Open alike.
     void binaryFileRefused_data()
@@ -297,9 +328,8 @@ private slots:
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].style, 48);
         QTRY_COMPARE(app.documents().count(), 1);
 
-        bool cancel = false;
         DialogScript::instance().answer(Msg::OK);
-        cancel = !app.frame->executeShellRequest(ShellOpen::openRequest(file));
+        QVERIFY(app.frame->executeShellRequest(ShellOpen::openRequest(file)));
         QTRY_COMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
         QTRY_COMPARE(app.documents().count(), 1);
