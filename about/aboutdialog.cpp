@@ -86,7 +86,7 @@ AboutDialog::AboutDialog(QWidget *owner, const QString &programFolder)
     m_lblOEM_URL->setPalette(linkPalette);
     m_lblOEM_URL->setMaximumWidth(TitleWidth);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     m_cmdOK->setMinimumWidth(84);

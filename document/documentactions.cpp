@@ -2,6 +2,7 @@
 
 #include "document/documentwindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -152,7 +153,7 @@ DocumentActions::DocumentActions(DocumentWindow &document)
     m_alignment->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     for (const CommandDef &def : Commands) {
-        auto *action = new QAction(QString::fromUtf8(def.caption), &document);
+        auto *action = new QAction(QCoreApplication::translate("DocumentActions", def.caption), &document);
         const QString name = QString::fromLatin1(def.name);
         // The menus give their items the names of their control arrays.
         action->setObjectName(name);

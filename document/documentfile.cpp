@@ -45,7 +45,7 @@ int DocumentFile::askToSave()
         return Msg::No;
     const int answer =
         msgBox(QStringLiteral("'") + m_caption()
-                   + QStringLiteral("' has not been saved.\nDo you wish to save this document?"),
+                   + tr("' has not been saved.\nDo you wish to save this document?"),
                Msg::YesNoCancel | Msg::Question);
     if (answer == Msg::Yes)
         saveDocument();
@@ -108,7 +108,7 @@ void DocumentFile::openIntoWindow()
 
 QString DocumentFile::notADocumentText(const QString &path)
 {
-    return QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
+    return tr("'%1' is not a document that Penwhirl can open.\n"
                           "Penwhirl opens stories saved as RTF or plain text files.")
         .arg(QFileInfo(path).fileName());
 }
@@ -145,22 +145,22 @@ QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo:
     const QString name = info.fileName().isEmpty() ? QDir::toNativeSeparators(path) : info.fileName();
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
     if (info.isDir() || result.failure == DocumentFileIo::Failure::Folder)
-        return QStringLiteral("'%1' is a folder, not a document.\n"
+        return tr("'%1' is a folder, not a document.\n"
                               "To open a story from it, choose File > Open and pick the story there.")
             .arg(name);
     switch (result.failure) {
     case DocumentFileIo::Failure::NotFound:
-        return QStringLiteral("Penwhirl cannot find '%1' in %2.\n"
+        return tr("Penwhirl cannot find '%1' in %2.\n"
                               "It may have been moved, renamed or deleted.")
             .arg(name, folder);
     case DocumentFileIo::Failure::NotPermitted:
-        return QStringLiteral("Penwhirl may not read '%1' in %2.\n"
+        return tr("Penwhirl may not read '%1' in %2.\n"
                               "Ask your teacher to let you open it.")
             .arg(name, folder);
     case DocumentFileIo::Failure::NotADocument:
         return notADocumentText(path);
     case DocumentFileIo::Failure::TooLarge:
-        return QStringLiteral("'%1' is too large for Penwhirl to open.").arg(name);
+        return tr("'%1' is too large for Penwhirl to open.").arg(name);
     case DocumentFileIo::Failure::None:
     case DocumentFileIo::Failure::Folder:
     case DocumentFileIo::Failure::ReadFailed:
@@ -170,14 +170,14 @@ QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo:
     // A read that broke off has always been told with the number the system
     // gave a device error, and the message is kept as users know it.
     constexpr int DeviceErrorNumber = 57;
-    return QStringLiteral("Penwhirl could not open '%1' in %2.\n%3%4")
+    return tr("Penwhirl could not open '%1' in %2.\n%3%4")
         .arg(name, folder, resString(StringId::UnknownError))
         .arg(DeviceErrorNumber);
 }
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
 {
-    msgBox(QStringLiteral("'%1' could not be saved in %2.\n%3\n"
+    msgBox(tr("'%1' could not be saved in %2.\n%3\n"
                           "Your work is still here. Try Save As to keep it somewhere else.")
                .arg(m_caption(), QDir::toNativeSeparators(path), why),
            Msg::Exclamation);

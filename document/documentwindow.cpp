@@ -52,18 +52,18 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
 {
     m_editor = new RichTextBox;
     m_editor->setObjectName(QStringLiteral("txtRich"));
-    m_editor->setAccessibleName(QStringLiteral("Document text"));
+    m_editor->setAccessibleName(tr("Document text"));
     m_toolbarWidget = new QToolBar(this);
     m_toolbarWidget->setObjectName(QStringLiteral("Toolbar"));
-    m_toolbarWidget->setAccessibleName(QStringLiteral("Toolbar"));
+    m_toolbarWidget->setAccessibleName(tr("Toolbar"));
     m_ruler = new Ruler(*m_editor, this);
     m_ruler->setObjectName(QStringLiteral("picRuler"));
-    m_ruler->setAccessibleName(QStringLiteral("Ruler"));
+    m_ruler->setAccessibleName(tr("Ruler"));
     m_pageView = new DocumentPage(m_editor, this);
     m_statusWidget = new QStatusBar(this);
     m_statusWidget->setObjectName(QStringLiteral("stbStatus"));
     m_statusWidget->setSizeGripEnabled(false);
-    m_statusWidget->setAccessibleName(QStringLiteral("Status bar"));
+    m_statusWidget->setAccessibleName(tr("Status bar"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,8 +230,8 @@ void DocumentWindow::setWordBankWords(const QStringList &entries) { m_prediction
 void DocumentWindow::showReading(bool reading)
 {
     QAction *action = m_actions->action(Command::ReadAloud);
-    const QString tip = reading ? QStringLiteral("Stop Reading") : QStringLiteral("Read Aloud");
-    action->setText(reading ? QStringLiteral("Stop Re&ading") : QStringLiteral("Read &Aloud"));
+    const QString tip = reading ? tr("Stop Reading") : tr("Read Aloud");
+    action->setText(reading ? tr("Stop Re&ading") : tr("Read &Aloud"));
     action->setToolTip(tip);
     action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
     if (QWidget *button = m_toolbar->widgetFor(action))
@@ -242,8 +242,8 @@ void DocumentWindow::tellNoSound()
 {
     // Told beside the page, not in a message box: the words go on lighting
     // up, and Stop, F5 and Esc must stay within reach.
-    m_status->setMessage(QStringLiteral("No loudspeaker: the words light up without sound."),
-                         QStringLiteral("Penwhirl cannot find a loudspeaker, so it lights up the words without "
+    m_status->setMessage(tr("No loudspeaker: the words light up without sound."),
+                         tr("Penwhirl cannot find a loudspeaker, so it lights up the words without "
                                         "saying them. Check that the sound is switched on and that the speakers "
                                         "or headphones are plugged in."));
 }

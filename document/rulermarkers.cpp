@@ -80,7 +80,7 @@ RulerMarker::RulerMarker(Shape shape, int index, const QString &tooltip, QWidget
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(tooltip);
     // Tab stops carry no tooltip; a screen reader still names them.
-    setAccessibleName(shape == Shape::Tab ? QStringLiteral("Tab Stop") : tooltip);
+    setAccessibleName(shape == Shape::Tab ? tr("Tab Stop") : tooltip);
     setCursor(Qt::SizeHorCursor);
 }
 

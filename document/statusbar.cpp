@@ -89,9 +89,9 @@ void DocumentStatusBar::showKey(QLabel *label, const QString &caption, std::opti
 void DocumentStatusBar::setOverwrite(bool overwrite)
 {
     QLabel *label = panelText(4);
-    label->setText(overwrite ? QStringLiteral("OVR") : QStringLiteral("INS"));
-    label->setToolTip(overwrite ? QStringLiteral("Typing replaces letters (press Insert to change)")
-                                : QStringLiteral("Typing adds letters (press Insert to change)"));
+    label->setText(overwrite ? tr("OVR") : tr("INS"));
+    label->setToolTip(overwrite ? tr("Typing replaces letters (press Insert to change)")
+                                : tr("Typing adds letters (press Insert to change)"));
 }
 
 void DocumentStatusBar::setMessage(const QString &text, const QString &details)

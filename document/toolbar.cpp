@@ -294,7 +294,7 @@ void DocumentToolbar::setBigButtons(bool on)
     }
     for (const auto &c : BigCaptions)
         if (QAction *action = m_actions.action(c.command))
-            action->setIconText(QString::fromUtf8(c.caption));
+            action->setIconText(tr(c.caption));
     arrangeRows();
 }
 
@@ -381,7 +381,7 @@ void DocumentToolbar::setMixed(QAction *button, bool mixed)
         return;
     button->setProperty(MixedProperty, mixed);
     if (QWidget *w = widgetFor(button)) {
-        w->setAccessibleDescription(mixed ? QStringLiteral("mixed") : QString());
+        w->setAccessibleDescription(mixed ? tr("mixed") : QString());
         w->update();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -77,11 +78,11 @@ int refuseToStart(int argc, char *argv[], const QString &why)
 
 QString privateFolderText(const ShellOpen &shell, const QString &problem)
 {
-    QString text = QStringLiteral("Penwhirl cannot start. %1\n").arg(problem);
+    QString text = QCoreApplication::translate("Application", "Penwhirl cannot start. %1\n").arg(problem);
     if (!shell.hasRuntimeFolder())
-        text += QStringLiteral("Penwhirl keeps private files there because this session has no runtime folder "
+        text += QCoreApplication::translate("Application", "Penwhirl keeps private files there because this session has no runtime folder "
                                "(XDG_RUNTIME_DIR is not set). ");
-    return text + QStringLiteral("Please ask the administrator to remove that folder, or log out and log in again.");
+    return text + QCoreApplication::translate("Application", "Please ask the administrator to remove that folder, or log out and log in again.");
 }
 } // namespace
 
@@ -99,7 +100,7 @@ HandOver handOverFiles(const ShellOpen &shell, const QStringList &files)
     if (refused.isEmpty())
         return HandOver::Done;
     // The running copy could not take them: say so rather than end as if it had.
-    msgBox(QStringLiteral("Penwhirl is already open, but it could not open %1.\n"
+    msgBox(QCoreApplication::translate("Application", "Penwhirl is already open, but it could not open %1.\n"
                           "Use File > Open in the Penwhirl window to open it there.")
                .arg(QStringLiteral("'") + refused.join(QStringLiteral("', '")) + QStringLiteral("'")),
            Msg::Exclamation);
@@ -112,10 +113,10 @@ int runPenwhirl(int argc, char *argv[], const StartOptions &options)
     QCoreApplication::setOrganizationName(QStringLiteral("Barvosk Soft"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PENWHIRL_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("An easy-to-use Word Processor"));
+    parser.setApplicationDescription(QCoreApplication::translate("Application", "An easy-to-use Word Processor"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Documents to open (.rtf or .txt)."),
+    parser.addPositionalArgument(QCoreApplication::translate("Application", "FILE"), QCoreApplication::translate("Application", "Documents to open (.rtf or .txt)."),
                                  QStringLiteral("[FILE...]"));
     {
         // --help, --version and a mistaken command line are answered

@@ -6,6 +6,7 @@
 #include "services/resstring.h"
 #include "services/stringids.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 DocumentTable::DocumentTable(AppServices &services, Placer place)
@@ -18,7 +19,7 @@ int DocumentTable::create(DocumentKind kind)
 {
     const int index = take(kind);
     if (index < 0) {
-        msgBox(QStringLiteral("You cannot have more than eight documents open at once.\n"
+        msgBox(QCoreApplication::translate("DocumentTable", "You cannot have more than eight documents open at once.\n"
                               "You need to close an open document first."),
                Msg::Exclamation);
         return -1;

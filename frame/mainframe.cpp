@@ -58,7 +58,7 @@ MainFrame::MainFrame()
     setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
-    m_mdiArea->setAccessibleName(QStringLiteral("Documents"));
+    m_mdiArea->setAccessibleName(tr("Documents"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
@@ -483,7 +483,7 @@ void MainFrame::tellOpenFailures()
         }
         if (!blocked.isEmpty()) {
             msgBox(resString(StringId::CloseDialogsFirst)
-                       + QStringLiteral(".\n%1 %2 not opened. Close the dialog box, then open %3 again.")
+                       + tr(".\n%1 %2 not opened. Close the dialog box, then open %3 again.")
                              .arg(blocked.join(QStringLiteral(", ")),
                                   blocked.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
                                   blocked.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),

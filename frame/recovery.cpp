@@ -10,6 +10,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/runtimeerror.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextDocument>
@@ -23,9 +24,9 @@ const QString WordBankCaption = QStringLiteral("The word bank");
 QString describe(const RecoveryStore::Snapshot &s)
 {
     const QString when = QLocale().toString(s.time.toLocalTime(), QLocale::ShortFormat);
-    QString line = QStringLiteral("    %1 (last changed %2)").arg(s.caption, when);
+    QString line = QCoreApplication::translate("DocumentRecovery", "    %1 (last changed %2)").arg(s.caption, when);
     if (!s.filePath.isEmpty())
-        line += QStringLiteral("\n        from %1").arg(s.filePath);
+        line += QCoreApplication::translate("DocumentRecovery", "\n        from %1").arg(s.filePath);
     return line;
 }
 } // namespace
@@ -165,21 +166,21 @@ int DocumentRecovery::offer(bool fromMenu)
     const QList<RecoveryStore::Snapshot> found = m_store->found(&unreadable);
     QString damaged;
     if (!unreadable.isEmpty())
-        damaged = QStringLiteral("\n\nSome kept work could not be read and can't be opened (%1).")
+        damaged = tr("\n\nSome kept work could not be read and can't be opened (%1).")
                       .arg(unreadable.join(QStringLiteral(", ")));
     if (found.isEmpty()) {
         if (fromMenu)
-            msgBox(QStringLiteral("There is no unsaved work to recover.") + damaged, Msg::Information);
+            msgBox(tr("There is no unsaved work to recover.") + damaged, Msg::Information);
         return 0;
     }
     QStringList lines;
     for (const RecoveryStore::Snapshot &s : found)
         lines.append(describe(s));
     const QString intro = fromMenu
-        ? QStringLiteral("Penwhirl has kept this work that was never saved:")
-        : QStringLiteral("Penwhirl was closed before some work was saved. It has kept a copy of:");
+        ? tr("Penwhirl has kept this work that was never saved:")
+        : tr("Penwhirl was closed before some work was saved. It has kept a copy of:");
     const QString text = intro + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n"))
-        + QStringLiteral("\n\nDo you want to open it again now?\n"
+        + tr("\n\nDo you want to open it again now?\n"
                          "If you choose No, it is kept for a week: use File > Recover Unsaved Work... "
                          "to open it later.")
         + damaged;
@@ -240,7 +241,7 @@ int DocumentRecovery::offer(bool fromMenu)
         ++recovered;
     }
     if (!failed.isEmpty())
-        msgBox(QStringLiteral("Penwhirl could not read the kept copy of %1.").arg(failed.join(QStringLiteral(", "))),
+        msgBox(tr("Penwhirl could not read the kept copy of %1.").arg(failed.join(QStringLiteral(", "))),
                Msg::Exclamation);
     return recovered;
 }

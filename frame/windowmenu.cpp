@@ -12,12 +12,12 @@ WindowMenu::WindowMenu(QMdiArea *area, QWidget *keyWindow)
 {
     // Put into the menu bar and taken out again as documents come and go,
     // so it has no parent widget: this object deletes it.
-    m_menu = new QMenu(QStringLiteral("&Window"));
+    m_menu = new QMenu(tr("&Window"));
     m_menu->setObjectName(QStringLiteral("mnuWindow"));
-    m_next = m_menu->addAction(QStringLiteral("&Next Window"), area, &QMdiArea::activateNextSubWindow);
+    m_next = m_menu->addAction(tr("&Next Window"), area, &QMdiArea::activateNextSubWindow);
     m_next->setObjectName(QStringLiteral("mnuNextWindow"));
     m_next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    m_previous = m_menu->addAction(QStringLiteral("&Previous Window"), area, &QMdiArea::activatePreviousSubWindow);
+    m_previous = m_menu->addAction(tr("&Previous Window"), area, &QMdiArea::activatePreviousSubWindow);
     m_previous->setObjectName(QStringLiteral("mnuPreviousWindow"));
     // Shift turns Tab into Backtab; both are given so either spelling matches.
     m_previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),

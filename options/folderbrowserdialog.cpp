@@ -24,9 +24,9 @@ FolderBrowserDialog::FolderBrowserDialog(const QString &startPath, Use use, QWid
     , m_use(use)
 {
     setObjectName(QStringLiteral("frmExplore"));
-    setWindowTitle(QStringLiteral("Browse"));
+    setWindowTitle(tr("Browse"));
 
-    m_lblInstruct = new QLabel(QStringLiteral("Navigate to the required directory folder\n"
+    m_lblInstruct = new QLabel(tr("Navigate to the required directory folder\n"
                                               "then click on the OK button."),
                                this);
     m_lblInstruct->setObjectName(QStringLiteral("lblInstruct"));
@@ -35,10 +35,10 @@ FolderBrowserDialog::FolderBrowserDialog(const QString &startPath, Use use, QWid
     m_treTreeView->setFixedSize(TreeWidth, TreeHeight);
     m_lblInstruct->setBuddy(m_treTreeView);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_cmdOK, &QPushButton::clicked, this, &FolderBrowserDialog::confirm);
     connect(m_cmdCancel, &QPushButton::clicked, this, &FolderBrowserDialog::cancel);
@@ -90,5 +90,5 @@ void FolderBrowserDialog::cancel()
 
 void FolderBrowserDialog::refuse()
 {
-    msgBox(QStringLiteral("You cannot select this folder."), Msg::Exclamation);
+    msgBox(tr("You cannot select this folder."), Msg::Exclamation);
 }

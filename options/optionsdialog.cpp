@@ -86,16 +86,16 @@ OptionsDialog::OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &set
 
     m_tabOptions = new QTabWidget(this);
     m_tabOptions->setObjectName(QStringLiteral("tabOptions"));
-    m_tabOptions->addTab(buildAppearancePage(), QStringLiteral("&Appearance"));
-    m_tabOptions->addTab(buildFileLocationsPage(), QStringLiteral("&File Locations"));
-    m_tabOptions->addTab(buildSpellingPage(), QStringLiteral("&Spelling"));
-    m_tabOptions->addTab(buildPasswordPage(), QStringLiteral("&Password"));
+    m_tabOptions->addTab(buildAppearancePage(), tr("&Appearance"));
+    m_tabOptions->addTab(buildFileLocationsPage(), tr("&File Locations"));
+    m_tabOptions->addTab(buildSpellingPage(), tr("&Spelling"));
+    m_tabOptions->addTab(buildPasswordPage(), tr("&Password"));
     connect(m_tabOptions, &QTabWidget::currentChanged, this, &OptionsDialog::showPage);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_cmdOK, &QPushButton::clicked, this, &OptionsDialog::confirm);
     connect(m_cmdCancel, &QPushButton::clicked, this, &OptionsDialog::cancel);
@@ -114,7 +114,7 @@ OptionsDialog::OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &set
 QWidget *OptionsDialog::buildAppearancePage()
 {
     auto *page = new QWidget;
-    auto *lblFont = new QLabel(QStringLiteral("Default Font:"), page);
+    auto *lblFont = new QLabel(tr("Default Font:"), page);
     lblFont->setObjectName(QStringLiteral("lblFont"));
     for (int i = 0; i < 2; ++i) {
         m_cmbFont[i] = new QComboBox(page);
@@ -123,14 +123,14 @@ QWidget *OptionsDialog::buildAppearancePage()
         m_cmbFont[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     lblFont->setBuddy(m_cmbFont[0]);
-    m_cmbFont[0]->setAccessibleName(QStringLiteral("Default font"));
-    m_cmbFont[1]->setAccessibleName(QStringLiteral("Default font size"));
-    m_chkRuler = new QCheckBox(QStringLiteral("View Ruler"), page);
+    m_cmbFont[0]->setAccessibleName(tr("Default font"));
+    m_cmbFont[1]->setAccessibleName(tr("Default font size"));
+    m_chkRuler = new QCheckBox(tr("View Ruler"), page);
     m_chkRuler->setObjectName(QStringLiteral("chkRuler"));
-    m_chkMaximised = new QCheckBox(QStringLiteral("Maximise Document Window"), page);
+    m_chkMaximised = new QCheckBox(tr("Maximise Document Window"), page);
     m_chkMaximised->setObjectName(QStringLiteral("chkMaximised"));
     // For the youngest: big toolbar buttons with captions, larger menus and text.
-    m_chkBigButtons = new QCheckBox(QStringLiteral("Big Buttons and Large Text"), page);
+    m_chkBigButtons = new QCheckBox(tr("Big Buttons and Large Text"), page);
     m_chkBigButtons->setObjectName(QStringLiteral("chkBigButtons"));
 
     auto *grid = new QGridLayout(page);
@@ -150,14 +150,14 @@ QWidget *OptionsDialog::buildFileLocationsPage()
     auto *page = new QWidget;
     m_lstFileLocations = new QListWidget(page);
     m_lstFileLocations->setObjectName(QStringLiteral("lstFileLocations"));
-    m_lstFileLocations->setAccessibleName(QStringLiteral("File locations"));
+    m_lstFileLocations->setAccessibleName(tr("File locations"));
     m_lstFileLocations->setItemDelegate(new LocationListDelegate(m_lstFileLocations));
     m_lstFileLocations->setFixedWidth(ListWidth);
     m_lstFileLocations->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_lstFileLocations, &QListWidget::itemSelectionChanged, this, &OptionsDialog::updateModifyButton);
     connect(m_lstFileLocations, &QListWidget::itemDoubleClicked, this, &OptionsDialog::modifyFileLocation);
 
-    m_cmdModify = new QPushButton(QStringLiteral("&Modify..."), page);
+    m_cmdModify = new QPushButton(tr("&Modify..."), page);
     m_cmdModify->setObjectName(QStringLiteral("cmdModify"));
     m_cmdModify->setEnabled(false);
     connect(m_cmdModify, &QPushButton::clicked, this, &OptionsDialog::modifyFileLocation);
@@ -173,18 +173,18 @@ QWidget *OptionsDialog::buildSpellingPage()
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     for (int i = 0; i < SpellingBoxes; ++i) {
-        m_chkSpelling[i] = new QCheckBox(QString::fromLatin1(SpellingBoxTable[i].caption), page);
+        m_chkSpelling[i] = new QCheckBox(tr(SpellingBoxTable[i].caption), page);
         m_chkSpelling[i]->setObjectName(indexed("chkSpelling", i));
         grid->addWidget(m_chkSpelling[i], i / 2, i % 2);
     }
     m_lblSpellingMissing = new QLabel(
-        QStringLiteral("The spelling checker is not installed, so its options cannot be changed."), page);
+        tr("The spelling checker is not installed, so its options cannot be changed."), page);
     m_lblSpellingMissing->setObjectName(QStringLiteral("lblSpellingMissing"));
     m_lblSpellingMissing->setWordWrap(true);
     m_lblSpellingMissing->hide();
     grid->addWidget(m_lblSpellingMissing, 4, 0, 1, 2);
 
-    auto *lblDicts = new QLabel(QStringLiteral("Main Dictionary:"), page);
+    auto *lblDicts = new QLabel(tr("Main Dictionary:"), page);
     lblDicts->setObjectName(QStringLiteral("lblDicts"));
     m_cmbDicts = new QComboBox(page);
     m_cmbDicts->setObjectName(QStringLiteral("cmbDicts"));
@@ -215,7 +215,7 @@ QWidget *OptionsDialog::buildPasswordPage()
     m_lblPassword[2] = new QLabel(page);
     m_lblPassword[2]->setObjectName(QStringLiteral("lblPassword(2)"));
     m_lblPassword[2]->setWordWrap(true);
-    auto *rules = new QLabel(QStringLiteral("A password has 6 to 12 letters from A to Z: no digits, spaces or other "
+    auto *rules = new QLabel(tr("A password has 6 to 12 letters from A to Z: no digits, spaces or other "
                                             "signs. Capital and small letters count the same."),
                              page);
     rules->setObjectName(QStringLiteral("lblPasswordRules"));
@@ -224,7 +224,7 @@ QWidget *OptionsDialog::buildPasswordPage()
     m_lblRefused->setObjectName(QStringLiteral("lblRefused"));
     m_lblRefused->setWordWrap(true);
     PasswordBox::showNoticesOn(m_lblRefused, {m_txtPassword[0], m_txtPassword[1]});
-    m_cmdChangePassword = new QPushButton(QStringLiteral("&Change Password"), page);
+    m_cmdChangePassword = new QPushButton(tr("&Change Password"), page);
     m_cmdChangePassword->setObjectName(QStringLiteral("cmdChangePassword"));
     connect(m_cmdChangePassword, &QPushButton::clicked, this, &OptionsDialog::changePassword);
     grid->addWidget(m_lblRefused, 2, 1);
@@ -267,7 +267,7 @@ void OptionsDialog::setUp()
     for (int row = 0; row < FileLocationCount; ++row)
         m_locationPaths.append(m_settings.location(FileLocationRow(row)));
 
-    m_lblPassword[2]->setText(QStringLiteral("To change your password click on the Change Password button."));
+    m_lblPassword[2]->setText(tr("To change your password click on the Change Password button."));
 
     fillFileLocations();
 
@@ -287,7 +287,7 @@ void OptionsDialog::setUp()
         m_lblSpellingMissing->show();
     }
 
-    m_cmbDicts->addItem(QStringLiteral("English (British)"));
+    m_cmbDicts->addItem(tr("English (British)"));
     m_cmbDicts->setCurrentIndex(0);
 }
 
@@ -384,7 +384,7 @@ void OptionsDialog::changePassword()
         m_lblPassword[i]->setEnabled(true);
         m_txtPassword[i]->setEnabled(true);
     }
-    m_lblPassword[2]->setText(QStringLiteral("Enter your new password in the two fields below.\n"
+    m_lblPassword[2]->setText(tr("Enter your new password in the two fields below.\n"
                                              "If you leave the fields blank then the default password will be used."));
     m_txtPassword[0]->setFocus();
 }
@@ -407,28 +407,28 @@ bool OptionsDialog::validateNewPassword()
     // least of all an empty box meaning the default password.
     if (length < MinimumNewPassword
         && (m_txtPassword[0]->hadRefused() || (length == 0 && m_txtPassword[1]->hadRefused()))) {
-        tellOptions(QStringLiteral("A password can have only the letters A to Z, and it needs at least six of "
+        tellOptions(tr("A password can have only the letters A to Z, and it needs at least six of "
                                    "them.\nDigits, spaces and other signs were left out. Please type the "
                                    "password again."));
         return false;
     }
     if (length > 0 && length < MinimumNewPassword) {
-        tellOptions(QStringLiteral("The password must be at least six characters long."));
+        tellOptions(tr("The password must be at least six characters long."));
         return false;
     }
     if (length >= MinimumNewPassword && first != m_txtPassword[1]->text()) {
-        tellOptions(QStringLiteral("The passwords do not match.\nPlease enter the password again."));
+        tellOptions(tr("The passwords do not match.\nPlease enter the password again."));
         return false;
     }
     // The boxes compare before lower-casing; the password itself ignores case.
     if (!TeacherPassword::store(first)) {
-        tellOptions(QStringLiteral("The new password could not be saved, so the old password still applies.\n"
+        tellOptions(tr("The new password could not be saved, so the old password still applies.\n"
                                    "The administrator can let teachers change the password: see "
                                    "\"Letting teachers change the options password\" in Penwhirl's README."));
         return false;
     }
     if (length == 0)
-        tellOptions(QStringLiteral("The default password has been set."), Msg::Information);
+        tellOptions(tr("The default password has been set."), Msg::Information);
     return true;
 }
 
@@ -436,7 +436,7 @@ bool OptionsDialog::valuesFitStore()
 {
     if (!fitsStore(m_cmbFont[0]->currentText())) {
         m_tabOptions->setCurrentIndex(AppearancePage);
-        tellOptions(QStringLiteral("The font name is too long to be saved.\nPlease choose a font from the list."));
+        tellOptions(tr("The font name is too long to be saved.\nPlease choose a font from the list."));
         m_cmbFont[0]->setFocus();
         return false;
     }
@@ -444,7 +444,7 @@ bool OptionsDialog::valuesFitStore()
     const int size = fontSizeFromText(sizeText);
     if (!fitsStore(sizeText) || size < MinFontSize || size > MaxFontSize) {
         m_tabOptions->setCurrentIndex(AppearancePage);
-        tellOptions(QStringLiteral("The font size must be a number of points from %1 to %2, such as 12pt.")
+        tellOptions(tr("The font size must be a number of points from %1 to %2, such as 12pt.")
                         .arg(MinFontSize)
                         .arg(MaxFontSize));
         m_cmbFont[1]->setFocus();
@@ -454,7 +454,7 @@ bool OptionsDialog::valuesFitStore()
         if (!fitsStore(m_locationPaths.at(row))) {
             m_tabOptions->setCurrentIndex(FileLocationsPage);
             m_lstFileLocations->setCurrentRow(row);
-            tellOptions(QStringLiteral("The location of \"%1\" is too long to be saved.\n"
+            tellOptions(tr("The location of \"%1\" is too long to be saved.\n"
                                        "Please choose a folder with a shorter path.")
                             .arg(fileLocationCaption(FileLocationRow(row))));
             return false;
@@ -477,7 +477,7 @@ bool OptionsDialog::saveValues()
 
     // Tell the user rather than pretend the options were saved.
     m_settings.revert();
-    tellOptions(QStringLiteral("Your options could not be saved, so the ones saved before still apply.\n"
+    tellOptions(tr("Your options could not be saved, so the ones saved before still apply.\n"
                                "Please ask the administrator to check that your settings file can be "
                                "written."));
     return false;

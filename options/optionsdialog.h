@@ -25,7 +25,7 @@ public:
 
     OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &settings);
 
-    static QString caption() { return QStringLiteral("Options"); }
+    static QString caption() { return tr("Options"); }
 
     // The path of the selected row of the file locations (empty when none is
     // selected); setting it changes that row and rebuilds the list.

@@ -103,12 +103,12 @@ QString PasswordBox::refusedText(const QString &notAllowedText, const QString &b
         // Spaces show as nothing between quotes: name them.
         if (notAllowed.trimmed().isEmpty()) {
             return notAllowed.size() == 1
-                ? QStringLiteral("A password can have only the letters A to Z, so a space was left out.")
-                : QStringLiteral("A password can have only the letters A to Z, so spaces were left out.");
+                ? tr("A password can have only the letters A to Z, so a space was left out.")
+                : tr("A password can have only the letters A to Z, so spaces were left out.");
         }
-        return QStringLiteral("A password can have only the letters A to Z, so \"%1\" was left out.").arg(notAllowed);
+        return tr("A password can have only the letters A to Z, so \"%1\" was left out.").arg(notAllowed);
     }
-    return QStringLiteral("A password can have at most %1 letters, so \"%2\" was left out.")
+    return tr("A password can have at most %1 letters, so \"%2\" was left out.")
         .arg(MaxLength)
         .arg(beyondLength);
 }

@@ -20,7 +20,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     m_message->setObjectName(QStringLiteral("lblPassword(1)"));
     m_message->setAlignment(Qt::AlignCenter);
 
-    auto *prompt = new QLabel(QStringLiteral("Enter Password:"), this);
+    auto *prompt = new QLabel(tr("Enter Password:"), this);
     prompt->setObjectName(QStringLiteral("lblPassword(0)"));
     prompt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -28,10 +28,10 @@ PasswordDialog::PasswordDialog(QWidget *parent)
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     prompt->setBuddy(m_txtPassword);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(m_cmdOK, &QPushButton::clicked, this, &PasswordDialog::confirm);
     connect(m_cmdCancel, &QPushButton::clicked, this, &PasswordDialog::cancel);
@@ -60,7 +60,7 @@ PasswordDialog::PasswordDialog(QWidget *parent)
 
 void PasswordDialog::setUp()
 {
-    m_message->setText(QStringLiteral("Please enter your password."));
+    m_message->setText(tr("Please enter your password."));
     m_txtPassword->setFocus();
 }
 
@@ -82,7 +82,7 @@ void PasswordDialog::confirm()
         accept();
         return;
     } else {
-        msgBox(QStringLiteral("Incorrect password"), Msg::Exclamation, caption());
+        msgBox(tr("Incorrect password"), Msg::Exclamation, caption());
     }
     m_txtPassword->reset();
     m_txtPassword->setFocus();

@@ -13,7 +13,7 @@ class PasswordDialog : public QDialog
 public:
     explicit PasswordDialog(QWidget *parent = nullptr);
 
-    static QString caption() { return QStringLiteral("Enter Password"); }
+    static QString caption() { return tr("Enter Password"); }
 
     void confirm();
     void cancel();

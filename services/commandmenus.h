@@ -8,6 +8,7 @@
 // names that screen readers and tests know. A row's number counts the rows
 // of its menu before it, unless the row keeps a number of its own: an item
 // added later and shown among older ones keeps the others' numbers.
+#include <QCoreApplication>
 #include <QAction>
 #include <QList>
 #include <QMap>
@@ -69,7 +70,7 @@ QMap<Command, QAction *> makeActions(const QList<Item<Command>> &items, QObject 
 {
     QMap<Command, QAction *> actions;
     for (const Item<Command> &item : items) {
-        auto *action = new QAction(QString::fromUtf8(item.caption), owner);
+        auto *action = new QAction(QCoreApplication::translate("CommandMenus", item.caption), owner);
         if (*item.shortcut)
             action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
         actions.insert(item.command, action);
@@ -86,7 +87,7 @@ QList<QMenu *> makeMenus(const QList<Menu<Command>> &menus, ActionFor actionFor,
 {
     QList<QMenu *> made;
     for (const Menu<Command> &m : menus) {
-        auto *menu = new QMenu(QString::fromUtf8(m.caption), parent);
+        auto *menu = new QMenu(QCoreApplication::translate("CommandMenus", m.caption), parent);
         menu->setObjectName(QString::fromLatin1(m.name));
         int next = 0;
         for (const Row<Command> &row : m.rows) {

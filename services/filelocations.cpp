@@ -57,11 +57,11 @@ QString documentsFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) {
-        msgBox(QStringLiteral("An invalid folder ID was specified"));
+        msgBox(QCoreApplication::translate("FileLocations", "An invalid folder ID was specified"));
         return QString();
     }
     if (!QDir().mkpath(folder)) {
-        msgBox(QStringLiteral("The folder does not exist"));
+        msgBox(QCoreApplication::translate("FileLocations", "The folder does not exist"));
         return QString();
     }
     return folder;

@@ -3,6 +3,7 @@
 #include "platform/registry/registry.h"
 #include "services/settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QPasswordDigestor>
@@ -123,7 +124,7 @@ bool store(const QString &plain)
 
 QString unreadableText()
 {
-    return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\n"
+    return QCoreApplication::translate("TeacherPassword", "The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
                           "damaged (see \"The teacher's password\" in Penwhirl's README).")
         .arg(QDir::toNativeSeparators(regHiveFile(Registry::HKEY_LOCAL_MACHINE)));

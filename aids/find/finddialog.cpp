@@ -82,29 +82,29 @@ FindDialog::FindDialog(QWidget *frame, std::function<RichTextBox *()> activeEdit
     , m_activeEditor(std::move(activeEditor))
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find & Replace"));
+    setWindowTitle(tr("Find & Replace"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     setFont(arial);
 
-    auto *findLabel = new QLabel(QStringLiteral("Fin&d:"), this);
+    auto *findLabel = new QLabel(tr("Fin&d:"), this);
     findLabel->setObjectName(QStringLiteral("lblLabel(0)"));
     m_findText = new QLineEdit(this);
     m_findText->setObjectName(QStringLiteral("txtFind(0)"));
     findLabel->setBuddy(m_findText);
-    auto *replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+    auto *replaceLabel = new QLabel(tr("Re&place with:"), this);
     replaceLabel->setObjectName(QStringLiteral("lblLabel(1)"));
     m_replaceText = new QLineEdit(this);
     m_replaceText->setObjectName(QStringLiteral("txtFind(1)"));
     replaceLabel->setBuddy(m_replaceText);
-    m_wholeWord = new QCheckBox(QStringLiteral("Match &Whole Word"), this);
+    m_wholeWord = new QCheckBox(tr("Match &Whole Word"), this);
     m_wholeWord->setObjectName(QStringLiteral("chkMatchWholeWord"));
 
-    m_findNext = button(QStringLiteral("&Find Next"), "cmdFindNext", this);
+    m_findNext = button(tr("&Find Next"), "cmdFindNext", this);
     m_findNext->setDefault(true);
-    m_replace = button(QStringLiteral("&Replace"), "cmdReplace(0)", this);
-    m_replaceAll = button(QStringLiteral("Replace &All"), "cmdReplace(1)", this);
+    m_replace = button(tr("&Replace"), "cmdReplace(0)", this);
+    m_replaceAll = button(tr("Replace &All"), "cmdReplace(1)", this);
     auto *cancel = button(QStringLiteral("Cancel"), "cmdCancel", this);
     for (QPushButton *b : {m_findNext, m_replace, m_replaceAll})
         b->setEnabled(false);

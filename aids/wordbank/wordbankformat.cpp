@@ -2,6 +2,7 @@
 
 #include "platform/richtext/format/plaintextcodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -40,11 +41,11 @@ QString cleaned(QString field)
 ReadResult decode(const QByteArray &bytes)
 {
     if (bytes.size() > MaxFileBytes)
-        return failure(QStringLiteral("It is larger than %1 MB, the most a word bank can be.")
+        return failure(QCoreApplication::translate("WordBankFormat", "It is larger than %1 MB, the most a word bank can be.")
                            .arg(MaxFileBytes / (1024 * 1024)));
     const QString text = PlainTextCodec::decode(bytes);
     if (text.contains(QChar(0)))
-        return failure(QStringLiteral("It is not a text file."));
+        return failure(QCoreApplication::translate("WordBankFormat", "It is not a text file."));
 
     ReadResult result;
     const qsizetype n = text.size();
@@ -93,11 +94,11 @@ ReadResult decode(const QByteArray &bytes)
         if (field.isEmpty())
             continue;
         if (field.size() > MaxEntryLength)
-            return failure(QStringLiteral("Line %1 holds an entry longer than %2 characters.")
+            return failure(QCoreApplication::translate("WordBankFormat", "Line %1 holds an entry longer than %2 characters.")
                                .arg(fieldLine)
                                .arg(MaxEntryLength));
         if (result.entries.size() == MaxEntries)
-            return failure(QStringLiteral("It holds more than %1 entries.").arg(QLocale(QLocale::English).toString(MaxEntries)));
+            return failure(QCoreApplication::translate("WordBankFormat", "It holds more than %1 entries.").arg(QLocale(QLocale::English).toString(MaxEntries)));
         result.entries.append(field);
     }
     result.ok = true;
@@ -108,19 +109,19 @@ ReadResult readFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return failure(QStringLiteral("It is a folder, not a word-bank file."));
+        return failure(QCoreApplication::translate("WordBankFormat", "It is a folder, not a word-bank file."));
     if (!info.exists())
-        return failure(QStringLiteral("The file does not exist."));
+        return failure(QCoreApplication::translate("WordBankFormat", "The file does not exist."));
     // Devices and pipes could be endless or block forever.
     if (!info.isFile())
-        return failure(QStringLiteral("It is not an ordinary file."));
+        return failure(QCoreApplication::translate("WordBankFormat", "It is not an ordinary file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("The file could not be read: %1.").arg(file.errorString()));
+        return failure(QCoreApplication::translate("WordBankFormat", "The file could not be read: %1.").arg(file.errorString()));
     // Read one byte past the limit, whatever size the file claims.
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("The file could not be read: %1.").arg(file.errorString()));
+        return failure(QCoreApplication::translate("WordBankFormat", "The file could not be read: %1.").arg(file.errorString()));
     return decode(bytes);
 }
 

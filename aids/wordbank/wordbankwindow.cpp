@@ -65,7 +65,7 @@ WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Setti
 
     m_lstWords = new QListWidget(this);
     m_lstWords->setObjectName(QStringLiteral("lstWords"));
-    m_lstWords->setAccessibleName(QStringLiteral("Words"));
+    m_lstWords->setAccessibleName(tr("Words"));
     m_lstWords->setUniformItemSizes(true);
     m_lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstWords->installEventFilter(this);
@@ -180,8 +180,8 @@ bool WordBankWindow::keepChanges(bool canCancel)
         return true;
     const QString title = listTitle();
     const QString text = title.isEmpty()
-        ? QStringLiteral("The word bank has changed. Do you want to save the changes?")
-        : QStringLiteral("The word bank \"%1\" has changed. Do you want to save the changes?").arg(title);
+        ? tr("The word bank has changed. Do you want to save the changes?")
+        : tr("The word bank \"%1\" has changed. Do you want to save the changes?").arg(title);
     const int answer = msgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption);
     if (answer == Msg::Yes)
         return saveWordBank();
@@ -199,7 +199,7 @@ void WordBankWindow::loadWordBank(const QString &path)
         }
         if (!result.ok) {
             // The list keeps what it had: a bad file costs the child nothing.
-            msgBox(QStringLiteral("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(path, result.error),
+            msgBox(tr("Penwhirl could not open the word bank \"%1\".\n\n%2").arg(path, result.error),
                    Msg::Exclamation);
         } else if (keepChanges(true)) {
             WaitCursor wait;
@@ -333,25 +333,25 @@ void WordBankWindow::addWord()
 {
     const QPoint topLeft = frameGeometry().topLeft() + QPoint(0, qRound(Units::twipsToPixels(InputBoxDropTwips)));
     const std::optional<QString> answer = inputBox(
-        QStringLiteral("Enter the word(s) you wish to add to the word bank"), windowTitle(), QString(), topLeft);
+        tr("Enter the word(s) you wish to add to the word bank"), windowTitle(), QString(), topLeft);
     if (!answer || answer->isEmpty())
         return;
     // Anything longer, or more entries, and the saved file would not open again.
     if (answer->size() > WordBankFormat::MaxEntryLength) {
-        msgBox(QStringLiteral("That is too long for the word bank: an entry can have at most %1 characters.")
+        msgBox(tr("That is too long for the word bank: an entry can have at most %1 characters.")
                    .arg(WordBankFormat::MaxEntryLength),
                Msg::Information);
         return;
     }
     if (m_lstWords->count() >= WordBankFormat::MaxEntries) {
-        msgBox(QStringLiteral("The word bank is full: it can hold at most %1 entries.")
+        msgBox(tr("The word bank is full: it can hold at most %1 entries.")
                    .arg(QLocale(QLocale::English).toString(WordBankFormat::MaxEntries)),
                Msg::Information);
         return;
     }
     const int pos = findWordPos(*answer);
     if (pos == -1) {
-        msgBox(QStringLiteral("That word(s) is already in the list."), Msg::Information);
+        msgBox(tr("That word(s) is already in the list."), Msg::Information);
         return;
     }
     m_lstWords->insertItem(pos, *answer);
@@ -365,7 +365,7 @@ void WordBankWindow::deleteWord()
     const QList<QListWidgetItem *> selected = m_lstWords->selectedItems();
     if (selected.isEmpty())
         return;
-    if (msgBox(QStringLiteral("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
+    if (msgBox(tr("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
                WindowCaption)
         != Msg::Yes)
         return;
@@ -452,7 +452,7 @@ bool WordBankWindow::writeTo(const QString &path)
         written = AtomicFile::write(path, WordBankFormat::encode(words()), &why);
     }
     if (!written) {
-        msgBox(QStringLiteral("Penwhirl could not save the word bank \"%1\": %2\n\n"
+        msgBox(tr("Penwhirl could not save the word bank \"%1\": %2\n\n"
                               "The list is still here. Choose Save As to keep it somewhere else.")
                    .arg(path, why),
                Msg::Exclamation);

@@ -16,7 +16,7 @@ WordCountDialog::WordCountDialog(QWidget *frame, std::function<RichTextBox *()> 
     , m_activeEditor(std::move(activeEditor))
 {
     setObjectName(QStringLiteral("frmWordCount"));
-    setWindowTitle(QStringLiteral("Word Count"));
+    setWindowTitle(tr("Word Count"));
     setModal(false);
 
     m_label = new QLabel(this);
@@ -28,7 +28,7 @@ WordCountDialog::WordCountDialog(QWidget *frame, std::function<RichTextBox *()> 
     m_label->setMinimumHeight(m_label->fontMetrics().height() * 2);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     // OK is also the cancel button: Esc reaches reject(), which closes as OK does.
@@ -53,7 +53,7 @@ int WordCountDialog::count()
     if (m_counting) // the events let through below may activate us again
         return -1;
     m_counting = true;
-    m_label->setText(QStringLiteral("Counting Words..."));
+    m_label->setText(tr("Counting Words..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Once, so that the label and the hourglass are drawn before the work.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -63,7 +63,7 @@ int WordCountDialog::count()
     const int count = editor ? countWords(editor->document()->toPlainText()) : 0;
 
     QApplication::restoreOverrideCursor();
-    m_label->setText(QStringLiteral("No of words: ") + QString::number(count));
+    m_label->setText(tr("No of words: ") + QString::number(count));
     m_counting = false;
     return count;
 }

@@ -50,24 +50,24 @@ DateTimeDialog::DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock)
     , m_editor(&editor)
 {
     setObjectName(QStringLiteral("frmDateTime"));
-    setWindowTitle(QStringLiteral("Date & Time"));
+    setWindowTitle(tr("Date & Time"));
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     setFont(arial);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstDateTime"));
-    m_list->setAccessibleName(QStringLiteral("Date and time formats"));
+    m_list->setAccessibleName(tr("Date and time formats"));
     m_list->addItems(dateTimeRows(clock));
     m_list->setCurrentRow(0);
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 4 * m_list->frameWidth()
                             + fontMetrics().averageCharWidth() * 4);
     m_list->setMinimumHeight(m_list->sizeHintForRow(0) * (m_list->count() + 1));
 
-    auto *insert = new QPushButton(QStringLiteral("Insert"), this);
+    auto *insert = new QPushButton(tr("Insert"), this);
     insert->setObjectName(QStringLiteral("cmdInsert"));
     insert->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto *buttons = new QHBoxLayout;

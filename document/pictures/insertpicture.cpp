@@ -12,6 +12,7 @@
 #include "services/resstring.h"
 #include "services/stringids.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -66,7 +67,7 @@ bool insertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, C
 {
     const QString collection = folder.isEmpty() ? clipArtFolder() : folder;
     if (!clipArtProbe(collection)) {
-        msgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+        msgBox(QCoreApplication::translate("InsertPicture", "Clipart not installed"), Msg::Exclamation);
         return false;
     }
     const std::optional<QString> chosen = ClipArtDialog::chooseClip(collection, owner, std::move(options));
@@ -74,7 +75,7 @@ bool insertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, C
         return false;
     const std::optional<PictureFiles::Picture> clip = PictureFiles::read(*chosen, ClipDisplaySide);
     if (!clip) {
-        msgBox(QStringLiteral("Clipart not installed"), Msg::Exclamation);
+        msgBox(QCoreApplication::translate("InsertPicture", "Clipart not installed"), Msg::Exclamation);
         return false;
     }
     editor.insertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes);

@@ -18,7 +18,7 @@ PredictionStrip::PredictionStrip(QTextEdit &editor)
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("picPrediction"));
-    setAccessibleName(QStringLiteral("Word prediction"));
+    setAccessibleName(tr("Word prediction"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
@@ -63,7 +63,7 @@ void PredictionStrip::showWords(const QStringList &words)
             // "1  because": the number is the key to press with Alt.
             b->setText(QStringLiteral("%1  %2").arg(i + 1).arg(m_words[i]));
             b->setAccessibleName(QStringLiteral("%1 %2").arg(i + 1).arg(m_words[i]));
-            b->setToolTip(QStringLiteral("Alt+%1").arg(i + 1));
+            b->setToolTip(tr("Alt+%1").arg(i + 1));
         }
     }
     setFont(m_editor.currentFont());
