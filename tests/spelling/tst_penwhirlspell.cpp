@@ -7,10 +7,10 @@ class TestPenwhirlSpell : public QObject
 
     QTemporaryDir m_dir;
 
-    QList<QByteArray> run(const QByteArray &input)
+    QList<QByteArray> run(const QByteArray &input, const QStringList &args = {})
     {
         QProcess tool;
-        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), {});
+        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), args);
         if (!tool.waitForStarted())
             return {};
         tool.write(input);
@@ -75,13 +75,51 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
-        const QByteArray usage = "usage: penwhirl-spell < words\n"
-                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+        const QByteArray usage =
+            "usage: penwhirl-spell [--language CODE] < words\n"
+            "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+            "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
                                    << QByteArray();
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QByteArray();
         QTest::newRow("unknown option") << QStringList{"--unknown"} << 2 << QByteArray() << usage;
         QTest::newRow("a word as argument") << QStringList{"becos"} << 2 << QByteArray() << usage;
+        QTest::newRow("a language we lack") << QStringList{"--language", "de"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language without one") << QStringList{"--language"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language=fr, no words") << QStringList{"--language=fr"} << 0 << QByteArray() << QByteArray();
+    }
+
+    // Each language's dictionary: its common words are right, and the word
+    // meant comes first for a typing slip. Welsh writes a clitic onto a word.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QByteArray>("first");
+        const char *const rows[][3] = {
+            {"cy", "ysgol", "ok"}, {"cy", "Mae'r", "ok"}, {"cy", "hi\u2019n", "ok"}, {"cy", "bachgn", "bachgen"},
+            {"cy", "colour", ""},
+            {"es", "escuela", "ok"}, {"es", "niño", "ok"}, {"es", "escuelq", "escuela"}, {"es", "perrp", "perro"},
+            {"fr", "école", "ok"}, {"fr", "maison", "ok"}, {"fr", "maisom", "maison"}, {"fr", "chst", "chat"},
+            {"en", "colour", "ok"}, {"en", "teh", "the"},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %s", row[0], row[1]) << QString::fromLatin1(row[0]) << QByteArray(row[1]) << QByteArray(row[2]);
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, word);
+        QFETCH(QByteArray, first);
+        const QList<QByteArray> lines = run(word + "\n", {QStringLiteral("--language"), language});
+        QCOMPARE(lines.size(), 1);
+        const QList<QByteArray> fields = lines.first().split('\t');
+        QCOMPARE(fields.first(), word);
+        QVERIFY(fields.size() >= 2);
+        if (first.isEmpty())
+            QVERIFY2(fields.at(1) != "ok", lines.first().constData());
+        else
+            QCOMPARE(fields.at(1), first);
     }
     void commandLine()
     {
