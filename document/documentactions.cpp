@@ -41,7 +41,6 @@ struct CommandRecord
     Slot slot = nullptr;            // a slot, or the signal of a request
 };
 
-
 constexpr Kind Check = Kind::Check;
 constexpr Kind Group = Kind::Group;
 constexpr auto Req = Availability::Request;
@@ -284,7 +283,8 @@ DocumentActions::DocumentActions(DocumentWindow &document)
         action->setObjectName(QStringLiteral("mnuLanguage(%1)").arg(QLatin1String(language.code)));
         action->setCheckable(true);
         languages->addAction(action);
-        connect(action, &QAction::triggered, &document, [&document, &language] { document.setStoryLanguage(language); });
+        connect(action, &QAction::triggered, &document,
+                [&document, &language] { document.setStoryLanguage(language); });
         m_languages.append(action);
     }
     // Only the window that has the focus answers its shortcuts.

@@ -135,6 +135,7 @@ void DocumentWindow::followStoryLanguage()
 void DocumentWindow::showStoryLanguage()
 {
     m_speech->setVoice(m_language->voice);
+    m_prediction->setLanguage(*m_language);
     const QList<QAction *> &items = m_actions->languageActions();
     const qsizetype index = Languages::indexOf(*m_language);
     if (index >= 0 && index < items.size())

@@ -42,7 +42,8 @@ Ruler::Ruler(RichTextBox &editor, QWidget *parent)
     setFont(small);
 
     for (int i = 0; i < 4; ++i) {
-        auto *marker = new RulerMarker(Indents[i].shape, i, QCoreApplication::translate("Ruler", Indents[i].tooltip), this);
+        auto *marker =
+            new RulerMarker(Indents[i].shape, i, QCoreApplication::translate("Ruler", Indents[i].tooltip), this);
         marker->setObjectName(QStringLiteral("imgIndent%1").arg(i));
         marker->moveTo(0, Indents[i].top);
         connect(marker, &RulerMarker::mouseDown, this, [this](int index, QPointF) {

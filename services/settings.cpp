@@ -249,7 +249,8 @@ const Language &Settings::windowLanguage() const
 
 QString Settings::storedLanguage()
 {
-    return regReadString(storedName(Value::Language), Registry::HKEY_CURRENT_USER, storeKey(Value::Language), QString());
+    return regReadString(storedName(Value::Language), Registry::HKEY_CURRENT_USER, storeKey(Value::Language),
+                         QString());
 }
 
 int Settings::speechRate() const

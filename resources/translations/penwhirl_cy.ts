@@ -67,12 +67,12 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+274"/>
+        <location filename="../../document/documentwindow.cpp" line="+275"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+54"/>
+        <location filename="../../document/documentactions.cpp" line="+53"/>
         <source>New</source>
         <translation>Newydd</translation>
     </message>
@@ -858,7 +858,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-212"/>
+        <location filename="../../document/documentwindow.cpp" line="-213"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -878,7 +878,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -2172,7 +2172,7 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <translation>Sillafu’n cael ei wirio gyda Hunspell a’i eiriaduron</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>You must close any dialog boxes before opening another file</source>
         <translation>Rhaid cau pob blwch deialog cyn agor ffeil arall</translation>
     </message>

@@ -67,12 +67,12 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+274"/>
+        <location filename="../../document/documentwindow.cpp" line="+275"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+54"/>
+        <location filename="../../document/documentactions.cpp" line="+53"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -858,7 +858,7 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-212"/>
+        <location filename="../../document/documentwindow.cpp" line="-213"/>
         <source>Document text</source>
         <translation>Texto del documento</translation>
     </message>
@@ -878,14 +878,14 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>No hay altavoz: las palabras se iluminan sin sonido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Penwhirl cannot find a loudspeaker, so it lights up the words without saying them. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
-        <translation>Penwhirl no encuentra ningún altavoz, así que ilumina las palabras sin decirlas. Mira que el sonido esté encendido y que los altavoces o los auriculares estén enchufados.</translation>
+        <translation>Penwhirl no encuentra ningún altavoz, así que ilumina las palabras sin decirlas. Comprueba que el sonido esté encendido y que los altavoces o los auriculares estén enchufados.</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Elija una letra de la lista.</translation>
         <location line="+10"/>
         <source>The location of &quot;%1&quot; is too long to be saved.
 Please choose a folder with a shorter path.</source>
-        <translation>La carpeta de &quot;%1&quot; es demasiado larga para guardarla.
+        <translation>La ruta de la carpeta de &quot;%1&quot; es demasiado larga para guardarla.
 Elija una carpeta con una ruta más corta.</translation>
     </message>
     <message>
@@ -2089,22 +2089,22 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
     <message>
         <location line="+127"/>
         <source>English</source>
-        <translation>Inglés</translation>
+        <translation>inglés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Welsh</source>
-        <translation>Galés</translation>
+        <translation>galés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation>Español</translation>
+        <translation>español</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>French</source>
-        <translation>Francés</translation>
+        <translation>francés</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2166,7 +2166,7 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <translation>Ortografía revisada con Hunspell y sus diccionarios</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>You must close any dialog boxes before opening another file</source>
         <translation>Tienes que cerrar los cuadros de diálogo antes de abrir otro archivo</translation>
     </message>

@@ -67,12 +67,12 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+274"/>
+        <location filename="../../document/documentwindow.cpp" line="+275"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+54"/>
+        <location filename="../../document/documentactions.cpp" line="+53"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -657,7 +657,7 @@ Penwhirl ouvre les histoires enregistrées en fichiers RTF ou texte.</translatio
         <source>&apos;%1&apos; is a folder, not a document.
 To open a story from it, choose File &gt; Open and pick the story there.</source>
         <translation>« %1 » est un dossier, pas un document.
-Pour ouvrir une histoire qui s’y trouve, choisis Fichier &gt; Ouvrir et prends l’histoire là.</translation>
+Pour ouvrir une histoire qui s’y trouve, choisis Fichier &gt; Ouvrir et choisis l’histoire dans ce dossier.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -858,7 +858,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-212"/>
+        <location filename="../../document/documentwindow.cpp" line="-213"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -878,14 +878,14 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+217"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Penwhirl cannot find a loudspeaker, so it lights up the words without saying them. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
-        <translation>Penwhirl ne trouve pas de haut-parleur, alors il allume les mots sans les dire. Vérifie que le son est allumé et que les haut-parleurs ou le casque sont branchés.</translation>
+        <translation>Penwhirl ne trouve pas de haut-parleur, alors il allume les mots sans les dire. Vérifie que le son est activé et que les haut-parleurs ou le casque sont branchés.</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1927,7 @@ Choisissez une police dans la liste.</translation>
         <location line="+10"/>
         <source>The location of &quot;%1&quot; is too long to be saved.
 Please choose a folder with a shorter path.</source>
-        <translation>Le dossier de « %1 » est trop long pour être enregistré.
+        <translation>Le chemin du dossier de « %1 » est trop long pour être enregistré.
 Choisissez un dossier avec un chemin plus court.</translation>
     </message>
     <message>
@@ -2089,28 +2089,28 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     <message>
         <location line="+127"/>
         <source>English</source>
-        <translation>Anglais</translation>
+        <translation>anglais</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Welsh</source>
-        <translation>Gallois</translation>
+        <translation>gallois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spanish</source>
-        <translation>Espagnol</translation>
+        <translation>espagnol</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>French</source>
-        <translation>Français</translation>
+        <translation>français</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is no %1 dictionary on this computer, so the spelling cannot be checked.
 Please ask the administrator to install it.</source>
-        <translation>Il n’y a pas de dictionnaire (%1) sur cet ordinateur, l’orthographe ne peut donc pas être vérifiée.
+        <translation>Il n’y a pas de dictionnaire %1 sur cet ordinateur, l’orthographe ne peut donc pas être vérifiée.
 Demande à l’administrateur de l’installer.</translation>
     </message>
 </context>
@@ -2166,7 +2166,7 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <translation>Orthographe vérifiée avec Hunspell et ses dictionnaires</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>You must close any dialog boxes before opening another file</source>
         <translation>Tu dois fermer les boîtes de dialogue avant d’ouvrir un autre fichier</translation>
     </message>

@@ -94,33 +94,32 @@ private slots:
     void languages_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QByteArray>("word");
-        QTest::addColumn<QByteArray>("first");
-        const char *const rows[][3] = {
-            {"cy", "ysgol", "ok"}, {"cy", "Mae'r", "ok"}, {"cy", "hi\u2019n", "ok"}, {"cy", "bachgn", "bachgen"},
-            {"cy", "colour", ""},
-            {"es", "escuela", "ok"}, {"es", "niño", "ok"}, {"es", "escuelq", "escuela"}, {"es", "perrp", "perro"},
-            {"fr", "école", "ok"}, {"fr", "maison", "ok"}, {"fr", "maisom", "maison"}, {"fr", "chst", "chat"},
-            {"en", "colour", "ok"}, {"en", "teh", "the"},
-        };
-        for (const auto &row : rows)
-            QTest::addRow("%s %s", row[0], row[1]) << QString::fromLatin1(row[0]) << QByteArray(row[1]) << QByteArray(row[2]);
+        QTest::addColumn<QList<QByteArray>>("words");
+        QTest::addColumn<QList<QByteArray>>("firsts"); // "ok", the first suggestion, or "" for not "ok"
+        using L = QList<QByteArray>;
+        QTest::newRow("cy") << QStringLiteral("cy") << L{"ysgol", "Mae'r", "hi\u2019n", "bachgn", "colour"} << L{"ok", "ok", "ok", "bachgen", ""};
+        QTest::newRow("es") << QStringLiteral("es") << L{"escuela", "niño", "escuelq", "perrp"} << L{"ok", "ok", "escuela", "perro"};
+        QTest::newRow("fr") << QStringLiteral("fr") << L{"école", "maison", "maisom", "chst"} << L{"ok", "ok", "maison", "chat"};
+        QTest::newRow("en") << QStringLiteral("en") << L{"colour", "teh"} << L{"ok", "the"};
     }
     void languages()
     {
         QFETCH(QString, language);
-        QFETCH(QByteArray, word);
-        QFETCH(QByteArray, first);
-        const QList<QByteArray> lines = run(word + "\n", {QStringLiteral("--language"), language});
-        QCOMPARE(lines.size(), 1);
-        const QList<QByteArray> fields = lines.first().split('\t');
-        QCOMPARE(fields.first(), word);
-        QVERIFY(fields.size() >= 2);
-        if (first.isEmpty())
-            QVERIFY2(fields.at(1) != "ok", lines.first().constData());
-        else
-            QCOMPARE(fields.at(1), first);
+        QFETCH(QList<QByteArray>, words);
+        QFETCH(QList<QByteArray>, firsts);
+        const QList<QByteArray> lines = run(words.join('\n') + '\n', {QStringLiteral("--language"), language});
+        QCOMPARE(lines.size(), words.size());
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split('\t');
+            QCOMPARE(fields.first(), words.at(i));
+            QVERIFY(fields.size() >= 2);
+            if (firsts.at(i).isEmpty())
+                QVERIFY2(fields.at(1) != "ok", lines.at(i).constData());
+            else
+                QCOMPARE(fields.at(1), firsts.at(i));
+        }
     }
+
     void commandLine()
     {
         QFETCH(QStringList, args);
