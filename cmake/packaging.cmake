@@ -77,4 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-da
 # Insert Clip Art offers the collection when it is there; Andika gives the
 # letterforms children learn to write (single-storey a and g).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg, fonts-sil-andika")
+# A test build lets the environment move the machine's settings files:
+# such a program must never reach a school.
+if(PENWHIRL_TESTS)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/refuse-test-build.cmake)
+endif()
 include(CPack)
