@@ -98,4 +98,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-da
 # with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "openclipart-svg, fonts-sil-andika, hunspell-es, hunspell-fr, qt6-translations-l10n")
+# A test build lets the environment move the machine's settings files:
+# such a program must never reach a school.
+if(PENWHIRL_TESTS)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/refuse-test-build.cmake)
+endif()
 include(CPack)

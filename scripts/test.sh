@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
 
 build=build-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWHIRL_SANITIZE=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWHIRL_SANITIZE=ON -DPENWHIRL_TESTS=ON
 cmake --build "$build" -j"$(nproc)"
 
 # A real CUPS queue with a PDF printer as the default, for the printing tests.
