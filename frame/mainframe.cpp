@@ -15,6 +15,7 @@
 #include "frame/windowmenu.h"
 #include "options/passworddialog.h"
 #include "options/showoptions.h"
+#include "platform/accessibility/accessibility.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -51,6 +52,8 @@ const QString PlacementValue = QStringLiteral("Window Placement");
 
 MainFrame::MainFrame()
 {
+    // Before the first window: what screen readers need of every one.
+    Accessibility::install();
     // The whole clip-art collection, like the options, is the teacher's.
     m_services.setTeacherGate(&askTeacherPassword);
     setWindowTitle(appTitle());

@@ -1,0 +1,8 @@
+#include "platform/accessibility/accessibility.h"
+
+#include "platform/accessibility/lineeditaccessible.h"
+
+void Accessibility::install()
+{
+    installLineEditFix();
+}
