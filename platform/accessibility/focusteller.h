@@ -1,8 +1,10 @@
 #pragma once
-// Tells screen readers where the keyboard is when Qt 6.4 does not: when a
-// window comes (back) to the front, its focus widget is told again (Qt told
-// it before the window was active, and screen readers drop what happens in
-// a window that is not), and a list that is entered tells its current item,
+// Keeps the keyboard somewhere and tells screen readers where, where Qt 6.4
+// does not: a window that has the keyboard focus but lost its activation to
+// a closing pop-up list is made active again; when a window comes (back) to
+// the front, its activation and its focus widget are told again (Qt told them
+// before, or not at all, and screen readers drop what happens in a window
+// they believe inactive); and a list that is entered tells its current item,
 // not only that it is a list.
 #include <QObject>
 
