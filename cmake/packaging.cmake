@@ -74,9 +74,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "easy-to-use word processor for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Penwhirl is a small word processor for children in their first years at school.
 Each document is laid out as it will print, with a friendly toolbar, a
-centimetre ruler, a word bank, spell checking and reading aloud in British English, Welsh,
-Spanish or French, and a teacher's password guarding the options. The
-windows speak the child's language too. Documents are kept as RTF.")
+centimetre ruler, a word bank, spell checking and reading aloud in British
+English, Welsh, Spanish or French, and a teacher's password guarding the
+options. The windows speak the child's language too. Documents are kept as
+RTF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
