@@ -53,8 +53,9 @@ class Teacher(JourneyCase):
         gate = program.dialog(GATE)
         box = program.control("Enter Password:", "password text", within=gate)
         program.click(box)
+        # A password box tells a screen reader nothing of what it holds, so
+        # there is nothing to wait on: the keys reach it before the click on OK.
         program.type(password)
-        wait_for(lambda: a11y.character_count(box) == len(password), 10, "the password to be typed")
         self.keep_screenshot("gate")
         program.press("OK", "push button", within=gate)
         return gate
@@ -146,17 +147,15 @@ class Teacher(JourneyCase):
         teacher.press("Change Password", "push button", within=options)
         self.keep_screenshot("password-page")
         # What is left after the digits is too short, or nothing: OK stores nothing.
-        rows = [("letters and digits", "class2024", "class", '"2024"'),
-                ("digits only", "2024", "", '"2024"')]
-        for label, typed, kept, left_out in rows:
+        rows = [("letters and digits", "class2024", '"2024"'),
+                ("digits only", "2024", '"2024"')]
+        for label, typed, left_out in rows:
             with self.step(label):
                 before = read_file(hive)
                 boxes = self.type_new_password(teacher, options, typed)
                 notice = a11y.find(options, role_is="label", name_starts="A password can have only")
                 self.assertEqual(a11y.name(notice), LEFT_OUT.format(left_out))
                 self.keep_screenshot(f"notice-{label}")
-                for box in boxes:
-                    self.assertEqual(a11y.character_count(box), len(kept), "the box holds more than the letters")
                 teacher.press("OK", "push button", within=options)
                 self.expect_message(teacher, TOO_FEW)
                 self.assertEqual(read_file(hive), before, "a refused password was stored")
