@@ -1,5 +1,6 @@
 // The password gate in front of the options, and changing the password.
 #include "optionsfixture.h"
+#include "../support/normalaccount.h"
 #include "options/passwordbox.h"
 #include "services/teacherpassword.h"
 
@@ -328,8 +329,11 @@ private slots:
     {
         QFETCH(QString, closed);
         QFETCH(QString, state);
-        if (geteuid() != 0)
-            QSKIP("needs root to run a process as another user");
+        if (!NormalAccount::isRoot())
+            QSKIP("only root starts a process as another account: here the hive is the tester's own");
+        QString why;
+        const std::optional<NormalAccount> account = NormalAccount::find(&why);
+        QVERIFY2(account, qPrintable(why));
         const QString folder = f->registryDir();
         storePassword(QStringLiteral("oldpass"));
         // Everybody may reach the test's folders, as everybody reaches /etc/xdg.
@@ -341,9 +345,10 @@ private slots:
         else if (closed == QLatin1String("folder"))
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess child;
-        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                                                QStringLiteral("--password-state")});
+        const auto childTemp = account->prepare(child, QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--password-state")}, &why);
+        QVERIFY2(childTemp, qPrintable(why));
+        child.start();
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), state);
