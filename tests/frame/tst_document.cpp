@@ -1,35 +1,13 @@
 // The document window's life and its files: the save prompt, Open into the
 // window, Save, Save As, Export, failed saves and the window's layout.
 #include "../support/appfixture.h"
+#include "../support/normalaccount.h"
 #include "document/documentactions.h"
 #include "services/filelocations.h"
 
-#include <QProcess>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QSignalSpy>
-#include <unistd.h>
-
-namespace {
-
-// Makes a folder that nobody can write into: plain permissions for a normal
-// user; the immutable attribute when the test runs as root.
-bool makeUnwritable(const QString &folder)
-{
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (geteuid() != 0)
-        return true;
-    return QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-}
-
-void makeWritable(const QString &folder)
-{
-    if (geteuid() == 0)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-} // namespace
 
 class TestDocument : public QObject
 {
@@ -239,6 +217,7 @@ private slots:
 
     void failedSaveKeepsOldFileAndState()
     {
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         AppFixture app;
         app.start();
         const QString folder = app.path(QStringLiteral("locked"));
@@ -251,8 +230,7 @@ private slots:
         }
         app.doc(0)->loadDocument(story);
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("New "));
-        if (!makeUnwritable(folder))
-            QSKIP("cannot make a folder unwritable here");
+        QVERIFY(makeUnwritable(folder));
         const QByteArray before = AppFixture::read(story);
 
         app.doc(0)->saveDocument();

@@ -1,6 +1,5 @@
 // The password gate in front of the options, and changing the password.
 #include "optionsfixture.h"
-#include "../support/normalaccount.h"
 #include "options/passwordbox.h"
 #include "services/teacherpassword.h"
 
@@ -286,6 +285,8 @@ private slots:
     void unreadablePasswordRefusesEveryPassword()
     {
         QFETCH(QString, how);
+        if (how == QLatin1String("permission"))
+            RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         const QString hive = machineHive();
         QVERIFY(QDir().mkpath(QFileInfo(hive).path()));
         const QByteArray section("[Software\\Barvosk Soft\\Penwhirl]\n");
@@ -296,8 +297,7 @@ private slots:
         } else if (how == QLatin1String("permission")) {
             QVERIFY(writeFile(hive, section + "Password=" + encodePassword(QStringLiteral("oldpass")).toUtf8() + "\n"));
             QFile::setPermissions(hive, QFileDevice::WriteOwner);
-            if (QFile(hive).open(QIODevice::ReadOnly))
-                QSKIP("this user reads every file (root): see unreadableForAChild");
+            QVERIFY(!QFile(hive).open(QIODevice::ReadOnly));
         } else if (how == QLatin1String("long")) {
             QVERIFY(writeFile(hive, section + "Password=" + QByteArray(300, 'A') + "\n"));
         } else {
@@ -576,10 +576,10 @@ private slots:
     void unwritableMachineHive()
     {
         QFETCH(QString, newPassword);
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
-        if (!f->makeUnwritable(f->registryDir()))
-            QSKIP("no way to make a folder unwritable for this user here");
+        QVERIFY(f->makeUnwritable(f->registryDir()));
         OptionsDialog *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
         QVERIFY(options);
         DialogScript::instance().answer(Msg::OK);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -58,4 +59,30 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Takes the right to write into a folder (or to a file) away from its owner,
+// and tells whether a write is now refused. Root writes anyway: a check that
+// needs the refusal starts with RUN_AS_NORMAL_ACCOUNT() (normalaccount.h).
+inline bool makeUnwritable(const QString &path)
+{
+    const QFileInfo info(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                    | (info.isDir() ? QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther
+                                                    : QFileDevice::Permissions()));
+    if (!info.isDir())
+        return !QFile(path).open(QIODevice::Append);
+    QFile probe(QDir(path).filePath(QStringLiteral(".probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.remove();
+    return false;
+}
+
+// Gives the owner back the right to read and write path.
+inline void makeWritable(const QString &path)
+{
+    const bool folder = QFileInfo(path).isDir();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                    | (folder ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
 }
