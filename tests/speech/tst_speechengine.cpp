@@ -75,19 +75,32 @@ private slots:
         qputenv("PENWHIRL_SPEECH_SILENT", "1");
     }
 
+    // One voice at a time: a second engine's text stops the first at once;
+    // the first says no more words, never finishes, and tells that it was
+    // cut off.
     void newTextReplacesTheOld()
     {
+        qputenv("PENWHIRL_SPEECH_SILENT", "paced");
         SpeechEngine first;
         SpeechEngine second;
+        QSignalSpy firstWords(&first, &SpeechEngine::wordStarted);
         QSignalSpy firstDone(&first, &SpeechEngine::finished);
+        QSignalSpy firstCutOff(&first, &SpeechEngine::interrupted);
         QSignalSpy secondWords(&second, &SpeechEngine::wordStarted);
         QSignalSpy secondDone(&second, &SpeechEngine::finished);
         first.say(QStringLiteral("A long story. ").repeated(50));
+        QTRY_VERIFY(firstWords.count() >= 1);
         second.say(QStringLiteral("Hello"));
+        QVERIFY(!first.isSpeaking());
+        const int heard = firstWords.count();
         QTRY_COMPARE(secondDone.count(), 1);
         QCOMPARE(secondWords.count(), 1);
-        first.stop();
+        QCOMPARE(firstWords.count(), heard);
+        QCOMPARE(firstDone.count(), 0);
+        QCOMPARE(firstCutOff.count(), 1);
         QVERIFY(!first.isSpeaking());
+        QVERIFY(!second.isSpeaking());
+        qputenv("PENWHIRL_SPEECH_SILENT", "1");
     }
 
     void rateLimits_data()
