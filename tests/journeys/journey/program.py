@@ -45,8 +45,9 @@ class Penwhirl:
     # ---- life ----------------------------------------------------------------------
 
     def start(self, *arguments):
+        account = self.desktop.account.popen_options() if self.desktop.account else {}
         self.process = subprocess.Popen([self.binary, *(arguments or self.arguments)], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=None, start_new_session=True)
+                                        stdout=subprocess.DEVNULL, stderr=None, start_new_session=True, **account)
         self.desktop._children.append(self.process)
         a11y.scale = self.scale
         try:
