@@ -5,9 +5,9 @@
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
 # it, the journeys' desktop (the openbox window manager, X and D-Bus tools, the
-# accessibility bus and its Python client, ImageMagick for screenshots), and
-# the checkers of the package (lintian), its desktop entry and its AppStream
-# metadata.
+# accessibility bus and its Python client, ImageMagick for screenshots),
+# Python for the password test's independent hash, and the checkers of the
+# package (lintian), its desktop entry and its AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -28,7 +28,7 @@ if [ "${1:-}" = "--test" ]; then
     cups cups-client printer-driver-cups-pdf poppler-utils
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
-    e2fsprogs
+    python3
     appstream desktop-file-utils lintian
   )
 fi
