@@ -103,19 +103,25 @@ private slots:
         qputenv("PENWHIRL_SPEECH_SILENT", "1");
     }
 
+    // Words a minute, as README gives them: 140 at first, kept between 80 and 300.
     void rateLimits_data()
     {
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("kept");
-        QTest::newRow("slow default") << SpeechEngine::DefaultRate << 140;
-        QTest::newRow("too slow") << 5 << SpeechEngine::MinimumRate;
-        QTest::newRow("too fast") << 1000 << SpeechEngine::MaximumRate;
+        QTest::newRow("too slow") << 5 << 80;
+        QTest::newRow("slowest") << 80 << 80;
+        QTest::newRow("just below") << 79 << 80;
+        QTest::newRow("between") << 200 << 200;
+        QTest::newRow("fastest") << 300 << 300;
+        QTest::newRow("just above") << 301 << 300;
+        QTest::newRow("too fast") << 1000 << 300;
     }
     void rateLimits()
     {
         QFETCH(int, asked);
         QFETCH(int, kept);
         SpeechEngine engine;
+        QCOMPARE(engine.rate(), 140);
         engine.setRate(asked);
         QCOMPARE(engine.rate(), kept);
     }
