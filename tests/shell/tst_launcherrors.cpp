@@ -29,11 +29,11 @@ struct Run
 QProcessEnvironment launchEnvironment(const QTemporaryDir &dir, const QString &platform = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    Sandbox::under(dir.path()).applyTo(env);
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QString::fromLatin1(name));
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    Sandbox::under(dir.path()).applyTo(env);
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     return env;
 }

@@ -31,9 +31,12 @@
 // engine first reads them).
 inline void useFolders(const QTemporaryDir &dir)
 {
-    Sandbox{dir.filePath(QStringLiteral("registry")), dir.path(), dir.filePath(QStringLiteral("config")),
-            dir.filePath(QStringLiteral("data"))}
-        .apply();
+    Sandbox box;
+    box.registry = dir.filePath(QStringLiteral("registry"));
+    box.home = dir.path();
+    box.config = dir.filePath(QStringLiteral("config"));
+    box.data = dir.filePath(QStringLiteral("data"));
+    box.apply();
 }
 
 inline QString personalList(const QTemporaryDir &dir)
