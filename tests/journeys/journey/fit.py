@@ -24,7 +24,7 @@ def problems(desktop, x_window, node=None, owner=None):
             if rect[2] <= 0 or rect[3] <= 0:
                 continue
             shown = a11y.visible_area(button, node)
-            if shown and not x11.inside(rect, shown):
+            if shown and not x11.inside(rect, shown) and a11y.scrolls_into_sight(button, node):
                 continue  # on a page that scrolls: the wheel brings it into sight
             if not x11.inside(rect, area) or not x11.inside(rect, client):
                 found.append(f"{x_window.name()!r}: button {a11y.name(button)!r} at {rect} is out of reach "

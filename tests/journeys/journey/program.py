@@ -5,10 +5,9 @@ window manager and the files it writes."""
 import os
 import signal
 import subprocess
-import time
 
 from . import a11y, x11
-from .x11 import Timeout, wait_for
+from .x11 import Gone, Timeout, wait_for
 
 FRAME_TITLE = "Penwhirl"
 
@@ -134,8 +133,11 @@ class Penwhirl:
         document = document or self.active_document()
         key = a11y.name(document), getattr(document, "path", None)
         cached = self._editors.get(key)
-        if cached is not None and a11y.role(cached) == "text":
-            return cached
+        try:
+            if cached is not None and a11y.role(cached) == "text":
+                return cached
+        except Gone:
+            pass  # the story was closed and one of its name opened since
         found = a11y.find(document, name_is="Document text", role_is="text", showing_only=False)
         self._editors[key] = found
         return found
@@ -181,18 +183,19 @@ class Penwhirl:
 
     def reveal(self, node, window):
         """Scrolls the window with the mouse wheel, as a child would, until node's middle is in sight."""
-        last = None
         for _ in range(30):
             rect = a11y.extents(node)
             middle = (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2, 0, 0)
             area = a11y.visible_area(node, window) or a11y.extents(window)
-            if x11.inside(middle, area) or rect == last:
+            if x11.inside(middle, area):
                 return
-            last = rect
             down = middle[1] > area[1] + area[3] // 2
             self.input.move(area[0] + area[2] // 2, area[1] + area[3] // 2)
             self.input.xdo("click", 5 if down else 4)
-            time.sleep(0.05)
+            try:
+                wait_for(lambda: a11y.extents(node) != rect, 2, "the page to scroll")
+            except Timeout:
+                return  # it scrolls no further
 
     def menu(self, *path, within=None):
         """Opens a menu of the menu bar and chooses an item: menu("File", "Save As...");

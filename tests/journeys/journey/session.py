@@ -107,7 +107,8 @@ class Desktop:
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": self.display,
             "USER": self.account.name if self.account else os.environ.get("USER", "child"),
-            "LANG": "en_GB.UTF-8" if _has_locale("en_GB.utf8") else "C.UTF-8",
+            # The one locale every Debian has, so that every machine runs the same journey.
+            "LANG": "C.UTF-8",
             "TMPDIR": os.path.join(self.root, "tmp"),
         }
         self.env.update(services.env)
@@ -321,10 +322,3 @@ def descendants(root):
                 frontier.append(pid)
     return found
 
-
-def _has_locale(name):
-    try:
-        out = subprocess.run(["locale", "-a"], capture_output=True, text=True, timeout=10).stdout
-    except (OSError, subprocess.SubprocessError):
-        return False
-    return name.lower() in out.lower().split()
