@@ -68,15 +68,21 @@ def visible_area(node, top):
 
 def scrolls_into_sight(node, top):
     """Whether node lies on a page that scrolls (a parent up to top shows a
-    scroll bar), so that the wheel can bring it into sight; a control cut off
-    by its own window's edge cannot be reached that way."""
-    parent = node.parent
+    scroll bar beside it, or in a box of its own beside it, as Qt's scroll
+    areas keep theirs), so that the wheel can bring it into sight; a control
+    cut off by its own window's edge cannot be reached that way."""
+    def shows_scroll_bar(n):
+        return role(n) == "scroll bar" and "showing" in states(n)
+    below, parent = node, node.parent
     while parent is not None and role(parent) not in ("application", "desktop frame"):
-        if any(role(c) == "scroll bar" and "showing" in states(c) for c in children(parent)):
-            return True
+        for beside in children(parent):
+            if beside == below:
+                continue
+            if shows_scroll_bar(beside) or any(shows_scroll_bar(c) for c in children(beside)):
+                return True
         if parent == top:
             return False
-        parent = parent.parent
+        below, parent = parent, parent.parent
     return False
 
 
