@@ -41,6 +41,14 @@ def stored_password(hive):
 
 
 class Teacher(JourneyCase):
+    # The children's and the teacher's programs run as a normal account, as
+    # on a school machine: root would read a hive closed to them.
+    normal_account = True
+
+    @staticmethod
+    def program_uid(program):
+        with open(f"/proc/{program.process.pid}/status") as f:
+            return int(next(line for line in f if line.startswith("Uid:")).split()[1])
 
     def keep_screenshot(self, label):
         if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
@@ -246,10 +254,10 @@ class Teacher(JourneyCase):
                 f.write(f"{PENWHIRL_KEY}\n")
             os.chmod(hive, 0)
 
-        rows = [("damaged", damaged), ("broken hash", broken_hash)]
-        # The administrator reads every file: only another user is kept out.
-        if os.geteuid() != 0:
-            rows.append(("unreadable", unreadable))
+        # The program runs as a normal account (see normal_account below): a
+        # hive closed to it is one it cannot read.
+        self.assertNotEqual(self.program_uid(program), 0)
+        rows = [("damaged", damaged), ("broken hash", broken_hash), ("unreadable", unreadable)]
         for label, spoil in rows:
             with self.step(label):
                 spoil()
