@@ -8,6 +8,7 @@
 #include "platform/shellopen/shellopen.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QDir>
 #include <QFileInfo>
