@@ -278,7 +278,11 @@ class Penwhirl:
     # ---- dialogs -------------------------------------------------------------------
 
     def dialog(self, title, timeout=15):
-        return self.app.window(name_is=title, timeout=timeout)
+        """The dialog titled title, once it is in front: until the window
+        manager has placed and activated it, a click may land where it was."""
+        window = self.app.window(name_is=title, timeout=timeout)
+        wait_for(lambda: "active" in a11y.states(window), timeout, f"the dialog {title!r} to come to the front")
+        return window
 
     def message(self, timeout=15):
         """The message box in front (a question, a warning): an alert in the tree."""
