@@ -17,6 +17,7 @@ class DocumentPage;
 class DocumentStatusBar;
 class DocumentToolbar;
 class QMdiSubWindow;
+class QPrinter;
 class QStatusBar;
 class QToolBar;
 class ReadAloud;
@@ -134,6 +135,8 @@ signals:
     void recoverRequested();
     // The window is going: its slot is free.
     void unloaded(DocumentWindow *document);
+    // A header or footer was typed in (the story's text reports its own changes).
+    void partsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -147,12 +150,19 @@ private:
     void refreshFormatMenu();
     void refreshForSelection();
     void showFileName(const QString &path);
+    // Shows the page, header and footer of the story now in the editor.
+    void followStory();
+    // The text the Edit commands act on: the header or footer while the
+    // child types there, else the story.
+    RichTextBox *activeText() const;
     void showReading(bool reading);
     void tellNoSound();
 
     AppServices &m_services;
     int m_slot;
     PageGeometry m_page;
+    PageGeometry m_standardPage; // today's set-up, for a story that brings no page
+    QPrinter *m_printer = nullptr; // usable for laying out, or null
     int m_rulerHeight = 0;
     bool m_updateToolbar = false;
     bool m_skipPrompt = false;

@@ -10,12 +10,9 @@ enum : int {
     CreditSpelling = 438,
     CloseDialogsFirst = 450,    // a file handed over while a dialog is open
     UnknownError = 451,         // "An unknown error occured: " and the number
-    OpenDocumentFilter = 452,   // all text, rich text, plain text
     PictureFiles = 455,
     FirstToolbarTip = 551,      // tooltips 551 to 569, one per toolbar button
     ExportTitle = 582,
-    ExportFilter = 583,
-    SaveDocumentFilter = 584,
     WordBankFilter = 585,
     SaveAsTitle = 1007,
     UntitledPrefix = 1008,      // "Untitled:" before the slot number

@@ -100,8 +100,13 @@ void TestRtfWriter::emptyDocumentForm()
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     const QByteArray rtf = DocumentCodec::encode(doc, DocumentCodec::Format::Rtf);
+    // The page goes in every file: A4 with the margins of a printer-less machine.
     QCOMPARE(rtf, QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}}\r\n"
-                             "{\\colortbl ;}\r\n\\deflang2057\\pard\\plain\\f0\\fs24 \r\n\\par }"));
+                             "{\\colortbl ;}\r\n\\deflang2057"
+                             "\\paperw11906\\paperh16838\\margl850\\margr850\\margt850\\margb850"
+                             "\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn850\\margrsxn850\\margtsxn850\\margbsxn850"
+                             "\\headery720\\footery720\r\n"
+                             "\\pard\\plain\\f0\\fs24 \r\n\\par }"));
     const auto back = readRtf(rtf);
     QCOMPARE(back->blockCount(), 1);
     QVERIFY(back->isEmpty());

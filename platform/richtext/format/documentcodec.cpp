@@ -1,5 +1,6 @@
 #include "documentcodec.h"
 
+#include "documentparts.h"
 #include "plaintextcodec.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -43,6 +44,21 @@ void insert(const QByteArray &data, QTextCursor &cursor)
     cursor.endEditBlock();
 }
 
+void load(const QByteArray &data, QTextDocument &document)
+{
+    document.clear();
+    DocumentParts::clear(document);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    if (looksLikeRtf(data)) {
+        RtfReader reader(cursor, RtfReader::Mode::WholeStory);
+        reader.read(data);
+    } else {
+        PlainTextCodec::insert(data, cursor);
+    }
+    cursor.endEditBlock();
+}
+
 QByteArray encode(const QTextDocument &document, Format format)
 {
     if (format == Format::PlainText)
@@ -57,7 +73,7 @@ QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocu
         piece.setDefaultFont(source->defaultFont());
     QTextCursor cursor(&piece);
     cursor.insertFragment(fragment);
-    return RtfWriter(piece, source).write();
+    return RtfWriter(piece, source, RtfWriter::Mode::Piece).write();
 }
 
 } // namespace DocumentCodec
