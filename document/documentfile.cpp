@@ -37,8 +37,7 @@ int DocumentFile::askToSave()
     if (!isModified())
         return Msg::No;
     const int answer =
-        msgBox(QStringLiteral("'") + m_caption()
-                   + tr("' has not been saved.\nDo you wish to save this document?"),
+        msgBox(tr("'%1' has not been saved.\nDo you wish to save this document?").arg(m_caption()),
                Msg::YesNoCancel | Msg::Question);
     if (answer == Msg::Yes)
         saveDocument();
@@ -73,7 +72,7 @@ DocumentFileIo::Result DocumentFile::loadDocument(const QString &path)
         setFileName(path);
     else
         m_filePath.clear(); // the window keeps its caption; Save asks for a name
-    emit storyReplaced();
+    emit storyLoaded();
     return loaded;
 }
 
@@ -162,9 +161,8 @@ QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo:
     // A read that broke off has always been told with the number the system
     // gave a device error, and the message is kept as users know it.
     constexpr int DeviceErrorNumber = 57;
-    return tr("Penwhirl could not open '%1' in %2.\n%3%4")
-        .arg(name, folder, resString(StringId::UnknownError))
-        .arg(DeviceErrorNumber);
+    return tr("Penwhirl could not open '%1' in %2.\n%3")
+        .arg(name, folder, resString(StringId::UnknownError).arg(DeviceErrorNumber));
 }
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)
@@ -257,7 +255,7 @@ void DocumentFile::recover(const QByteArray &rtf, const QString &path)
     DocumentCodec::load(rtf, *doc);
     doc->setUndoRedoEnabled(true);
     m_editor.setTextCursor(QTextCursor(doc));
-    emit storyReplaced();
+    emit storyLoaded();
     // The path is the file the work belonged to, which is always a story's
     // (a text file is never a document's own).
     if (!path.isEmpty() && DocumentFileIo::formatByName(path) != DocumentCodec::Format::PlainText)

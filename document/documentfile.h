@@ -68,9 +68,9 @@ public:
 signals:
     // The document now belongs to this file; empty when it belongs to none.
     void fileNameChanged(const QString &path);
-    // A new story is in the editor (a file opened, work recovered): its page,
-    // headers and footers are the ones to show.
-    void storyReplaced();
+    // A story was read in (a file opened, work recovered): its language,
+    // page, headers and footers came with it.
+    void storyLoaded();
 
 private:
     void setFileName(const QString &path);

@@ -30,7 +30,21 @@ bool isDocument(const QByteArray &data)
     return !data.contains('\0');
 }
 
-void insert(const QByteArray &data, QTextCursor &cursor)
+namespace {
+const char StoryLanguageProperty[] = "storyLanguage";
+} // namespace
+
+int storyLanguage(const QTextDocument &document)
+{
+    return document.property(StoryLanguageProperty).toInt();
+}
+
+void setStoryLanguage(QTextDocument &document, int language)
+{
+    document.setProperty(StoryLanguageProperty, language);
+}
+
+void insert(const QByteArray &data, QTextCursor &cursor, int *language)
 {
     cursor.beginEditBlock();
     if (cursor.hasSelection())
@@ -38,6 +52,8 @@ void insert(const QByteArray &data, QTextCursor &cursor)
     if (looksLikeRtf(data)) {
         RtfReader reader(cursor);
         reader.read(data);
+        if (language)
+            *language = reader.language();
     } else {
         PlainTextCodec::insert(data, cursor);
     }
@@ -50,13 +66,16 @@ void load(const QByteArray &data, QTextDocument &document)
     DocumentParts::clear(document);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    int language = 0;
     if (looksLikeRtf(data)) {
         RtfReader reader(cursor, RtfReader::Mode::WholeStory);
         reader.read(data);
+        language = reader.language();
     } else {
         PlainTextCodec::insert(data, cursor);
     }
     cursor.endEditBlock();
+    setStoryLanguage(document, language);
 }
 
 QByteArray encode(const QTextDocument &document, Format format)
@@ -69,8 +88,10 @@ QByteArray encode(const QTextDocument &document, Format format)
 QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocument *source)
 {
     QTextDocument piece;
-    if (source)
+    if (source) {
         piece.setDefaultFont(source->defaultFont());
+        setStoryLanguage(piece, storyLanguage(*source));
+    }
     QTextCursor cursor(&piece);
     cursor.insertFragment(fragment);
     return RtfWriter(piece, source, RtfWriter::Mode::Piece).write();

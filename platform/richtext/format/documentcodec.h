@@ -25,7 +25,15 @@ bool isDocument(const QByteArray &data);
 // UTF-16 with BOM, else Windows-1252). Hostile input never crashes or hangs;
 // what can be read is inserted. A paste: the text with its tables, boxes and
 // notes, not the page or headers of the file it came from.
-void insert(const QByteArray &data, QTextCursor &cursor);
+// With language, the RTF's language is put there: the Windows language number
+// its text is marked with (\lang, else \deflang), 0 for none or plain text.
+void insert(const QByteArray &data, QTextCursor &cursor, int *language = nullptr);
+
+// The language a story is written in, kept with its document and written to
+// its RTF: a Windows language number (2057 British English, 1106 Welsh), 0
+// when the story was never marked with one.
+int storyLanguage(const QTextDocument &document);
+void setStoryLanguage(QTextDocument &document, int language);
 
 // Puts data in place of the document's content as a whole story: with its
 // page, headers and footers (DocumentParts), as a file opens.

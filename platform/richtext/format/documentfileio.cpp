@@ -19,27 +19,16 @@ Result failed(Failure failure, const QString &reason)
     return result;
 }
 
-// The story formats: the name's extension, and what the file dialogs call them.
+// The story formats and the extension of their files' names.
 struct FormatInfo
 {
     Format format;
     const char *extension;
-    const char *description;
 };
 constexpr FormatInfo Formats[] = {
-    {Format::Rtf, "rtf", QT_TRANSLATE_NOOP("DocumentFileIo", "Rich Text Files")},
-    {Format::PlainText, "txt", QT_TRANSLATE_NOOP("DocumentFileIo", "Text Files")},
+    {Format::Rtf, "rtf"},
+    {Format::PlainText, "txt"},
 };
-
-const FormatInfo &info(Format format)
-{
-    return format == Format::PlainText ? Formats[1] : Formats[0];
-}
-
-QString pattern(Format format)
-{
-    return QStringLiteral("*.") + QLatin1String(info(format).extension);
-}
 
 } // namespace
 
@@ -55,23 +44,14 @@ std::optional<Format> formatByName(const QString &path)
 
 QString filter(Dialog dialog)
 {
+    // The texts of the program's string table, which its translations know.
     switch (dialog) {
     case Dialog::Open:
-        // Every story the program reads, then each kind by itself.
-        return QCoreApplication::translate("DocumentFileIo", "All Text Files") + QLatin1Char('|') + pattern(Format::PlainText)
-            + QLatin1Char(';') + pattern(Format::Rtf) + QLatin1Char('|')
-            + QCoreApplication::translate("DocumentFileIo", info(Format::Rtf).description) + QLatin1Char('|')
-            + pattern(Format::Rtf) + QLatin1Char('|')
-            + QCoreApplication::translate("DocumentFileIo", info(Format::PlainText).description) + QLatin1Char('|')
-            + pattern(Format::PlainText);
+        return QCoreApplication::translate("StringTable", "All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt");
     case Dialog::Save:
-        //: %1 is the pattern of the files, *.rtf
-        return QCoreApplication::translate("DocumentFileIo", "Rich Text Documents (%1)").arg(pattern(Format::Rtf))
-            + QLatin1Char('|') + pattern(Format::Rtf);
+        return QCoreApplication::translate("StringTable", "Rich Text Documents (*.rtf)|*.rtf");
     case Dialog::Export:
-        //: %1 is the pattern of the files, *.txt
-        return QCoreApplication::translate("DocumentFileIo", "Text Documents (%1)").arg(pattern(Format::PlainText))
-            + QLatin1Char('|') + pattern(Format::PlainText);
+        return QCoreApplication::translate("StringTable", "Text Documents (*.txt)|*.txt");
     }
     return QString();
 }
@@ -79,7 +59,11 @@ QString filter(Dialog dialog)
 QString defaultExtension(Dialog dialog)
 {
     const Format format = dialog == Dialog::Export ? Format::PlainText : Format::Rtf;
-    return QString::fromLatin1(info(format).extension).toUpper();
+    for (const FormatInfo &f : Formats) {
+        if (f.format == format)
+            return QString::fromLatin1(f.extension).toUpper();
+    }
+    return QString();
 }
 
 Result load(const QString &path, QTextDocument &document)
@@ -91,12 +75,12 @@ Result load(const QString &path, QTextDocument &document)
     if (!file.open(QIODevice::ReadOnly))
         return failed(info.exists() ? Failure::NotPermitted : Failure::NotFound, file.errorString());
     if (file.size() > MaxFileBytes)
-        return failed(Failure::TooLarge, QStringLiteral("The file is too large to open."));
+        return failed(Failure::TooLarge, QCoreApplication::translate("DocumentFileIo", "The file is too large to open."));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::ReadFailed, file.errorString());
     if (!DocumentCodec::isDocument(data))
-        return failed(Failure::NotADocument, QStringLiteral("The file is not a document."));
+        return failed(Failure::NotADocument, QCoreApplication::translate("DocumentFileIo", "The file is not a document."));
 
     Result loaded;
     loaded.format = formatByName(path).value_or(DocumentCodec::looksLikeRtf(data) ? Format::Rtf : Format::PlainText);
@@ -113,7 +97,7 @@ Result save(const QTextDocument &document, const QString &path, DocumentCodec::F
     QString error;
     if (!AtomicFile::write(path, DocumentCodec::encode(document, format), &error))
         return failed(Failure::WriteFailed,
-                      error.isEmpty() ? QStringLiteral("The file could not be written.") : error);
+                      error.isEmpty() ? QCoreApplication::translate("DocumentFileIo", "The file could not be written.") : error);
     return {};
 }
 

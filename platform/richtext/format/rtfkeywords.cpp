@@ -13,7 +13,7 @@ const KwTable &keywords()
 {
     static const KwTable table = {
         {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
-        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff},
+        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff}, {"deflang", Kw::DefLang},
         {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"pict", Kw::Pict},
         {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListOverrideTable}, {"pn", Kw::Pn},
         // Destinations whose content is not document text. Fields keep only their result;
@@ -108,7 +108,7 @@ const KwTable &keywords()
         {"emfblip", Kw::EmfBlip}, {"dibitmap", Kw::DiBitmap}, {"picw", Kw::Picw}, {"pich", Kw::Pich},
         {"picwgoal", Kw::PicwGoal}, {"pichgoal", Kw::PichGoal},
         {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
-        {"plain", Kw::Plain}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
+        {"plain", Kw::Plain}, {"lang", Kw::Lang}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
         {"ul", Kw::Ul}, {"ulw", Kw::Ul}, {"uldb", Kw::Ul}, {"ulth", Kw::Ul},
         {"uld", Kw::UlDotted}, {"ulthd", Kw::UlDotted},
         {"uldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulldash", Kw::UlDash}, {"ulthldash", Kw::UlDash},

@@ -9,7 +9,7 @@ namespace RtfKeywords {
 enum class Kw : quint8 {
     Unknown,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, DefLang,
     // destinations
     FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest, ListLabel,
     Info, Annotation, ObjData, Field, FldInst, FldRslt, Footnote, NestTableProps,
@@ -39,7 +39,7 @@ enum class Kw : quint8 {
     // positioned paragraphs
     AbsW, AbsH, PosX, PosY, PosXC, PosXR, PosXL, CbPat,
     // characters
-    Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
+    Plain, Lang, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
     Super, Sub, NoSuperSub, Up, Dn,
     // paragraphs
     Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb, RtlPar, LtrPar,

@@ -87,6 +87,20 @@ RtfReader::~RtfReader() = default;
 
 QTextCursor &RtfReader::cursor() const { return *out().cursor; }
 
+int RtfReader::language() const
+{
+    int best = 0;
+    int count = 0;
+    for (auto it = m_languageCounts.cbegin(); it != m_languageCounts.cend(); ++it) {
+        // Ties go to the smaller number, so the answer never depends on hashing.
+        if (it.value() > count || (it.value() == count && it.key() < best)) {
+            best = it.key();
+            count = it.value();
+        }
+    }
+    return best > 0 ? best : m_defaultLanguage;
+}
+
 void RtfReader::read(QByteArrayView rtf)
 {
     RtfTokenizer tokenizer(rtf);
@@ -323,6 +337,10 @@ void RtfReader::handleWord(const RtfToken &t)
         if (t.hasParam && p > 0)
             m_docCodePage = p;
         s.codePage = codePageFor(s.chr.font);
+        return;
+    case Kw::DefLang:
+        if (t.hasParam && p > 0)
+            m_defaultLanguage = p;
         return;
     case Kw::Deff:
         m_defaultFont = p;
@@ -598,6 +616,12 @@ void RtfReader::handleWord(const RtfToken &t)
         s.codePage = codePageFor(c.font);
         break;
     }
+    case Kw::Lang:
+        // Counted where the text says it; the story's language is the one
+        // most of it is marked with.
+        if (t.hasParam && p > 0 && (m_languageCounts.size() < MaxLanguages || m_languageCounts.contains(p)))
+            ++m_languageCounts[p];
+        break;
     case Kw::F: c.font = p; s.codePage = codePageFor(p); break;
     case Kw::Fs: c.halfPoints = t.hasParam ? std::clamp(p, 2, 3276) : 24; break;
     case Kw::B: c.bold = on; break;

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTextCharFormat>
@@ -39,6 +40,9 @@ public:
     explicit RtfReader(QTextCursor &cursor, Mode mode = Mode::Paste);
     ~RtfReader();
     void read(QByteArrayView rtf);
+    // The Windows language number the text is marked with most (\lang), else
+    // the document's (\deflang); 0 when neither is given.
+    int language() const;
 
     // Deeper groups still parse, but share the state of the deepest kept one.
     static constexpr int MaxStateDepth = 1000;
@@ -144,6 +148,11 @@ private:
     // its paragraph being built was given.
     struct Sink;
     struct TableBuild;
+
+    // Different language numbers counted at most: hostile input stays small.
+    static constexpr int MaxLanguages = 64;
+    int m_defaultLanguage = 0;
+    QHash<int, int> m_languageCounts;
 
     void handleWord(const RtfToken &t);
     // The words of the page, of tables and of old drawing objects; true when

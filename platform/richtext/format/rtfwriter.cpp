@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "documentcodec.h"
 #include "documentparts.h"
 #include "documentpictures.h"
 #include "rtfwriterwords.h"
@@ -122,7 +123,13 @@ QByteArray RtfWriter::write()
     m_pendingEnd.clear();
     collect();
     writeHeader();
-    m_out.append("\\deflang2057");
+    // The story's language: British English for a story never marked. Other
+    // languages are marked on the text too, where word processors look for it
+    // (\plain alone gives them their own default).
+    const int language = DocumentCodec::storyLanguage(m_doc);
+    const QByteArray number = QByteArray::number(language > 0 ? language : DefaultLanguage);
+    m_out.append("\\deflang" + number);
+    m_textLanguage = language > 0 && language != DefaultLanguage ? "\\lang" + number : QByteArray();
     if (m_mode == Mode::WholeStory) {
         writePage();
         writeParts();
@@ -344,7 +351,7 @@ void RtfWriter::writeItems(QTextFrame::iterator it, const Place &place, const QB
             } else {
                 // A box goes in the paragraph before it, where it is anchored.
                 if (m_pendingEnd.isEmpty()) {
-                    m_out.append("\\pard\\plain ");
+                    m_out.append("\\pard\\plain" + m_textLanguage + ' ');
                     m_pendingEnd = "\r\n\\par ";
                 }
                 writeBox(*frame);
@@ -366,7 +373,7 @@ void RtfWriter::writeItems(QTextFrame::iterator it, const Place &place, const QB
             m_out.append("\\intbl");
         if (place.tableDepth > 1)
             appendNumber(m_out, "\\itap", place.tableDepth);
-        m_out.append("\\plain ");
+        m_out.append("\\plain" + m_textLanguage + ' ');
         m_out.append(lastEnd);
     } else if (!m_pendingEnd.isEmpty()) {
         m_out.append(lastEnd);
@@ -495,7 +502,7 @@ void RtfWriter::writeRun(const QTextFragment &fragment, const CharProps &props)
 void RtfWriter::writeBlock(const QTextBlock &block, const Place &place)
 {
     writeParagraphProps(block, place);
-    m_out.append("\\plain");
+    m_out.append("\\plain" + m_textLanguage);
     int field = 0;
     auto endField = [&] {
         if (field != 0)

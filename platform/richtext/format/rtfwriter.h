@@ -85,11 +85,15 @@ private:
     void writeBorder(const char *side, double width, int style, const QBrush &brush);
     void writeBox(QTextFrame &frame);
 
+    // The language of a story never marked with one: British English.
+    static constexpr int DefaultLanguage = 2057;
+
     const QTextDocument &m_doc;
     const QTextDocument &m_resources;
     const QTextDocument *m_story = nullptr; // the story being written: its formats
     const QTextDocument *m_pictures = nullptr; // where its pictures are
     const Mode m_mode;
+    QByteArray m_textLanguage; // "\lang1106" after each \plain, or nothing
     QByteArray m_out;
     QByteArray m_pendingEnd;   // the end of the paragraph written last, held for a box anchored in it
     QStringList m_fonts;

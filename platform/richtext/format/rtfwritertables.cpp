@@ -110,7 +110,7 @@ void RtfWriter::writeTable(QTextTable &table, const Place &outer)
                 m_out.append("\\pard\\intbl");
                 if (depth > 1)
                     appendNumber(m_out, "\\itap", depth);
-                m_out.append("\\plain ");
+                m_out.append("\\plain" + m_textLanguage + ' ');
                 m_out.append(cellEnd);
             } else {
                 writeItems(cell.begin(), inside, cellEnd, true);
@@ -343,7 +343,7 @@ void RtfWriter::writeFootnote(int id)
         if (!first)
             m_out.append("\r\n\\par ");
         if (first) {
-            m_out.append("\\plain");
+            m_out.append("\\plain" + m_textLanguage);
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 writeRun(it.fragment(), propsAt(it.fragment().charFormatIndex()));
         } else {
