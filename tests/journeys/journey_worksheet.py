@@ -76,8 +76,12 @@ class Worksheet(JourneyCase):
         """Clicks just after words in node's text, as a child puts the caret there."""
         text = a11y.text(node)
         offset = text.index(words) + len(words)
-        x, y, w, h = a11y.text_extents(node, offset - 1, offset)
-        program.input.click(x + w + 1, y + h // 2)
+        # Qt's range extents reach over the character at the range's end as
+        # well: the range from the words' last but one character ends where
+        # the last one does, whatever follows it (a table's start is placed
+        # elsewhere).
+        x, y, w, h = a11y.text_extents(node, offset - 2, offset - 1)
+        program.input.click(x + w - 1, y + h // 2)
 
     def test_child_fills_in_the_worksheet(self):
         program, path = self.open_worksheet()
@@ -92,11 +96,12 @@ class Worksheet(JourneyCase):
         program.type("Sam ")
         wait_for(lambda: a11y.text(header).startswith("Name: Sam "), 10, "her name in the header")
 
-        # Answers: a click into the first answer cell, then Tab along.
-        text = a11y.text(editor)
-        x, y, w, h = a11y.text_extents(editor, text.index("My answer"), text.index("My answer") + 2)
-        lx, ly, lw, lh = a11y.text_extents(editor, text.index("1. Legs"), text.index("1. Legs") + 2)
-        program.input.click(x + 30, ly + lh // 2)
+        # Answers: into the table with the arrow keys from the question
+        # above it, then Tab along. (Qt 6.4's accessible text extents place
+        # the characters of table cells at the cell's own origin, so the
+        # journey cannot find a cell on the screen to click it.)
+        self.click_after(program, editor, "Where does it live?")
+        program.key("Down", "Down", "Tab")
         program.type("Six")
         program.key("Tab", "Tab")
         program.type("Red with black spots")
@@ -108,7 +113,10 @@ class Worksheet(JourneyCase):
 
         # A word at the end of the teacher's instructions, in the box.
         text = a11y.text(editor)
-        self.click_after(program, editor, "answers in the table.")
+        # A word at the end of the box (by the keys from the title, as the
+        # box's words are placed at its own origin like a cell's).
+        self.click_after(program, editor, "Minibeasts")
+        program.key("Down", "Down", "End")
         program.type(" Ask me!")
         program.wait_text(lambda t: "in the table. Ask me!" in t)
         self.screenshot("answered")
@@ -177,7 +185,7 @@ class Worksheet(JourneyCase):
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
         with self.step("printed: A4"):
             self.assertIn("(A4)", info)
-            self.assertIn("Pages:          1", info)
+            self.assertRegex(info, r"Pages:\s+1\n")
         with self.step("printed: the table's lines"):
             prefix = os.path.join(self.profile.root, "printed")
             subprocess.run(["pdftoppm", "-gray", "-r", "50", "-f", "1", "-l", "1", pdf, prefix], check=True)
