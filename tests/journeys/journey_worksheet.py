@@ -115,6 +115,7 @@ class Worksheet(JourneyCase):
         text = a11y.text(editor)
         # A word at the end of the box (by the keys from the title, as the
         # box's words are placed at its own origin like a cell's).
+        program.key("ctrl+Home")  # back up to the title, which a small screen has scrolled away
         self.click_after(program, editor, "Minibeasts")
         program.key("Down", "Down", "End")
         program.type(" Ask me!")
