@@ -3,15 +3,18 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/format/documentparts.h"
 #include "platform/runtimeerror.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
 #include "services/resstring.h"
+#include "services/storydialogs.h"
 #include "services/stringids.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,16 +28,6 @@ DocumentFile::DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Sett
     , m_owner(owner)
     , m_caption(std::move(caption))
 {
-}
-
-DocumentFile::Kind DocumentFile::kindOf(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("rtf"))
-        return Kind::RichText;
-    if (suffix == QLatin1String("txt"))
-        return Kind::PlainText;
-    return Kind::Unknown;
 }
 
 bool DocumentFile::isModified() const { return m_editor.isModified(); }
@@ -75,11 +68,11 @@ DocumentFileIo::Result DocumentFile::loadDocument(const QString &path)
     });
     if (!loaded)
         return loaded;
-    emit storyLoaded();
-    if (kindOf(path) == Kind::RichText)
+    if (loaded.format == DocumentCodec::Format::Rtf)
         setFileName(path);
     else
         m_filePath.clear(); // the window keeps its caption; Save asks for a name
+    emit storyLoaded();
     return loaded;
 }
 
@@ -91,12 +84,10 @@ void DocumentFile::openIntoWindow()
             return;
         if (answer == Msg::Yes && isModified())
             return;
-        m_dialog.prepareFile(fileLocationCaption(OpenDocumentRow), resString(StringId::OpenDocumentFilter), CommonDialog::OpenFileFlags,
-                             !m_filePath.isEmpty() ? m_filePath : m_settings.location(OpenDocumentRow), QString(),
-                             m_owner);
-        if (!m_dialog.showOpen())
+        const QString chosen = StoryDialogs::chooseStoryToOpen(
+            m_dialog, !m_filePath.isEmpty() ? m_filePath : m_settings.location(OpenDocumentRow), m_owner);
+        if (chosen.isEmpty())
             return;
-        const QString chosen = m_dialog.fileName;
         // Say what is wrong with a file that can't be opened: the window stays as it was.
         const DocumentFileIo::Result loaded = loadDocument(chosen);
         if (!loaded)
@@ -193,10 +184,30 @@ bool DocumentFile::writeFile(const QString &path, DocumentCodec::Format format)
     return false;
 }
 
+bool DocumentFile::mayLeaveOut(const QString &path)
+{
+    DocumentParts *parts = DocumentParts::find(*m_editor.document());
+    if (!parts || parts->notKept().isEmpty() || QFileInfo(path) != QFileInfo(m_filePath))
+        return true;
+    const int answer =
+        msgBox(tr("'%1' was made in another program. It has %2, which Penwhirl cannot keep.\n"
+                  "If you save it here, they will be gone from the file.\n"
+                  "To keep them, choose No and use Save As to give your work a new name.\n\n"
+                  "Save it anyway?")
+                   .arg(m_caption(), QLocale().createSeparatedList(parts->notKept())),
+               Msg::YesNo | Msg::Question);
+    if (answer != Msg::Yes)
+        return false;
+    parts->clearNotKept(); // told once: the next save asks no more
+    return true;
+}
+
 bool DocumentFile::saveDocument()
 {
     if (m_filePath.isEmpty())
         return saveDocumentAs();
+    if (!mayLeaveOut(m_filePath))
+        return false;
     if (!writeFile(m_filePath, DocumentCodec::Format::Rtf))
         return false;
     m_editor.setModified(false);
@@ -206,17 +217,14 @@ bool DocumentFile::saveDocument()
 bool DocumentFile::saveDocumentAs()
 {
     try {
-        m_dialog.prepareFile(resString(StringId::SaveAsTitle), resString(StringId::SaveDocumentFilter), CommonDialog::SaveFileFlags,
-                             !m_filePath.isEmpty() ? m_filePath : m_settings.location(SaveDocumentRow),
-                             QStringLiteral("RTF"), m_owner);
         // A story never saved is offered a name made of its first words.
-        if (m_filePath.isEmpty())
-            m_dialog.fileName = suggestedFileName(m_editor.text());
-        if (!m_dialog.showSave())
+        const QString chosen = StoryDialogs::chooseSaveName(
+            m_dialog, !m_filePath.isEmpty() ? m_filePath : m_settings.location(SaveDocumentRow),
+            m_filePath.isEmpty() ? suggestedFileName(m_editor.text()) : QString(), m_owner);
+        if (chosen.isEmpty() || !mayLeaveOut(chosen))
             return false;
         // Write first and take the new name only once the file is safely
         // there: a failed save keeps the document's old name.
-        const QString chosen = m_dialog.fileName;
         if (!writeFile(chosen, DocumentCodec::Format::Rtf))
             return false;
         setFileName(chosen);
@@ -230,12 +238,11 @@ bool DocumentFile::saveDocumentAs()
 void DocumentFile::exportText()
 {
     try {
-        m_dialog.prepareFile(resString(StringId::ExportTitle), resString(StringId::ExportFilter), CommonDialog::SaveFileFlags,
-                             m_settings.location(SaveDocumentRow), QStringLiteral("TXT"), m_owner);
-        if (!m_dialog.showSave())
+        const QString chosen = StoryDialogs::chooseExportName(m_dialog, m_settings.location(SaveDocumentRow), m_owner);
+        if (chosen.isEmpty())
             return;
         // A failed export is told (by writeFile): silence would look like success.
-        writeFile(m_dialog.fileName, DocumentCodec::Format::PlainText);
+        writeFile(chosen, DocumentCodec::Format::PlainText);
     } catch (const RuntimeError &) {
     }
 }
@@ -245,12 +252,13 @@ void DocumentFile::recover(const QByteArray &rtf, const QString &path)
     // Like a fresh load: nothing of the recovery can be undone into emptiness.
     QTextDocument *doc = m_editor.document();
     doc->setUndoRedoEnabled(false);
-    doc->clear();
-    QTextCursor cursor(doc);
-    DocumentCodec::insert(rtf, cursor);
+    DocumentCodec::load(rtf, *doc);
     doc->setUndoRedoEnabled(true);
     m_editor.setTextCursor(QTextCursor(doc));
-    if (!path.isEmpty() && kindOf(path) == Kind::RichText)
+    emit storyLoaded();
+    // The path is the file the work belonged to, which is always a story's
+    // (a text file is never a document's own).
+    if (!path.isEmpty() && DocumentFileIo::formatByName(path) != DocumentCodec::Format::PlainText)
         setFileName(path);
     m_editor.setModified(true);
 }

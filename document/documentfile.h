@@ -24,9 +24,6 @@ public:
     DocumentFile(RichTextBox &editor, CommonDialog &dialog, const Settings &settings, QWidget *owner,
                  std::function<QString()> caption);
 
-    enum class Kind { RichText, PlainText, Unknown };
-    // Decided by the whole extension, in any case: "a.rtf" and "b.TXT", but not "c.ttxt".
-    static Kind kindOf(const QString &path);
     // What the user is told of a file that is neither RTF nor text.
     static QString notADocumentText(const QString &path);
     // The name Save As offers for a story never saved: its first words (the
@@ -53,7 +50,8 @@ public:
     // Replaces the content with the file's. An RTF file becomes the
     // document's file; a text file leaves the document without one (the
     // caption stays), so that Save asks for a name rather than write the
-    // text over the RTF file the window had.
+    // text over the RTF file the window had. A file named as neither is
+    // taken for what it holds.
     // A failed read leaves the content as it was and says why.
     DocumentFileIo::Result loadDocument(const QString &path);
     // File > Open of the window: the question, the dialog, then the file into
@@ -70,13 +68,18 @@ public:
 signals:
     // The document now belongs to this file; empty when it belongs to none.
     void fileNameChanged(const QString &path);
-    // A story was read in from a file (its language comes with it).
+    // A story was read in (a file opened, work recovered): its language,
+    // page, headers and footers came with it.
     void storyLoaded();
 
 private:
     void setFileName(const QString &path);
     // Writes the document with the hourglass up; a failure is told to the user.
     bool writeFile(const QString &path, DocumentCodec::Format format);
+    // Before the story is saved over the file it came from: when that file
+    // holds what Penwhirl cannot keep, the child is told what and asked.
+    // True when the save may go on.
+    bool mayLeaveOut(const QString &path);
     void reportSaveFailure(const QString &path, const QString &why);
 
     RichTextBox &m_editor;

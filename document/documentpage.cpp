@@ -1,7 +1,9 @@
 #include "document/documentpage.h"
 
+#include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +19,8 @@ constexpr int BottomGap = 120;
 constexpr int MinimumSize = 120;
 // How much wider than a line the editor may grow (room for the caret at a line's end).
 constexpr int LineSlack = 300;
+// Between a header or footer and the text.
+constexpr int PartGap = 120;
 } // namespace
 
 double minOf(double a, double b) { return a >= b ? b : a; }
@@ -31,6 +35,57 @@ DocumentPage::DocumentPage(QTextEdit *editor, QWidget *parent)
     setMinimumSize(1, 1);
     // The whole sheet is for writing on.
     setCursor(Qt::IBeamCursor);
+    m_header = makePartEditor(QStringLiteral("txtHeader"), tr("Header"));
+    m_footer = makePartEditor(QStringLiteral("txtFooter"), tr("Footer"));
+}
+
+RichTextBox *DocumentPage::makePartEditor(const QString &name, const QString &accessibleName)
+{
+    auto *part = new RichTextBox(this);
+    part->setObjectName(name);
+    part->setAccessibleName(accessibleName);
+    part->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    part->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    part->hide();
+    // A header grows with what is typed in it; the text moves down to make room.
+    connect(part->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &DocumentPage::placeEditor);
+    return part;
+}
+
+void DocumentPage::setHeaderFooter(QTextDocument *header, QTextDocument *footer, int headerY, int footerY)
+{
+    m_headerY = headerY;
+    m_footerY = footerY;
+    showPart(m_header, header);
+    showPart(m_footer, footer);
+    m_headerPart = header;
+    m_footerPart = footer;
+    placeEditor();
+}
+
+void DocumentPage::showPart(RichTextBox *editor, QTextDocument *part)
+{
+    QTextDocument *shown = editor == m_header ? m_headerPart.data() : m_footerPart.data();
+    if (shown)
+        disconnect(shown, nullptr, this, nullptr);
+    if (!part) {
+        editor->setDocument(nullptr); // an empty one of its own
+        editor->hide();
+        return;
+    }
+    editor->setDocument(part);
+    editor->setRightMargin(m_page.lineWidth);
+    connect(part->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, &DocumentPage::placeEditor);
+    connect(part, &QTextDocument::contentsChanged, this, &DocumentPage::partChanged);
+    editor->show();
+}
+
+int DocumentPage::partHeight(const RichTextBox *editor) const
+{
+    if (!editor->isVisibleTo(this))
+        return 0;
+    return int(std::ceil(editor->document()->documentLayout()->documentSize().height()));
 }
 
 int DocumentPage::twipsToPx(double twips) const { return int(std::lround(Units::twipsToPixels(twips))); }
@@ -39,6 +94,10 @@ double DocumentPage::pxToTwips(int px) const { return Units::pixelsToTwips(px); 
 void DocumentPage::setPageGeometry(const PageGeometry &page)
 {
     m_page = page;
+    for (RichTextBox *part : {m_header, m_footer}) {
+        if (part->isVisibleTo(this))
+            part->setRightMargin(page.lineWidth);
+    }
     placeEditor();
     update();
 }
@@ -46,9 +105,21 @@ void DocumentPage::setPageGeometry(const PageGeometry &page)
 void DocumentPage::placeEditor()
 {
     const double left = m_page.leftMargin - EditorBorder;
-    const double top = m_page.topMargin;
     const double width = minOf(maxOf(pxToTwips(this->width()) - left, MinimumSize), m_page.lineWidth + LineSlack);
-    const double height = maxOf(pxToTwips(this->height()) - top - BottomGap, MinimumSize);
+    // The header in the top margin, where it prints; a tall one moves the text down.
+    double top = m_page.topMargin;
+    if (const int header = partHeight(m_header)) {
+        m_header->setGeometry(twipsToPx(left), twipsToPx(m_headerY), twipsToPx(width), header);
+        top = maxOf(top, m_headerY + pxToTwips(header) + PartGap);
+    }
+    // The footer at the foot of the sheet, or of the part of it in view.
+    double bottom = pxToTwips(this->height()) - BottomGap;
+    if (const int footer = partHeight(m_footer)) {
+        const double footerTop = minOf(m_page.pageHeight - m_footerY - pxToTwips(footer), bottom - pxToTwips(footer));
+        m_footer->setGeometry(twipsToPx(left), twipsToPx(footerTop), twipsToPx(width), footer);
+        bottom = footerTop - PartGap;
+    }
+    const double height = maxOf(bottom - top, MinimumSize);
     m_editor->setGeometry(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
 }
 

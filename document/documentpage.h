@@ -4,12 +4,20 @@
 // margin, below the top margin) and as wide as one printed line. The paper
 // around the text answers the mouse as the text's nearest edge would: a
 // click in a margin puts the caret at the nearest place in the text.
+//
+// A story with a header or footer shows the first page's: the header in the
+// top margin where it prints, the footer at the foot of the sheet in view.
+// The child can click into either and type (a name on the line the teacher
+// left for it).
 #include "document/pagegeometry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QMouseEvent;
+class QTextDocument;
 class QTextEdit;
+class RichTextBox;
 
 class DocumentPage : public QWidget
 {
@@ -18,6 +26,11 @@ public:
     DocumentPage(QTextEdit *editor, QWidget *parent);
 
     void setPageGeometry(const PageGeometry &page);
+    // Shows these as the page's header and footer (null: none); where the
+    // header stands from the sheet's top edge, and the footer from its bottom.
+    void setHeaderFooter(QTextDocument *header, QTextDocument *footer, int headerY, int footerY);
+    RichTextBox *headerEditor() const { return m_header; }
+    RichTextBox *footerEditor() const { return m_footer; }
     // Places the editor for the page and the room the window gives it.
     void placeEditor();
 
@@ -29,13 +42,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+signals:
+    // The header or footer was typed in.
+    void partChanged();
+
 private:
+    RichTextBox *makePartEditor(const QString &name, const QString &accessibleName);
+    void showPart(RichTextBox *editor, QTextDocument *part);
+    int partHeight(const RichTextBox *editor) const;
     // Hands a click or drag on the paper to the text, at the nearest point of it.
     void forwardToText(QMouseEvent *event);
     int twipsToPx(double twips) const;
     double pxToTwips(int px) const;
 
     QTextEdit *m_editor;
+    RichTextBox *m_header = nullptr;
+    RichTextBox *m_footer = nullptr;
+    QPointer<QTextDocument> m_headerPart, m_footerPart;
+    int m_headerY = 0, m_footerY = 0; // twips
     PageGeometry m_page;
 };
 

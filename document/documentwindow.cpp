@@ -17,6 +17,7 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
+#include "platform/richtext/format/documentparts.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
@@ -83,6 +84,8 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
                               [this] { return caption(); });
     connect(m_file, &DocumentFile::fileNameChanged, this, &DocumentWindow::showFileName);
     connect(m_file, &DocumentFile::storyLoaded, this, &DocumentWindow::followStoryLanguage);
+    connect(m_file, &DocumentFile::storyLoaded, this, &DocumentWindow::followStory);
+    connect(m_pageView, &DocumentPage::partChanged, this, &DocumentWindow::partsChanged);
 
     m_speech = new SpeechEngine(this);
     m_speech->setRate(services.settings().speechRate());
@@ -153,9 +156,10 @@ void DocumentWindow::setUp()
 {
     bool printable = false;
     m_page = PageSetup::setupPage(*m_editor, m_services.printerDC(), m_services.settings(), &printable);
+    m_standardPage = m_page;
+    m_printer = printable ? m_services.printerDC() : nullptr;
     m_actions->action(Command::Print)->setEnabled(printable);
-    m_ruler->setPageGeometry(m_page);
-    m_pageView->setPageGeometry(m_page);
+    followStory();
     m_editor->setModified(false);
     m_toolbar->setUp(m_services.toolbarImages());
     m_toolbar->setBigButtons(m_services.settings().bigButtons());
@@ -303,6 +307,26 @@ void DocumentWindow::showFileName(const QString &path)
     setCaption(titleFromPath(path));
 }
 
+void DocumentWindow::followStory()
+{
+    m_page = PageSetup::adoptStoryPage(*m_editor, m_printer, m_standardPage);
+    m_ruler->setPageGeometry(m_page);
+    m_pageView->setPageGeometry(m_page);
+    const DocumentParts &parts = DocumentParts::of(*m_editor->document());
+    const DocumentParts::Page page = parts.page().value_or(DocumentParts::Page());
+    m_pageView->setHeaderFooter(parts.partForPage(DocumentParts::Place::Header, 1),
+                                parts.partForPage(DocumentParts::Place::Footer, 1), page.headerY, page.footerY);
+}
+
+RichTextBox *DocumentWindow::activeText() const
+{
+    for (RichTextBox *part : {m_pageView->headerEditor(), m_pageView->footerEditor()}) {
+        if (part->hasFocus())
+            return part;
+    }
+    return m_editor;
+}
+
 void DocumentWindow::printDocument()
 {
     Printing::printDocument(*m_editor, m_page, caption(), m_services.commonDialog(), this);
@@ -348,12 +372,12 @@ void DocumentWindow::unload()
 
 // ---- editing and formatting ------------------------------------------------------------
 
-void DocumentWindow::undo() { m_editor->undo(); }
-void DocumentWindow::redo() { m_editor->redo(); }
-void DocumentWindow::cut() { m_editor->cut(); }
-void DocumentWindow::copy() { m_editor->copy(); }
-void DocumentWindow::paste() { m_editor->paste(); }
-void DocumentWindow::deleteSelection() { m_editor->deleteSelection(); }
+void DocumentWindow::undo() { activeText()->undo(); }
+void DocumentWindow::redo() { activeText()->redo(); }
+void DocumentWindow::cut() { activeText()->cut(); }
+void DocumentWindow::copy() { activeText()->copy(); }
+void DocumentWindow::paste() { activeText()->paste(); }
+void DocumentWindow::deleteSelection() { activeText()->deleteSelection(); }
 
 void DocumentWindow::selectAll()
 {

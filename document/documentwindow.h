@@ -18,6 +18,7 @@ class DocumentPage;
 class DocumentStatusBar;
 class DocumentToolbar;
 class QMdiSubWindow;
+class QPrinter;
 class QStatusBar;
 class QToolBar;
 class ReadAloud;
@@ -144,6 +145,8 @@ signals:
     void storyLanguageChanged(const Language &language);
     // The window is going: its slot is free.
     void unloaded(DocumentWindow *document);
+    // A header or footer was typed in (the story's text reports its own changes).
+    void partsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -157,6 +160,11 @@ private:
     void refreshFormatMenu();
     void refreshForSelection();
     void showFileName(const QString &path);
+    // Shows the page, header and footer of the story now in the editor.
+    void followStory();
+    // The text the Edit commands act on: the header or footer while the
+    // child types there, else the story.
+    RichTextBox *activeText() const;
     void showReading(bool reading);
     void tellNoSound();
     // Takes the language of the story just read in (or the windows' own).
@@ -167,6 +175,8 @@ private:
     int m_slot;
     const Language *m_language; // the story's
     PageGeometry m_page;
+    PageGeometry m_standardPage; // today's set-up, for a story that brings no page
+    QPrinter *m_printer = nullptr; // usable for laying out, or null
     int m_rulerHeight = 0;
     bool m_updateToolbar = false;
     bool m_skipPrompt = false;

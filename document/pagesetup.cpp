@@ -1,5 +1,6 @@
 #include "document/pagesetup.h"
 
+#include "platform/richtext/format/documentparts.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
 #include "services/settings.h"
@@ -130,6 +131,50 @@ bool setupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page)
     // Measuring opened no print job, so there is none to abandon.
     editor.setTargetDevice(printer, page.lineWidth);
     return true;
+}
+
+PageGeometry adoptStoryPage(RichTextBox &editor, QPrinter *printer, const PageGeometry &standard)
+{
+    DocumentParts &parts = DocumentParts::of(*editor.document());
+    // The narrowest line a page may leave to write on.
+    constexpr int MinLine = Units::TwipsPerCm * 3;
+    std::optional<DocumentParts::Page> kept = parts.page();
+    if (kept && kept->width - kept->left - kept->right < MinLine) {
+        // Margins that leave no room to write: the page keeps its size, with
+        // today's margins.
+        kept->left = standard.leftMargin;
+        kept->right = standard.rightMargin;
+        if (kept->width - kept->left - kept->right < MinLine)
+            kept.reset();
+    }
+    if (!kept) {
+        DocumentParts::Page page;
+        const std::optional<DocumentParts::Page> old = parts.page();
+        if (old) { // where the file put its header and footer
+            page.headerY = old->headerY;
+            page.footerY = old->footerY;
+        }
+        page.width = standard.pageWidth;
+        page.height = standard.pageHeight;
+        page.left = standard.leftMargin;
+        page.right = standard.rightMargin;
+        page.top = standard.topMargin;
+        page.bottom = standard.bottomMargin;
+        parts.setPage(page);
+        editor.setTargetDevice(printer, standard.lineWidth);
+        return standard;
+    }
+    parts.setPage(*kept);
+    PageGeometry g;
+    g.pageWidth = kept->width;
+    g.pageHeight = kept->height;
+    g.leftMargin = kept->left;
+    g.rightMargin = kept->right;
+    g.topMargin = kept->top;
+    g.bottomMargin = kept->bottom;
+    g.lineWidth = kept->width - kept->left - kept->right;
+    editor.setTargetDevice(printer, g.lineWidth);
+    return g;
 }
 
 } // namespace PageSetup

@@ -42,4 +42,10 @@ PageGeometry setupPage(RichTextBox &editor, QPrinter *printer, const Settings &s
 // out for it. The page is updated in place; true when a usable printer exists.
 bool setupWysiwyg(RichTextBox &editor, QPrinter *printer, PageGeometry &page);
 
+// The page of the story in the editor: the one its file brought, as the file
+// has it, or, for a story without one, `standard` (today's set-up), which
+// the story then keeps so that it is saved with it. The editor is laid out
+// for it.
+PageGeometry adoptStoryPage(RichTextBox &editor, QPrinter *printer, const PageGeometry &standard);
+
 } // namespace PageSetup

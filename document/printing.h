@@ -24,10 +24,11 @@ void printDocument(RichTextBox &editor, const PageGeometry &page, const QString 
                    QWidget *owner);
 
 // Prints the whole document, page by page, with these margins (twips) on a
-// portrait page of the printer's paper. Returns the number of pages printed,
-// or -1 when the printer failed (the job is then abandoned).
+// page of the printer's paper (portrait unless landscape), each page with its
+// header and footer, their page numbers filled in. Returns the number of
+// pages printed, or -1 when the printer failed (the job is then abandoned).
 int printRich(RichTextBox &editor, QPrinter &printer, int leftMargin, int topMargin, int rightMargin,
-              int bottomMargin);
+              int bottomMargin, bool landscape = false);
 
 // Where print jobs go: by default a new printer object for the default
 // printer (null when none). Tests print to files instead; an empty function

@@ -76,6 +76,12 @@ DocumentKind DocumentTable::kind(int index) const
     return index >= 0 && index < m_slots.size() ? m_slots[index].kind : DocumentKind::RichText;
 }
 
+void DocumentTable::setKind(int index, DocumentKind kind)
+{
+    if (index >= 0 && index < m_slots.size())
+        m_slots[index].kind = kind;
+}
+
 bool DocumentTable::isVacant(int index) const
 {
     return index < 0 || index >= m_slots.size() || m_slots[index].vacant;

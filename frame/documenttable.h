@@ -38,6 +38,8 @@ public:
     DocumentWindow *find(int index) const;
     // What a slot was last taken for.
     DocumentKind kind(int index) const;
+    // What the slot's document turned out to be once its file was read.
+    void setKind(int index, DocumentKind kind);
     bool isVacant(int index) const;
 
     // Number of slots in use.

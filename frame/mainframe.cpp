@@ -29,6 +29,7 @@
 #include "services/recentstories.h"
 #include "services/resstring.h"
 #include "services/settings.h"
+#include "services/storydialogs.h"
 #include "services/stringids.h"
 
 #include <QAction>
@@ -436,14 +437,11 @@ void MainFrame::savePlacement()
 
 DocumentFileIo::Result MainFrame::openDocumentFile(const QString &path)
 {
-    DocumentKind kind = DocumentKind::RichText;
-    switch (DocumentFile::kindOf(path)) {
-    case DocumentFile::Kind::PlainText: kind = DocumentKind::PlainText; break;
-    case DocumentFile::Kind::RichText: kind = DocumentKind::RichText; break;
-    case DocumentFile::Kind::Unknown: return {};
-    }
+    // The kind is the file's own, by its name or else by what it holds: the
+    // window reads it, and the table is told what it turned out to be.
     const QPointer<QMdiSubWindow> front = mdiArea()->activeSubWindow();
-    DocumentWindow *window = m_documents->find(m_documents->create(kind));
+    const int slot = m_documents->create(DocumentKind::RichText);
+    DocumentWindow *window = m_documents->find(slot);
     if (!window)
         return {};
     const DocumentFileIo::Result loaded = window->loadDocument(path);
@@ -453,19 +451,20 @@ DocumentFileIo::Result MainFrame::openDocumentFile(const QString &path)
         window->unloadWithoutPrompt();
         if (front)
             mdiArea()->setActiveSubWindow(front);
+        return loaded;
     }
+    m_documents->setKind(slot, loaded.format == DocumentCodec::Format::PlainText ? DocumentKind::PlainText
+                                                                                  : DocumentKind::RichText);
     return loaded;
 }
 
 void MainFrame::showOpenDialog()
 {
     try {
-        commonDialog().prepareFile(fileLocationCaption(OpenDocumentRow), resString(StringId::OpenDocumentFilter),
-                                   CommonDialog::OpenFileFlags, m_services.settings().location(OpenDocumentRow),
-                                   QString(), this);
-        if (!commonDialog().showOpen())
+        const QString chosen =
+            StoryDialogs::chooseStoryToOpen(commonDialog(), m_services.settings().location(OpenDocumentRow), this);
+        if (chosen.isEmpty())
             return;
-        const QString chosen = commonDialog().fileName;
         // A file that can't be opened is named with what is wrong with it.
         const DocumentFileIo::Result opened = openDocumentFile(chosen);
         if (!opened)

@@ -94,6 +94,7 @@ void DocumentRecovery::watch(DocumentWindow *document)
     });
     QTextDocument *text = document->editor()->document();
     connect(text, &QTextDocument::contentsChanged, this, changed);
+    connect(document, &DocumentWindow::partsChanged, this, changed);
     // Saved (or reverted to unmodified): the snapshot is no longer needed.
     const int slot = document->slot();
     connect(text, &QTextDocument::modificationChanged, this, [this, slot](bool modified) {

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -28,8 +27,7 @@ int main(int argc, char **argv)
     const QByteArray data = in.readAll();
     QTextDocument document;
     document.setUndoRedoEnabled(false); // a file being opened is not an edit
-    QTextCursor cursor(&document);
-    DocumentCodec::insert(data, cursor);
+    DocumentCodec::load(data, document);
 
     const bool rtf = args.size() > 2 && args[2].endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
     const QByteArray out = DocumentCodec::encode(document, rtf ? DocumentCodec::Format::Rtf : DocumentCodec::Format::PlainText);

@@ -3,7 +3,8 @@
 # the story's first page shown and the event queue empty, for stories of
 # 100,000 and 1,000,000 words (bench/format/make-rtf.py); medians of RUNS.
 # Then one run that stays until the whole story is laid out, reporting when
-# that was and the longest pause of the event loop meanwhile.
+# that was and the longest pause of the event loop meanwhile. Last, a 20-page
+# worksheet with a bordered table on every page (bench/format/make-worksheet.py).
 #   bench/startup/open.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?build folder}
@@ -16,15 +17,23 @@ export PENWHIRL_REGISTRY_DIR="$tmp/registry" HOME="$tmp/home" XDG_CONFIG_HOME="$
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 
+# Times the probe on one file: medians of RUNS as a whole process, then a --follow run.
+measure() { # label file
+  "$probe" "$2" > /dev/null 2>&1 # warm the file cache
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e %M" -o "$tmp/t" "$probe" "$2" > /dev/null 2>&1
+    cat "$tmp/t"
+  done | sort -g | awk -v w="$1" '{t[NR]=$1; m[NR]=$2} END {
+      printf "%s: first page shown and idle, median %.2f s (min %.2f, max %.2f), peak %.0f MB, %d runs\n",
+             w, t[int((NR+1)/2)], t[1], t[NR], m[int((NR+1)/2)]/1024, NR}'
+  "$probe" --follow "$2" 2>/dev/null | sed "s/^/  $1: /"
+}
+
 for words in 100000 1000000; do
   story="$tmp/story-$words.rtf"
   "$here/../format/make-rtf.py" "$words" "$story"
-  "$probe" "$story" > /dev/null 2>&1 # warm the file cache
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -o "$tmp/t" "$probe" "$story" > /dev/null 2>&1
-    cat "$tmp/t"
-  done | sort -g | awk -v w="$words" '{t[NR]=$1; m[NR]=$2} END {
-      printf "%d words: first page shown and idle, median %.2f s (min %.2f, max %.2f), peak %.0f MB, %d runs\n",
-             w, t[int((NR+1)/2)], t[1], t[NR], m[int((NR+1)/2)]/1024, NR}'
-  "$probe" --follow "$story" 2>/dev/null | sed "s/^/  $words words: /"
+  measure "$words words" "$story"
 done
+worksheet="$tmp/worksheet-20.rtf"
+"$here/../format/make-worksheet.py" 20 "$worksheet"
+measure "20-page worksheet" "$worksheet"

@@ -16,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 
@@ -583,6 +584,12 @@ int RichTextBox::formatRange(QPainter &painter, const QRect &target, int first)
     return RichText::formatRange(*document(), painter, target, first);
 }
 
+std::unique_ptr<RichText::PageRender> RichTextBox::pageRender()
+{
+    keepWrapWidth();
+    return std::make_unique<RichText::PageRender>(*document());
+}
+
 QString RichTextBox::FontName() const { return document()->defaultFont().family(); }
 void RichTextBox::setFontName(const QString &name)
 {
@@ -687,8 +694,54 @@ void RichTextBox::newParagraph()
     ensureCursorVisible();
 }
 
+bool RichTextBox::moveBetweenCells(bool forward)
+{
+    QTextCursor c = textCursor();
+    QTextTable *table = c.currentTable();
+    if (!table || isReadOnly())
+        return false;
+    const QTextTableCell here = table->cellAt(c);
+    // The cells in reading order: along the row, then down.
+    int row = here.row(), column = here.column() + (forward ? here.columnSpan() : -1);
+    for (;;) {
+        if (column >= table->columns()) {
+            column = 0;
+            ++row;
+        } else if (column < 0) {
+            --row;
+            column = table->columns() - 1;
+        }
+        if (row < 0)
+            return true; // before the first cell: Shift+Tab stays
+        if (row >= table->rows()) {
+            // Tab in the last cell makes a new row, as in other word
+            // processors: one step for Undo.
+            c.beginEditBlock();
+            table->appendRows(1);
+            c.endEditBlock();
+            setTextCursor(table->cellAt(table->rows() - 1, 0).firstCursorPosition());
+            return true;
+        }
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() == row && cell.column() == column) {
+            setTextCursor(cell.lastCursorPosition()); // after what the cell holds
+            return true;
+        }
+        column += forward ? 1 : -1; // under a merged cell: on to the next
+    }
+}
+
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_Backtab && (modifiers == Qt::ShiftModifier || modifiers == Qt::NoModifier))) {
+        // In a table Tab and Shift+Tab go from cell to cell.
+        if (moveBetweenCells(event->key() == Qt::Key_Tab)) {
+            event->accept();
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && !isReadOnly() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         newParagraph();

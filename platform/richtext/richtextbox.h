@@ -8,10 +8,14 @@
 #include <QSizeF>
 #include <QTextEdit>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 class QPaintDevice;
+namespace RichText {
+class PageRender;
+}
 class QTimer;
 class QPainter;
 
@@ -86,6 +90,8 @@ public:
     // least one. Returns the first character not drawn; the text length or
     // more once the end was drawn.
     int formatRange(QPainter &painter, const QRect &target, int first);
+    // The laid-out text, page after page, for a whole print job.
+    std::unique_ptr<RichText::PageRender> pageRender();
 
     // Default font of the (empty) document.
     QString FontName() const;
@@ -142,6 +148,9 @@ private:
     void changeBlocks(Apply apply);
     // Enter: a new paragraph like the caret's, or the end of an empty bullet's list.
     void newParagraph();
+    // Tab and Shift+Tab in a table: to the next or the previous cell (a new
+    // row after the last). False outside tables.
+    bool moveBetweenCells(bool forward);
     void applyWrapWidth();
     void keepWrapWidth();
     void setLayoutAside();

@@ -67,7 +67,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+275"/>
+        <location filename="../../document/documentwindow.cpp" line="+279"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
@@ -639,14 +639,14 @@ Mae dy eiriau’n cael eu cadw nes bydd Penwhirl yn cau. Gofynna i oedolyn edryc
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../../document/documentfile.cpp" line="+47"/>
+        <location filename="../../document/documentfile.cpp" line="+40"/>
         <source>&apos;%1&apos; has not been saved.
 Do you wish to save this document?</source>
         <translation>Dydy &apos;%1&apos; ddim wedi’i chadw.
 Wyt ti eisiau cadw’r ddogfen hon?</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
         <source>&apos;%1&apos; is not a document that Penwhirl can open.
 Penwhirl opens stories saved as RTF or plain text files.</source>
         <translation>Dydy &apos;%1&apos; ddim yn ddogfen y gall Penwhirl ei hagor.
@@ -694,11 +694,24 @@ Your work is still here. Try Save As to keep it somewhere else.</source>
 %3
 Mae dy waith yma o hyd. Rho gynnig ar Cadw Fel i’w gadw yn rhywle arall.</translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>&apos;%1&apos; was made in another program. It has %2, which Penwhirl cannot keep.
+If you save it here, they will be gone from the file.
+To keep them, choose No and use Save As to give your work a new name.
+
+Save it anyway?</source>
+        <translation>Cafodd '%1' ei wneud mewn rhaglen arall. Mae ganddo %2, na all Penwhirl eu cadw.
+Os byddwch chi'n ei gadw yma, byddan nhw wedi mynd o'r ffeil.
+I'w cadw, dewiswch Na a defnyddio Cadw Fel i roi enw newydd i'ch gwaith.
+
+Ei gadw beth bynnag?</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFileIo</name>
     <message>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+31"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
         <source>The file is too large to open.</source>
         <translation>Mae’r ffeil yn rhy fawr i’w hagor.</translation>
     </message>
@@ -708,9 +721,22 @@ Mae dy waith yma o hyd. Rho gynnig ar Cadw Fel i’w gadw yn rhywle arall.</tran
         <translation>Dydy’r ffeil ddim yn ddogfen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>The file could not be written.</source>
         <translation>Doedd dim modd ysgrifennu’r ffeil.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <source>Header</source>
+        <translation>Pennyn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footer</source>
+        <translation>Troedyn</translation>
     </message>
 </context>
 <context>
@@ -733,7 +759,7 @@ Mae dy waith yma o hyd. Rho gynnig ar Cadw Fel i’w gadw yn rhywle arall.</tran
         o %1</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>
 
 Some kept work could not be read and can&apos;t be opened (%1).</source>
@@ -858,7 +884,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-213"/>
+        <location filename="../../document/documentwindow.cpp" line="-216"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -878,7 +904,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -1262,12 +1288,12 @@ yna clicia ar y botwm Iawn.</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+68"/>
+        <location filename="../../frame/mainframe.cpp" line="+69"/>
         <source>Documents</source>
         <translation>Dogfennau</translation>
     </message>
     <message numerus="yes">
-        <location line="+466"/>
+        <location line="+464"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1289,7 +1315,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-402"/>
+        <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
         <translation>&amp;Ffeil</translation>
     </message>
@@ -2024,6 +2050,29 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     </message>
 </context>
 <context>
+    <name>RtfReader</name>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreader.cpp" line="+384"/>
+        <source>comments</source>
+        <translation>sylwadau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>objects made in other programs (their pictures stay)</source>
+        <translation>gwrthrychau a wnaed mewn rhaglenni eraill (mae eu lluniau'n aros)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
+        <source>drawn lines and shapes</source>
+        <translation>llinellau a siapiau wedi'u tynnu</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
+        <source>the rows and columns of very large tables (their words stay)</source>
+        <translation>rhesi a cholofnau tablau mawr iawn (mae eu geiriau'n aros)</translation>
+    </message>
+</context>
+<context>
     <name>Ruler</name>
     <message>
         <location filename="../../document/ruler.cpp" line="+22"/>
@@ -2080,7 +2129,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>SpeechEngine</name>
     <message>
-        <location filename="../../platform/speech/speechengine.cpp" line="+215"/>
+        <location filename="../../platform/speech/speechengine.cpp" line="+217"/>
         <source>the voice for reading aloud is not installed</source>
         <translation>dydy’r llais darllen yn uchel ddim ar y cyfrifiadur hwn</translation>
     </message>
@@ -2215,12 +2264,12 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <translation>Aeth rhywbeth o’i le (gwall %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Pob Ffeil Destun|*.txt;*.rtf|Ffeiliau Testun Cyfoethog|*.rtf|Ffeiliau Testun|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Picture Files</source>
         <translation>Ffeiliau Lluniau</translation>
     </message>
@@ -2230,17 +2279,17 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <translation>Allforio Testun</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Dogfennau Testun (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Dogfennau Testun Cyfoethog (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Banciau Geiriau (*.txt)|*.txt</translation>
     </message>

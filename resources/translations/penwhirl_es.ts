@@ -67,7 +67,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+275"/>
+        <location filename="../../document/documentwindow.cpp" line="+279"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -639,14 +639,14 @@ Tus palabras se guardan hasta que se cierre Penwhirl. Pide a un adulto que mire 
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../../document/documentfile.cpp" line="+47"/>
+        <location filename="../../document/documentfile.cpp" line="+40"/>
         <source>&apos;%1&apos; has not been saved.
 Do you wish to save this document?</source>
         <translation>&apos;%1&apos; no se ha guardado.
 ¿Quieres guardar este documento?</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
         <source>&apos;%1&apos; is not a document that Penwhirl can open.
 Penwhirl opens stories saved as RTF or plain text files.</source>
         <translation>&apos;%1&apos; no es un documento que Penwhirl pueda abrir.
@@ -694,11 +694,24 @@ Your work is still here. Try Save As to keep it somewhere else.</source>
 %3
 Tu trabajo sigue aquí. Prueba Guardar como para guardarlo en otro sitio.</translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>&apos;%1&apos; was made in another program. It has %2, which Penwhirl cannot keep.
+If you save it here, they will be gone from the file.
+To keep them, choose No and use Save As to give your work a new name.
+
+Save it anyway?</source>
+        <translation>'%1' se hizo en otro programa. Tiene %2, que Penwhirl no puede guardar.
+Si lo guardas aquí, desaparecerán del archivo.
+Para conservarlos, elige No y usa Guardar como para dar un nombre nuevo a tu trabajo.
+
+¿Guardarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFileIo</name>
     <message>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+31"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
         <source>The file is too large to open.</source>
         <translation>El archivo es demasiado grande para abrirlo.</translation>
     </message>
@@ -708,9 +721,22 @@ Tu trabajo sigue aquí. Prueba Guardar como para guardarlo en otro sitio.</trans
         <translation>El archivo no es un documento.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>The file could not be written.</source>
         <translation>No se pudo escribir el archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footer</source>
+        <translation>Pie de página</translation>
     </message>
 </context>
 <context>
@@ -733,7 +759,7 @@ Tu trabajo sigue aquí. Prueba Guardar como para guardarlo en otro sitio.</trans
         de %1</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>
 
 Some kept work could not be read and can&apos;t be opened (%1).</source>
@@ -858,7 +884,7 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-213"/>
+        <location filename="../../document/documentwindow.cpp" line="-216"/>
         <source>Document text</source>
         <translation>Texto del documento</translation>
     </message>
@@ -878,7 +904,7 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>No hay altavoz: las palabras se iluminan sin sonido.</translation>
     </message>
@@ -1262,12 +1288,12 @@ y luego pulsa el botón Aceptar.</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+68"/>
+        <location filename="../../frame/mainframe.cpp" line="+69"/>
         <source>Documents</source>
         <translation>Documentos</translation>
     </message>
     <message numerus="yes">
-        <location line="+466"/>
+        <location line="+464"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1283,7 +1309,7 @@ y luego pulsa el botón Aceptar.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-402"/>
+        <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2018,6 +2044,29 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
     </message>
 </context>
 <context>
+    <name>RtfReader</name>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreader.cpp" line="+384"/>
+        <source>comments</source>
+        <translation>comentarios</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>objects made in other programs (their pictures stay)</source>
+        <translation>objetos hechos en otros programas (sus imágenes se quedan)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
+        <source>drawn lines and shapes</source>
+        <translation>líneas y formas dibujadas</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
+        <source>the rows and columns of very large tables (their words stay)</source>
+        <translation>las filas y columnas de tablas muy grandes (sus palabras se quedan)</translation>
+    </message>
+</context>
+<context>
     <name>Ruler</name>
     <message>
         <location filename="../../document/ruler.cpp" line="+22"/>
@@ -2074,7 +2123,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>SpeechEngine</name>
     <message>
-        <location filename="../../platform/speech/speechengine.cpp" line="+215"/>
+        <location filename="../../platform/speech/speechengine.cpp" line="+217"/>
         <source>the voice for reading aloud is not installed</source>
         <translation>la voz para leer en voz alta no está instalada</translation>
     </message>
@@ -2209,12 +2258,12 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <translation>Ha habido un error desconocido: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Todos los archivos de texto|*.txt;*.rtf|Archivos de texto enriquecido|*.rtf|Archivos de texto|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Picture Files</source>
         <translation>Archivos de imagen</translation>
     </message>
@@ -2224,17 +2273,17 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <translation>Exportar texto</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Documentos de texto (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Documentos de texto enriquecido (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Bancos de palabras (*.txt)|*.txt</translation>
     </message>

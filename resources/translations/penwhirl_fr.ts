@@ -67,7 +67,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+275"/>
+        <location filename="../../document/documentwindow.cpp" line="+279"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -639,14 +639,14 @@ Tes mots sont gardés jusqu’à la fermeture de Penwhirl. Demande à un adulte 
 <context>
     <name>DocumentFile</name>
     <message>
-        <location filename="../../document/documentfile.cpp" line="+47"/>
+        <location filename="../../document/documentfile.cpp" line="+40"/>
         <source>&apos;%1&apos; has not been saved.
 Do you wish to save this document?</source>
         <translation>« %1 » n’a pas été enregistré.
 Veux-tu enregistrer ce document ?</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
         <source>&apos;%1&apos; is not a document that Penwhirl can open.
 Penwhirl opens stories saved as RTF or plain text files.</source>
         <translation>« %1 » n’est pas un document que Penwhirl peut ouvrir.
@@ -694,11 +694,24 @@ Your work is still here. Try Save As to keep it somewhere else.</source>
 %3
 Ton travail est toujours là. Essaie Enregistrer sous pour le garder ailleurs.</translation>
     </message>
+    <message>
+        <location line="+23"/>
+        <source>&apos;%1&apos; was made in another program. It has %2, which Penwhirl cannot keep.
+If you save it here, they will be gone from the file.
+To keep them, choose No and use Save As to give your work a new name.
+
+Save it anyway?</source>
+        <translation>« %1 » a été fait dans un autre programme. Il contient %2, que Penwhirl ne peut pas garder.
+Si tu l'enregistres ici, ils disparaîtront du fichier.
+Pour les garder, choisis Non et utilise Enregistrer sous pour donner un nouveau nom à ton travail.
+
+L'enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFileIo</name>
     <message>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+31"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
         <source>The file is too large to open.</source>
         <translation>Le fichier est trop gros pour être ouvert.</translation>
     </message>
@@ -708,9 +721,22 @@ Ton travail est toujours là. Essaie Enregistrer sous pour le garder ailleurs.</
         <translation>Le fichier n’est pas un document.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>The file could not be written.</source>
         <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Footer</source>
+        <translation>Pied de page</translation>
     </message>
 </context>
 <context>
@@ -733,7 +759,7 @@ Ton travail est toujours là. Essaie Enregistrer sous pour le garder ailleurs.</
         de %1</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+141"/>
         <source>
 
 Some kept work could not be read and can&apos;t be opened (%1).</source>
@@ -858,7 +884,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-213"/>
+        <location filename="../../document/documentwindow.cpp" line="-216"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -878,7 +904,7 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+220"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
@@ -1262,12 +1288,12 @@ puis clique sur le bouton OK.</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+68"/>
+        <location filename="../../frame/mainframe.cpp" line="+69"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message numerus="yes">
-        <location line="+466"/>
+        <location line="+464"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1283,7 +1309,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-402"/>
+        <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2018,6 +2044,29 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     </message>
 </context>
 <context>
+    <name>RtfReader</name>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreader.cpp" line="+384"/>
+        <source>comments</source>
+        <translation>des commentaires</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>objects made in other programs (their pictures stay)</source>
+        <translation>des objets faits dans d'autres programmes (leurs images restent)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
+        <source>drawn lines and shapes</source>
+        <translation>des lignes et des formes dessinées</translation>
+    </message>
+    <message>
+        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
+        <source>the rows and columns of very large tables (their words stay)</source>
+        <translation>les lignes et les colonnes de très grands tableaux (leurs mots restent)</translation>
+    </message>
+</context>
+<context>
     <name>Ruler</name>
     <message>
         <location filename="../../document/ruler.cpp" line="+22"/>
@@ -2074,7 +2123,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>SpeechEngine</name>
     <message>
-        <location filename="../../platform/speech/speechengine.cpp" line="+215"/>
+        <location filename="../../platform/speech/speechengine.cpp" line="+217"/>
         <source>the voice for reading aloud is not installed</source>
         <translation>la voix pour lire à voix haute n’est pas installée</translation>
     </message>
@@ -2209,12 +2258,12 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <translation>Une erreur inconnue s’est produite : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Tous les fichiers texte|*.txt;*.rtf|Fichiers RTF|*.rtf|Fichiers texte|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Picture Files</source>
         <translation>Fichiers image</translation>
     </message>
@@ -2224,17 +2273,17 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <translation>Exporter le texte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Documents texte (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Documents RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../services/resstring.cpp" line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Banques de mots (*.txt)|*.txt</translation>
     </message>

@@ -126,6 +126,32 @@ void TestRtfHostile::hostile_data()
                                               << QStringLiteral("stored");
     QTest::newRow("list override far away") << head + "\\ls2147483647\\ilvl2147483647 item\\par}" << QStringLiteral("item");
     QTest::newRow("many tab stops") << head + repeat("\\tqr\\tx100", 100000) + " t\\par}" << QStringLiteral("t");
+
+    // Tables: the cells of a million (beyond what a story's tables hold, the
+    // rest read as paragraphs), edges out of order, below zero and absurd,
+    // nesting deeper than any worksheet, rows that never end.
+    QByteArray row = "\\trowd";
+    for (int i = 1; i <= 1000; ++i)
+        row += "\\cellx" + QByteArray::number(i * 10);
+    row += repeat("\\intbl x\\cell", 1000) + "\\row\n";
+    QTest::newRow("a million cells") << head + repeat(row, 1000) + "\\pard end\\par}" << QStringLiteral("end");
+    QTest::newRow("cell edges out of order") << head + "\\trowd\\cellx3000\\cellx1000\\cellx2000\\cellx2000\\intbl a\\cell b\\cell c\\cell d\\cell\\row\\pard after}"
+                                             << QStringLiteral("after");
+    QTest::newRow("negative widths") << head + "\\trowd\\trleft-40000\\trgaph-50\\cellx-30000\\cellx-35000\\cellx-2147483648\\intbl a\\cell b\\cell c\\cell\\row\\pard after}"
+                                     << QStringLiteral("after");
+    QTest::newRow("absurd heights, paddings and borders")
+        << head + "\\trowd\\trrh2147483647\\trpaddl-5\\clpadt99999999\\clbrdrt\\brdrdb\\brdrw99999999\\clshdng-7\\clcbpat99999\\cellx2000"
+                  "\\intbl a\\cell\\row\\trowd\\trrh-2147483648\\cellx2000\\intbl b\\cell\\row\\pard after}"
+        << QStringLiteral("after");
+    QTest::newRow("tables nested deep") << head + repeat("\\intbl\\itap1000 deep\\nestcell{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}", 2000)
+                                                      + "\\pard after}"
+                                        << QStringLiteral("after");
+    QTest::newRow("cells that never end their row") << head + repeat("\\intbl c\\cell", 100000) + "\\pard after}" << QStringLiteral("after");
+    QTest::newRow("merges with nothing to merge") << head + "\\trowd\\clmrg\\cellx100\\clvmrg\\cellx200\\intbl a\\cell b\\cell\\row"
+                                                            "\\trowd\\clvmrg\\clmrg\\cellx100\\intbl c\\cell\\row\\pard after}"
+                                                  << QStringLiteral("after");
+    QTest::newRow("boxes in boxes, notes in notes") << head + repeat("{\\shp{\\*\\shpinst{\\shptxt x{\\footnote y", 3000)
+                                                              + "}\\pard after}" << QStringLiteral("x");
 }
 
 void TestRtfHostile::hostile()

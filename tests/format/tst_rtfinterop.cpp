@@ -241,8 +241,9 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
 }
 
 // Text boxes of both kinds (old drawing objects with and without a border,
-// shapes with text, one right to left in Hebrew) are read into the story
-// where they are anchored; saved again, LibreOffice reads every word back.
+// shapes with text, one right to left in Hebrew) are read as boxes after the
+// paragraph they are anchored in; saved again, LibreOffice reads every word
+// back, in the same order.
 void TestRtfInterop::textBoxesThroughLibreOffice()
 {
     const QByteArray boxes =
@@ -258,9 +259,9 @@ void TestRtfInterop::textBoxesThroughLibreOffice()
         "{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\plain\\rtlpar{\\rtlch\\f1 \\'f9\\'ec\\'e5\\'ed}\\par}}}The end\\par}";
     const auto doc = readRtf(boxes);
     const QStringList expected = {QStringLiteral("Name:"), QStringLiteral("Old box"), QStringLiteral("Date:"),
-                                  QStringLiteral("No border"), QStringLiteral("Story"), QStringLiteral("Shape first"),
-                                  QStringLiteral("Shape second"), QStringLiteral("goes on"),
-                                  QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("The end")};
+                                  QStringLiteral("No border"), QStringLiteral("Story goes on"), QStringLiteral("Shape first"),
+                                  QStringLiteral("Shape second"), QStringLiteral("The end"),
+                                  QStringLiteral("\u05e9\u05dc\u05d5\u05dd")};
     QCOMPARE(normalised(doc->toPlainText()), expected);
 
     QTemporaryDir dir;
@@ -274,8 +275,16 @@ void TestRtfInterop::textBoxesThroughLibreOffice()
     OFFICE_VERIFY(Office::convert({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
     const auto back = readRtf(readFile(dir.filePath(QStringLiteral("out/boxes.rtf"))));
     QCOMPARE(normalised(back->toPlainText()), expected);
-    const QTextBlock hebrew = blockOf(*back, expected[8]);
-    QCOMPARE(hebrew.blockFormat().layoutDirection(), Qt::RightToLeft);
+    // LibreOffice reads the Hebrew box right to left (its own RTF of a box
+    // drops the direction, so its reading is looked at directly).
+    QVERIFY(soffice({ours}, QStringLiteral("fodt"), dir.filePath(QStringLiteral("out"))));
+    const QString flat = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("out/boxes.fodt"))));
+    const QRegularExpressionMatch paragraph =
+        QRegularExpression(QStringLiteral("<text:p text:style-name=\"([^\"]+)\">(<[^>]*>)*") + expected[8]).match(flat);
+    QVERIFY(paragraph.hasMatch());
+    const QRegularExpression style(QStringLiteral("<style:style style:name=\"") + paragraph.captured(1)
+                                   + QStringLiteral("\"[^>]*>\\s*<style:paragraph-properties[^>]*style:writing-mode=\"rl-tb\""));
+    QVERIFY(style.match(flat).hasMatch());
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -62,8 +62,11 @@ void TestRtfReader::text_data()
     QTest::newRow("object shows its result")
         << QByteArray("{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result shown}}") << QStringLiteral("shown");
     QTest::newRow("table cells in order")
-        << QByteArray("\\trowd\\cellx1000\\cellx2000 \\intbl A\\cell B\\cell\\row \\intbl C\\cell D\\cell\\row after\\par")
-        << QStringLiteral("A\nB\nC\nD\nafter");
+        << QByteArray("\\trowd\\cellx1000\\cellx2000 \\intbl A\\cell B\\cell\\row \\intbl C\\cell D\\cell\\row\\pard after\\par")
+        << QStringLiteral("[A|B/C|D]\nafter");
+    QTest::newRow("table paragraphs after the last row: a row of their own")
+        << QByteArray("\\trowd\\cellx1000\\cellx2000 \\intbl A\\cell B\\cell\\row after\\par")
+        << QStringLiteral("[A|B/after|]");
     QTest::newRow("listtext is a label, not text")
         << QByteArray("{\\listtext\\'b7\\tab}item\\par") << QStringLiteral("item");
     QTest::newRow("paragraph written inside its listtext") // as AbiWord writes lists
@@ -85,27 +88,27 @@ void TestRtfReader::text_data()
     QTest::newRow("a star that is text") << QByteArray("a{*\\b x}") << QStringLiteral("a*x");
     QTest::newRow("nested table's fallback skipped")
         << QByteArray("\\intbl\\itap2 inner\\nestcell{\\*\\nesttableprops\\trowd\\cellx900\\nestrow}{\\nonesttables inner\\par}"
-                      "\\pard\\intbl outer\\cell\\row after\\par")
-        << QStringLiteral("inner\nouter\nafter");
+                      "\\pard\\intbl outer\\cell\\row\\pard after\\par")
+        << QStringLiteral("[[inner]\nouter]\nafter");
     QTest::newRow("htmlrtf text skipped, breaks kept")
         << QByteArray("{\\*\\htmltag64 <p>}\\htmlrtf {\\htmlrtf0 Hello \\htmlrtf rtf only\\htmlrtf0 world{\\*\\htmltag72 </p>}"
                       "\\htmlrtf\\par}\\htmlrtf0 {\\htmlrtf dup}line\\par")
         << QStringLiteral("Hello world\nline");
 
-    // Text boxes: their paragraphs where the box is anchored.
+    // Text boxes: a box after the paragraph it is anchored in.
     QTest::newRow("old drawing object's text box")
         << QByteArray("a{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8192\\dptxbx{\\dptxbxtext\\pard Box\\par}"
                       "\\dpx0\\dpy0\\dpxsize2000\\dpysize500\\dplinew15}b\\par")
-        << QStringLiteral("a\nBox\nb");
+        << QStringLiteral("ab\n{Box}");
     QTest::newRow("old text box without a border, at a paragraph's end")
         << QByteArray("Anchor{\\*\\do\\dobxcolumn\\dobypara\\dptxbx{\\dptxbxtext\\pard Hollow\\par}\\dpxsize2000\\dplinehollow}"
                       "\\par after\\par")
-        << QStringLiteral("Anchor\nHollow\nafter");
+        << QStringLiteral("Anchor\n{Hollow}\nafter");
     QTest::newRow("shape's text box, its result not again")
         << QByteArray("{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright3000\\shpbottom800{\\sp{\\sn shapeType}{\\sv 202}}"
                       "{\\shptxt \\pard one\\par two\\par}}{\\shprslt{\\*\\do\\dobxcolumn\\dobypara\\dptxbx"
                       "{\\dptxbxtext\\pard one\\par two\\par}}}}Story\\par")
-        << QStringLiteral("one\ntwo\nStory");
+        << QStringLiteral("Story\n{one\ntwo}");
 }
 
 void TestRtfReader::text()
@@ -113,7 +116,7 @@ void TestRtfReader::text()
     QFETCH(QByteArray, body);
     QFETCH(QString, text);
     const auto doc = readRtf(rtfBody(body));
-    QCOMPARE(doc->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), text);
+    QCOMPARE(storyText(*doc), text);
 }
 
 void TestRtfReader::characterFormats_data()
@@ -318,14 +321,16 @@ void TestRtfReader::rightToLeftTextBox()
                            "{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt \\pard\\rtlpar{\\rtlch\\f1 \\'f9\\'ec\\'e5\\'ed} 1\\par}}}\\par}";
     const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd 1");
     const auto doc = readRtf(rtf);
-    QCOMPARE(doc->toPlainText(), QStringLiteral("Title\n") + hebrew + QStringLiteral("\n"));
-    const QTextBlock box = doc->begin().next();
-    QCOMPARE(box.blockFormat().layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(box.next().blockFormat().layoutDirection(), Qt::LayoutDirectionAuto);
+    QCOMPARE(storyText(*doc), QStringLiteral("Title\n\n{") + hebrew + QStringLiteral("}"));
+    auto boxDirection = [](const QTextDocument &d) {
+        return d.rootFrame()->childFrames().value(0)->firstCursorPosition().blockFormat().layoutDirection();
+    };
+    QCOMPARE(boxDirection(*doc), Qt::RightToLeft);
+    QCOMPARE(doc->lastBlock().blockFormat().layoutDirection(), Qt::LayoutDirectionAuto);
 
     const auto again = readRtf(DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf));
-    QCOMPARE(again->toPlainText(), doc->toPlainText());
-    QCOMPARE(again->begin().next().blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(storyText(*again), storyText(*doc));
+    QCOMPARE(boxDirection(*again), Qt::RightToLeft);
 }
 
 // A picture frame as AbiWord writes it: the frame's shape alone in the

@@ -104,8 +104,13 @@ void TestRtfWriter::emptyDocumentForm()
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     const QByteArray rtf = DocumentCodec::encode(doc, DocumentCodec::Format::Rtf);
+    // The page goes in every file: A4 with the margins of a printer-less machine.
     QCOMPARE(rtf, QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss Arial;}}\r\n"
-                             "{\\colortbl ;}\r\n\\deflang2057\\pard\\plain\\f0\\fs24 \r\n\\par }"));
+                             "{\\colortbl ;}\r\n\\deflang2057"
+                             "\\paperw11906\\paperh16838\\margl850\\margr850\\margt850\\margb850"
+                             "\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn850\\margrsxn850\\margtsxn850\\margbsxn850"
+                             "\\headery720\\footery720\r\n"
+                             "\\pard\\plain\\f0\\fs24 \r\n\\par }"));
     const auto back = readRtf(rtf);
     QCOMPARE(back->blockCount(), 1);
     QVERIFY(back->isEmpty());
@@ -208,25 +213,28 @@ void TestRtfWriter::fragmentWithPicture()
 void TestRtfWriter::storyLanguageComesBack_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QByteArray>("written");
-    QTest::newRow("never marked: British English") << 0 << QByteArray("\\deflang2057\\pard\\plain\\f0");
-    QTest::newRow("British English") << 2057 << QByteArray("\\deflang2057\\pard\\plain\\f0");
-    QTest::newRow("Welsh") << 1106 << QByteArray("\\deflang1106\\pard\\plain\\lang1106\\f0");
-    QTest::newRow("Spanish") << 3082 << QByteArray("\\deflang3082\\pard\\plain\\lang3082\\f0");
-    QTest::newRow("French") << 1036 << QByteArray("\\deflang1036\\pard\\plain\\lang1036\\f0");
+    QTest::addColumn<QByteArray>("story");
+    QTest::addColumn<QByteArray>("paragraph");
+    QTest::newRow("never marked: British English") << 0 << QByteArray("\\deflang2057") << QByteArray("\\pard\\plain{");
+    QTest::newRow("British English") << 2057 << QByteArray("\\deflang2057") << QByteArray("\\pard\\plain{");
+    QTest::newRow("Welsh") << 1106 << QByteArray("\\deflang1106") << QByteArray("\\pard\\plain\\lang1106{");
+    QTest::newRow("Spanish") << 3082 << QByteArray("\\deflang3082") << QByteArray("\\pard\\plain\\lang3082{");
+    QTest::newRow("French") << 1036 << QByteArray("\\deflang1036") << QByteArray("\\pard\\plain\\lang1036{");
 }
 
 void TestRtfWriter::storyLanguageComesBack()
 {
     QFETCH(int, language);
-    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, story);
+    QFETCH(QByteArray, paragraph);
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
     QTextCursor(&doc).insertText(QStringLiteral("Mae'r gath yn cysgu.\nUn deux trois."));
     DocumentCodec::setStoryLanguage(doc, language);
     const QByteArray rtf = DocumentCodec::encode(doc, DocumentCodec::Format::Rtf);
-    QVERIFY2(rtf.contains(written), rtf.constData());
+    QVERIFY2(rtf.contains(story), rtf.constData());
     // Every paragraph carries it.
+    QCOMPARE(rtf.count(paragraph), 2);
     QCOMPARE(rtf.count("\\plain\\lang"), language > 0 && language != 2057 ? 2 : 0);
 
     QTextDocument back;
@@ -237,7 +245,7 @@ void TestRtfWriter::storyLanguageComesBack()
     // A copy to the clipboard keeps the story's language.
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
-    QVERIFY(DocumentCodec::encodeFragment(all.selection(), &doc).contains(written.left(written.indexOf("\\pard"))));
+    QVERIFY(DocumentCodec::encodeFragment(all.selection(), &doc).contains(story));
 }
 
 void TestRtfWriter::storyLanguageRead_data()

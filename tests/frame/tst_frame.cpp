@@ -102,25 +102,34 @@ private slots:
         QCOMPARE(app.documents().slotCount(), 8);
     }
 
-    void openPicksKindByExtension_data()
+    // The kind is the file's name (.rtf, .txt, in any case) or, for any other
+    // name, what the file holds: a teacher's worksheet saved as RTF under
+    // another name opens as the story it is.
+    void openPicksKindByNameOrContent_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("docType");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("rtf in capitals") << "Report.RTF" << int(DocumentKind::RichText) << "Report";
-        QTest::newRow("plain text") << "notes.txt" << int(DocumentKind::PlainText) << "Untitled:2";
-        QTest::newRow("picture") << "picture.bmp" << 0 << QString();
+        const QByteArray rtf = "{\\rtf1\\ansi Hello}";
+        QTest::newRow("rtf in capitals") << "Report.RTF" << rtf << int(DocumentKind::RichText) << "Report";
+        QTest::newRow("plain text") << "notes.txt" << rtf << int(DocumentKind::PlainText) << "Untitled:2";
+        QTest::newRow("rtf named as another kind") << "worksheet.doc" << rtf << int(DocumentKind::RichText) << "worksheet";
         // The whole extension decides: "ttxt" is not "txt".
-        QTest::newRow("longer extension") << "notes.ttxt" << 0 << QString();
+        QTest::newRow("longer extension") << "notes.ttxt" << QByteArray("Hello there") << int(DocumentKind::PlainText)
+                                          << "Untitled:2";
+        QTest::newRow("no extension") << "README" << QByteArray("Hello from a text") << int(DocumentKind::PlainText)
+                                      << "Untitled:2";
     }
-    void openPicksKindByExtension()
+    void openPicksKindByNameOrContent()
     {
         QFETCH(QString, name);
+        QFETCH(QByteArray, content);
         QFETCH(int, docType);
         QFETCH(QString, caption);
         AppFixture app;
         app.start();
-        const QString file = app.write(name, "{\\rtf1\\ansi Hello}");
+        const QString file = app.write(name, content);
         DialogScript::instance().chooseFile(file);
         app.frame->showOpenDialog();
 
@@ -135,11 +144,7 @@ private slots:
         QCOMPARE(open.flags, CommonDialog::OpenFileFlags);
         QCOMPARE(open.initDir, app.frame->services().settings().location(OpenDocumentRow));
 
-        if (docType == 0) {
-            QCOMPARE(app.documents().slotCount(), 1);
-            QCOMPARE(DialogScript::instance().shown().size(), 1); // nothing said either
-            return;
-        }
+        QCOMPARE(DialogScript::instance().shown().size(), 1); // nothing to say
         QCOMPARE(app.documents().slotCount(), 2);
         QCOMPARE(int(app.documents().kind(1)), docType);
         QCOMPARE(app.doc(1)->caption(), caption);
@@ -286,6 +291,8 @@ private slots:
         // A program or archive renamed .rtf or .txt.
         QTest::newRow("a program named .rtf") << "game.rtf" << true << notADocument.arg(QStringLiteral("game.rtf"));
         QTest::newRow("a program named .txt") << "tool.txt" << true << notADocument.arg(QStringLiteral("tool.txt"));
+        QTest::newRow("a program of another name") << "game.exe" << true << notADocument.arg(QStringLiteral("game.exe"));
+        QTest::newRow("a program with no extension") << "tool" << true << notADocument.arg(QStringLiteral("tool"));
     }
     void openTellsWhyAStoryCannotBeOpened()
     {

@@ -243,6 +243,58 @@ private slots:
             QCOMPARE(PageTest::pdfLines(out), QStringList{QStringLiteral("Hello, printer.")});
     }
 
+    // A worksheet on A4 landscape, its table running over three pages: each
+    // page landscape, the first page's own header and the others' on theirs,
+    // the page numbers filled in, the table's heading row again on each new
+    // page, and no row cut between two pages.
+    void worksheetPages()
+    {
+        if (!PageTest::haveTool(QStringLiteral("pdftotext")) || !PageTest::haveTool(QStringLiteral("pdfinfo")))
+            QSKIP("poppler-utils are not installed");
+        PageTest::Frame frame;
+        DocumentWindow *doc = frame.newDocument(PageTest::pdfPrinter(frame.path(QStringLiteral("info.pdf"))));
+        QVERIFY(doc);
+        QVERIFY(doc->loadDocument(QStringLiteral(PENWHIRL_FORMAT_TEST_DATA "/worksheets/spelling-log-word.rtf")));
+        const QString out = frame.path(QStringLiteral("log.pdf"));
+        Printing::setPrinterFactory([out] { return PageTest::pdfPrinter(out); });
+        DialogScript::instance().reset();
+        DialogScript::instance().acceptPrint();
+        doc->actions()->action(Command::Print)->trigger();
+
+        const PageTest::PdfInfo info = PageTest::pdfInfo(out);
+        // A4 on its side.
+        const QStringList size = info.pageSize.split(QLatin1Char(' '));
+        QVERIFY2(size.size() > 3 && qRound(size[0].toDouble()) == 842 && qRound(size[2].toDouble()) == 595,
+                 qPrintable(info.pageSize));
+        QVERIFY(info.pages >= 2);
+        QStringList words;
+        for (int page = 1; page <= info.pages; ++page) {
+            const QString text = PageTest::run(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                QString::number(page), QStringLiteral("-layout"), out, QStringLiteral("-")});
+            QVERIFY(text.contains(QStringLiteral("No.")) && text.contains(QStringLiteral("Spelling")));
+            QVERIFY2(text.contains(QStringLiteral("Page %1").arg(page)), qPrintable(text));
+            if (page == 1) {
+                QVERIFY(text.contains(QStringLiteral("Name: ____")));
+                QVERIFY(!text.contains(QStringLiteral("(go on)")));
+            } else {
+                QVERIFY(text.contains(QStringLiteral("Spelling log (go on)")));
+            }
+            for (QString line : text.split(QLatin1Char('\n'))) {
+                line = line.simplified();
+                static const QRegularExpression numbered(QStringLiteral("^(\\d+) (\\w+)"));
+                const QRegularExpressionMatch m = numbered.match(line);
+                if (m.hasMatch() && m.captured(1).toInt() >= 1 && m.captured(1).toInt() <= 40)
+                    words << m.captured(2);
+            }
+        }
+        // Every row once, in order: none lost or doubled at a page's end.
+        QCOMPARE(words.size(), 40);
+        QCOMPARE(words.first(), QStringLiteral("friend"));
+        QCOMPARE(words.last(), QStringLiteral("young"));
+        QCOMPARE(words.removeDuplicates(), 0);
+    }
+
     // A printer that fails ends the command quietly; the program goes on.
     void printerFailure()
     {

@@ -8,6 +8,7 @@
 #include "platform/shellopen/shellopen.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -149,6 +150,14 @@ private slots:
         QTest::newRow("not a document") << "Game.rtf"
                                         << "'Game.rtf' is not a document that Penwhirl can open.\n"
                                            "Penwhirl opens stories saved as RTF or plain text files.";
+        // Any other name is judged by what the file holds, and is never
+        // dropped without a word.
+        QTest::newRow("a program, no extension") << "Game"
+                                                 << "'Game' is not a document that Penwhirl can open.\n"
+                                                    "Penwhirl opens stories saved as RTF or plain text files.";
+        QTest::newRow("a picture") << "Drawing.png"
+                                   << "'Drawing.png' is not a document that Penwhirl can open.\n"
+                                      "Penwhirl opens stories saved as RTF or plain text files.";
     }
     void handedOverFileThatCannotBeOpened()
     {
@@ -168,8 +177,12 @@ private slots:
             QFile huge(copy.app.path(what));
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.resize(DocumentFileIo::MaxFileBytes + 1)); // sparse: no disk is used
-        } else if (what == QLatin1String("Game.rtf")) {
+        } else if (what == QLatin1String("Game.rtf") || what == QLatin1String("Game")) {
             copy.app.write(what, QByteArray("\x7f" "ELF\x02\x01\x01") + QByteArray(64, '\0'));
+        } else if (what == QLatin1String("Drawing.png")) {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(copy.app.path(what), "PNG"));
         }
         const Run run = copy.launch({what});
         QCOMPARE(run.status, QProcess::NormalExit);
@@ -177,6 +190,42 @@ private slots:
         QTRY_COMPARE(messageTexts(), QStringList{message.arg(copy.app.dir.path())});
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).constFirst().style, int(Msg::Exclamation));
         QCOMPARE(copy.app.documents().count(), 1);
+    }
+
+    // A file whose name is no story's is opened for what it holds: a
+    // worksheet saved as RTF under another name as the story it is (Save
+    // puts it back there), a text under any name as text.
+    void handedOverFileOpenedByWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("rtf named .doc") << "Worksheet.doc" << QByteArray("{\\rtf1\\ansi Fill in the gaps\\par}")
+                                        << "Worksheet" << true;
+        QTest::newRow("rtf without extension") << "Worksheet" << QByteArray("{\\rtf1\\ansi Fill in the gaps\\par}")
+                                               << "Worksheet" << true;
+        QTest::newRow("text without extension") << "READ ME" << QByteArray("Fill in the gaps\n") << "Untitled:2"
+                                                << false;
+    }
+    void handedOverFileOpenedByWhatItHolds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, caption);
+        QFETCH(bool, ownFile);
+        RunningCopy copy;
+        QVERIFY(copy.start());
+        copy.app.write(name, content);
+        const Run run = copy.launch({name});
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QTRY_COMPARE(copy.app.documents().count(), 2);
+        DocumentWindow *opened = copy.app.doc(1);
+        QCOMPARE(opened->caption(), caption);
+        QCOMPARE(opened->editor()->text(), QStringLiteral("Fill in the gaps"));
+        QCOMPARE(opened->filePath(), ownFile ? copy.app.path(name) : QString());
+        QCOMPARE(messageTexts(), QStringList());
     }
 
     // While a dialog is open the running copy cannot open a window: each

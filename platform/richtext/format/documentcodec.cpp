@@ -1,5 +1,6 @@
 #include "documentcodec.h"
 
+#include "documentparts.h"
 #include "plaintextcodec.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -59,6 +60,24 @@ void insert(const QByteArray &data, QTextCursor &cursor, int *language)
     cursor.endEditBlock();
 }
 
+void load(const QByteArray &data, QTextDocument &document)
+{
+    document.clear();
+    DocumentParts::clear(document);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    int language = 0;
+    if (looksLikeRtf(data)) {
+        RtfReader reader(cursor, RtfReader::Mode::WholeStory);
+        reader.read(data);
+        language = reader.language();
+    } else {
+        PlainTextCodec::insert(data, cursor);
+    }
+    cursor.endEditBlock();
+    setStoryLanguage(document, language);
+}
+
 QByteArray encode(const QTextDocument &document, Format format)
 {
     if (format == Format::PlainText)
@@ -75,7 +94,7 @@ QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocu
     }
     QTextCursor cursor(&piece);
     cursor.insertFragment(fragment);
-    return RtfWriter(piece, source).write();
+    return RtfWriter(piece, source, RtfWriter::Mode::Piece).write();
 }
 
 } // namespace DocumentCodec

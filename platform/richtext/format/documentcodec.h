@@ -23,7 +23,8 @@ bool isDocument(const QByteArray &data);
 // Inserts data at the cursor: as RTF when it looks like RTF, otherwise as plain
 // text in whatever encoding it appears to be (UTF-8 with or without BOM,
 // UTF-16 with BOM, else Windows-1252). Hostile input never crashes or hangs;
-// what can be read is inserted.
+// what can be read is inserted. A paste: the text with its tables, boxes and
+// notes, not the page or headers of the file it came from.
 // With language, the RTF's language is put there: the Windows language number
 // its text is marked with (\lang, else \deflang), 0 for none or plain text.
 void insert(const QByteArray &data, QTextCursor &cursor, int *language = nullptr);
@@ -33,6 +34,10 @@ void insert(const QByteArray &data, QTextCursor &cursor, int *language = nullptr
 // when the story was never marked with one.
 int storyLanguage(const QTextDocument &document);
 void setStoryLanguage(QTextDocument &document, int language);
+
+// Puts data in place of the document's content as a whole story: with its
+// page, headers and footers (DocumentParts), as a file opens.
+void load(const QByteArray &data, QTextDocument &document);
 
 // The whole document as RTF, or as UTF-8 plain text.
 QByteArray encode(const QTextDocument &document, Format format);

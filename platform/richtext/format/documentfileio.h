@@ -1,10 +1,12 @@
 #pragma once
-// Reading a story from its file into a QTextDocument and writing it back, apart
-// from any window. Failures come back as a result that says what went wrong;
-// nothing is thrown.
+// The one place that knows the story files: which kind a file is, what the
+// file dialogs offer, reading a story from its file into a QTextDocument and
+// writing it back, apart from any window. Failures come back as a result that
+// says what went wrong; nothing is thrown.
 #include "platform/richtext/format/documentcodec.h"
 
 #include <QString>
+#include <optional>
 
 class QTextDocument;
 
@@ -25,6 +27,18 @@ enum class Failure {
     WriteFailed,  // not written; the old file is whole
 };
 
+using Format = DocumentCodec::Format;
+
+// The kind a file's name gives it: ".rtf" or ".txt", in any case, the whole
+// extension ("notes.ttxt" is neither). Nothing for any other name.
+std::optional<Format> formatByName(const QString &path);
+
+// What a file dialog is for, and the filter ("description|patterns|...") and
+// default extension it offers.
+enum class Dialog { Open, Save, Export };
+QString filter(Dialog dialog);
+QString defaultExtension(Dialog dialog);
+
 struct Result
 {
     Failure failure = Failure::None;
@@ -32,14 +46,19 @@ struct Result
     // example "Permission denied" or "The disk may be full."); empty when
     // there is none.
     QString reason;
+    // What the file was read as: by its name, or, for any other name, by
+    // what it holds (RTF when it starts as RTF, else text).
+    Format format = Format::Rtf;
 
     bool ok() const { return failure == Failure::None; }
     explicit operator bool() const { return ok(); }
 };
 
 // Puts the file's content (RTF, or plain text in any common encoding) in place
-// of the document's, as a fresh start: nothing to undo, not modified. On
-// failure the document is left as it was.
+// of the document's, as a fresh start: nothing to undo, not modified. A file
+// whose name is no story's is read by what it holds. On failure (a folder, a
+// picture or a program given another name, ...) the document is left as it
+// was.
 Result load(const QString &path, QTextDocument &document);
 
 // Writes the document as format, atomically: the whole file or, on failure,

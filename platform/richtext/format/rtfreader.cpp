@@ -1,148 +1,21 @@
 #include "rtfreader.h"
 
+#include "documentparts.h"
 #include "documentpictures.h"
+#include "rtfkeywords.h"
+#include "rtfreadersinks.h"
 #include "tabstops.h"
 #include "platform/units.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
-#include <string_view>
+
+using RtfKeywords::Kw;
+using RtfReading::clampTwips;
 
 namespace {
-
-enum class Kw : quint8 {
-    Unknown,
-    // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, DefLang,
-    // destinations
-    FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest, ListLabel,
-    // font and colour tables
-    Fcharset, Cpg, Red, Green, Blue,
-    // lists
-    List, ListLevel, LevelNfc, ListId, ListOverride, Ls, Ilvl,
-    PnLvlBlt, PnLvlBody, PnLvlCont, PnDec, PnUcLtr, PnLcLtr, PnUcRm, PnLcRm,
-    // pictures
-    PngBlip, JpegBlip, Wmetafile, EmfBlip, DiBitmap, Picw, Pich, PicwGoal, PichGoal, PicScaleX, PicScaleY,
-    // shapes (drawing objects holding a picture or text)
-    Shp, ShpInst, ShpRslt, Sp, Sn, Sv, ShpLeft, ShpTop, ShpRight, ShpBottom, ShpTxt, Do, DpTxbxText,
-    // mail programs' RTF made from HTML
-    HtmlRtf,
-    // characters
-    Plain, Lang, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
-    Super, Sub, NoSuperSub, Up, Dn,
-    // paragraphs
-    Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb, RtlPar, LtrPar,
-    // special characters and breaks
-    Par, Line, Tab, Cell, Page, Chftn, U, Uc,
-    Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Emspace, Enspace, Qmspace,
-    Zwj, Zwnj, Zwbo, Ltrmark, Rtlmark,
-};
-
-using KwTable = std::unordered_map<std::string_view, Kw>;
-
-const KwTable &keywords()
-{
-    static const KwTable table = {
-        {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
-        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff}, {"deflang", Kw::DefLang},
-        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"pict", Kw::Pict},
-        {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListOverrideTable}, {"pn", Kw::Pn},
-        // Destinations whose content is not document text. Fields keep only their result;
-        // objects only their \result; shapes their picture, else their \shprslt.
-        {"stylesheet", Kw::SkipDest}, {"info", Kw::SkipDest}, {"header", Kw::SkipDest},
-        {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest}, {"headerf", Kw::SkipDest},
-        {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest}, {"footerr", Kw::SkipDest},
-        {"footerf", Kw::SkipDest}, {"footnote", Kw::SkipDest}, {"annotation", Kw::SkipDest},
-        {"fldinst", Kw::SkipDest}, {"objdata", Kw::SkipDest}, {"objclass", Kw::SkipDest},
-        {"objname", Kw::SkipDest}, {"objalias", Kw::SkipDest}, {"objsect", Kw::SkipDest},
-        {"objtime", Kw::SkipDest}, {"nonshppict", Kw::SkipDest},
-        {"pntext", Kw::ListLabel}, {"listtext", Kw::ListLabel}, {"pntxta", Kw::SkipDest},
-        {"pntxtb", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"tcn", Kw::SkipDest},
-        {"txe", Kw::SkipDest}, {"rxe", Kw::SkipDest}, {"template", Kw::SkipDest},
-        {"filetbl", Kw::SkipDest}, {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest},
-        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest},
-        {"leveltext", Kw::SkipDest}, {"levelnumbers", Kw::SkipDest}, {"listname", Kw::SkipDest},
-        {"lfolevel", Kw::SkipDest}, {"falt", Kw::SkipDest}, {"panose", Kw::SkipDest},
-        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"macpict", Kw::SkipDest},
-        {"pmmetafile", Kw::SkipDest}, {"comment", Kw::SkipDest}, {"doccomm", Kw::SkipDest},
-        {"author", Kw::SkipDest}, {"operator", Kw::SkipDest}, {"title", Kw::SkipDest},
-        {"subject", Kw::SkipDest}, {"keywords", Kw::SkipDest}, {"company", Kw::SkipDest},
-        {"atnid", Kw::SkipDest}, {"atnauthor", Kw::SkipDest}, {"atnref", Kw::SkipDest},
-        {"atrfstart", Kw::SkipDest}, {"atrfend", Kw::SkipDest}, {"atndate", Kw::SkipDest},
-        {"private", Kw::SkipDest}, {"fchars", Kw::SkipDest}, {"lchars", Kw::SkipDest},
-        // Destinations that writers mark ignorable, named so that they are
-        // skipped even when the \* before them is damaged: theme and
-        // data-store blobs, style and namespace tables, page styles.
-        {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest}, {"datastore", Kw::SkipDest},
-        {"latentstyles", Kw::SkipDest}, {"xmlnstbl", Kw::SkipDest}, {"generator", Kw::SkipDest},
-        {"pgdsctbl", Kw::SkipDest}, {"defchp", Kw::SkipDest}, {"defpap", Kw::SkipDest},
-        {"mmathPr", Kw::SkipDest}, {"wgrffmtfilter", Kw::SkipDest}, {"listpicture", Kw::SkipDest},
-        {"pnseclvl", Kw::SkipDest}, {"userprops", Kw::SkipDest}, {"docvar", Kw::SkipDest},
-        {"fontemb", Kw::SkipDest}, {"fontfile", Kw::SkipDest}, {"htmltag", Kw::SkipDest},
-        {"mhtmltag", Kw::SkipDest}, {"expandedcolortbl", Kw::SkipDest}, {"ftnsep", Kw::SkipDest},
-        {"ftnsepc", Kw::SkipDest}, {"ftncn", Kw::SkipDest}, {"aftnsep", Kw::SkipDest},
-        {"aftnsepc", Kw::SkipDest}, {"aftncn", Kw::SkipDest}, {"protusertbl", Kw::SkipDest},
-        {"password", Kw::SkipDest}, {"passwordhash", Kw::SkipDest}, {"oldcprops", Kw::SkipDest},
-        {"oldpprops", Kw::SkipDest}, {"oldtprops", Kw::SkipDest}, {"oldsprops", Kw::SkipDest},
-        {"xmlopen", Kw::SkipDest}, {"xmlattrname", Kw::SkipDest}, {"xmlattrvalue", Kw::SkipDest},
-        {"factoidname", Kw::SkipDest}, {"atnparent", Kw::SkipDest}, {"atnicn", Kw::SkipDest},
-        {"atntime", Kw::SkipDest}, {"nextfile", Kw::SkipDest}, {"keycode", Kw::SkipDest},
-        {"rdf", Kw::SkipDest}, {"listtag", Kw::SkipDest}, {"abiframeprops", Kw::SkipDest},
-        // The text of nested tables again, for readers that have none: we read the cells.
-        {"nonesttables", Kw::SkipDest},
-        {"field", Kw::TextDest}, {"fldrslt", Kw::TextDest}, {"result", Kw::TextDest},
-        {"shppict", Kw::TextDest}, {"object", Kw::TextDest},
-        {"upr", Kw::TextDest}, {"ud", Kw::TextDest},
-        {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
-        {"sp", Kw::Sp}, {"sn", Kw::Sn}, {"sv", Kw::Sv},
-        {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop}, {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom},
-        {"shptxt", Kw::ShpTxt}, {"do", Kw::Do}, {"dptxbxtext", Kw::DpTxbxText}, {"htmlrtf", Kw::HtmlRtf},
-        {"nesttableprops", Kw::TextDest}, // some writers put the nested cells inside it
-        {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
-        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
-        {"list", Kw::List}, {"listlevel", Kw::ListLevel}, {"levelnfc", Kw::LevelNfc},
-        {"listid", Kw::ListId}, {"listoverride", Kw::ListOverride}, {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl},
-        {"pnlvlblt", Kw::PnLvlBlt}, {"pnlvlbody", Kw::PnLvlBody}, {"pnlvlcont", Kw::PnLvlCont},
-        {"pndec", Kw::PnDec}, {"pnucltr", Kw::PnUcLtr}, {"pnlcltr", Kw::PnLcLtr},
-        {"pnucrm", Kw::PnUcRm}, {"pnlcrm", Kw::PnLcRm},
-        {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"wmetafile", Kw::Wmetafile},
-        {"emfblip", Kw::EmfBlip}, {"dibitmap", Kw::DiBitmap}, {"picw", Kw::Picw}, {"pich", Kw::Pich},
-        {"picwgoal", Kw::PicwGoal}, {"pichgoal", Kw::PichGoal},
-        {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
-        {"plain", Kw::Plain}, {"lang", Kw::Lang}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
-        {"ul", Kw::Ul}, {"ulw", Kw::Ul}, {"uldb", Kw::Ul}, {"ulth", Kw::Ul},
-        {"uld", Kw::UlDotted}, {"ulthd", Kw::UlDotted},
-        {"uldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulldash", Kw::UlDash}, {"ulthldash", Kw::UlDash},
-        {"uldashd", Kw::UlDashDot}, {"ulthdashd", Kw::UlDashDot},
-        {"uldashdd", Kw::UlDashDotDot}, {"ulthdashdd", Kw::UlDashDotDot},
-        {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
-        {"ulnone", Kw::UlNone}, {"strike", Kw::Strike}, {"striked", Kw::Strike}, {"cf", Kw::Cf},
-        {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
-        {"up", Kw::Up}, {"dn", Kw::Dn},
-        {"pard", Kw::Pard}, {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"sb", Kw::Sb}, {"sa", Kw::Sa},
-        {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
-        {"rtlpar", Kw::RtlPar}, {"ltrpar", Kw::LtrPar}, {"tx", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc}, {"tqdec", Kw::Tqdec}, {"tb", Kw::Tb},
-        {"par", Kw::Par}, {"sect", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab},
-        {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"page", Kw::Page}, {"chftn", Kw::Chftn}, {"u", Kw::U}, {"uc", Kw::Uc},
-        {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
-        {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
-        {"emspace", Kw::Emspace}, {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace},
-        {"zwj", Kw::Zwj}, {"zwnj", Kw::Zwnj}, {"zwbo", Kw::Zwbo}, {"ltrmark", Kw::Ltrmark}, {"rtlmark", Kw::Rtlmark},
-    };
-    return table;
-}
-
-Kw lookup(QByteArrayView word)
-{
-    const KwTable &table = keywords();
-    const auto it = table.find(std::string_view(word.data(), size_t(word.size())));
-    return it == table.end() ? Kw::Unknown : it->second;
-}
-
-// Lengths beyond 22 inches are nonsense from a broken or hostile file.
-constexpr int MaxTwips = 31680;
-int clampTwips(int v, int low = -MaxTwips) { return std::clamp(v, low, MaxTwips); }
 
 enum ListKind : quint8 { NoList, BulletList, DecimalList, UpperAlphaList, LowerAlphaList, UpperRomanList, LowerRomanList };
 
@@ -171,20 +44,6 @@ QTextListFormat::Style styleForKind(quint8 kind)
     }
 }
 
-// Words that open a destination of their own: a '*' before one of them at
-// the start of a group can only be a \* that lost its backslash.
-bool opensDestination(Kw kw)
-{
-    switch (kw) {
-    case Kw::FontTable: case Kw::ColorTable: case Kw::Pict: case Kw::ListTable: case Kw::ListOverrideTable:
-    case Kw::Pn: case Kw::SkipDest: case Kw::TextDest: case Kw::ListLabel: case Kw::Shp: case Kw::ShpInst:
-    case Kw::ShpRslt: case Kw::Sp: case Kw::Sn: case Kw::Sv: case Kw::ShpTxt: case Kw::Do: case Kw::DpTxbxText:
-        return true;
-    default:
-        return false;
-    }
-}
-
 inline int hexNibble(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -193,9 +52,40 @@ inline int hexNibble(char c)
     return -1;
 }
 
+// Which header or footer a destination word names.
+std::optional<std::pair<DocumentParts::Place, DocumentParts::Pages>> partOf(Kw kw)
+{
+    using Place = DocumentParts::Place;
+    using Pages = DocumentParts::Pages;
+    switch (kw) {
+    case Kw::Header: case Kw::HeaderRight: return std::pair{Place::Header, Pages::All};
+    case Kw::HeaderLeft: return std::pair{Place::Header, Pages::Left};
+    case Kw::HeaderFirst: return std::pair{Place::Header, Pages::First};
+    case Kw::Footer: case Kw::FooterRight: return std::pair{Place::Footer, Pages::All};
+    case Kw::FooterLeft: return std::pair{Place::Footer, Pages::Left};
+    case Kw::FooterFirst: return std::pair{Place::Footer, Pages::First};
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
-RtfReader::RtfReader(QTextCursor &cursor) : m_cursor(cursor) {}
+RtfReader::RtfReader(QTextCursor &cursor, Mode mode)
+    : m_cursor(cursor)
+    , m_mode(mode)
+    , m_rowDefs(MaxTableDepth + 1)
+{
+    auto main = std::make_unique<Sink>();
+    main->cursor = &m_cursor;
+    main->story = cursor.document();
+    m_sinks.push_back(std::move(main));
+    if (mode == Mode::WholeStory)
+        m_parts = &DocumentParts::of(*cursor.document());
+}
+
+RtfReader::~RtfReader() = default;
+
+QTextCursor &RtfReader::cursor() const { return *out().cursor; }
 
 int RtfReader::language() const
 {
@@ -216,7 +106,9 @@ void RtfReader::read(QByteArrayView rtf)
     RtfTokenizer tokenizer(rtf);
     bool started = false;
     while (!m_done) {
+        m_tokenStart = tokenizer.position();
         const RtfToken t = tokenizer.next();
+        m_tokenEnd = tokenizer.position();
         if (t.type == RtfToken::End)
             break;
         if (t.type != RtfToken::Text && t.type != RtfToken::HexByte)
@@ -272,22 +164,37 @@ void RtfReader::read(QByteArrayView rtf)
         handleText("*");
     }
     flushBytes();
-    // Groups left open by a truncated file still end their pictures.
-    while (!m_stack.empty() && m_skipDepth == 0 && m_overflowDepth == 0) {
-        const State closing = m_state;
-        m_state = m_stack.back();
-        m_stack.pop_back();
-        finishGroup(closing, m_state);
-    }
+    // Groups left open by a truncated file still end their pictures, notes and boxes.
+    while (!m_stack.empty() && m_skipDepth == 0 && m_overflowDepth == 0)
+        groupClose();
     flushRun();
-    if (m_paragraphHasContent && !m_pendingParagraph)
+    // Whatever is still open is put in its place: tables, boxes, stories.
+    while (m_sinks.size() > 1) {
+        switch (out().kind) {
+        case Sink::Kind::Table: closeTable(); break;
+        case Sink::Kind::ParagraphFrame: syncParagraphFrame(); break;
+        case Sink::Kind::Box: endTextBox(); break;
+        case Sink::Kind::Story: endStory(); break;
+        }
+    }
+    Sink &main = out();
+    const bool paragraph = main.paragraphHasContent || main.pendingParagraph;
+    if (main.paragraphHasContent && !main.pendingParagraph)
         applyParagraph();
+    placeBoxes(main, paragraph);
+    markTrailingAnchor(main);
+    if (m_parts && m_landscape) {
+        if (auto page = m_parts->page(); page && page->width < page->height) {
+            std::swap(page->width, page->height);
+            m_parts->setPage(*page);
+        }
+    }
 }
 
 void RtfReader::resolveHeldStar(const RtfToken &next)
 {
     m_heldStar = false;
-    if (next.type == RtfToken::ControlWord && opensDestination(lookup(next.word))) {
+    if (next.type == RtfToken::ControlWord && RtfKeywords::opensDestination(RtfKeywords::lookup(next.word))) {
         m_ignorableNext = true; // read as the \* it was meant to be
         m_ignorableAtStart = true;
         return;
@@ -296,13 +203,24 @@ void RtfReader::resolveHeldStar(const RtfToken &next)
     flushBytes();
 }
 
+bool RtfReader::skipping() const
+{
+    return m_skipDepth > 0 || m_state.dest == Dest::Skip || m_state.dest == Dest::Capture;
+}
+
+void RtfReader::notKept(const QString &what)
+{
+    if (m_parts)
+        m_parts->addNotKept(what);
+}
+
 // ---- groups ---------------------------------------------------------------
 
 void RtfReader::groupOpen()
 {
     m_ucSkip = 0;
     m_ignorableNext = false;
-    if (m_skipDepth > 0 || m_state.dest == Dest::Skip) {
+    if (skipping()) {
         ++m_skipDepth;
         return;
     }
@@ -335,8 +253,23 @@ void RtfReader::groupClose()
     finishGroup(closing, m_state);
     if (closing.dest == Dest::Pn && m_state.dest == Dest::Text)
         m_state.para.pnKind = closing.para.pnKind; // \pn describes the paragraph it sits in
-    if (m_textBoxDepth > 0 && int(m_stack.size()) < m_textBoxDepth)
-        endTextBox();
+    // A header, note or box read in a group ends with it.
+    for (;;) {
+        auto bound = std::find_if(m_sinks.rbegin(), m_sinks.rend(), [](const auto &s) { return s->groupDepth > 0; });
+        if (bound == m_sinks.rend() || (*bound)->groupDepth <= m_stack.size())
+            break;
+        flushRun();
+        while (&out() != bound->get()) {
+            if (out().kind == Sink::Kind::Table)
+                closeTable();
+            else
+                syncParagraphFrame();
+        }
+        if (out().kind == Sink::Kind::Box)
+            endTextBox();
+        else
+            endStory();
+    }
     if (m_stack.empty())
         m_done = true;
 }
@@ -347,17 +280,39 @@ void RtfReader::finishGroup(const State &closing, const State &parent)
         finishFontEntry();
     else if (closing.dest == Dest::Pict && parent.dest != Dest::Pict)
         finishPicture(parent.dest);
+    else if (closing.dest == Dest::Capture && m_captureDepth > m_stack.size()) {
+        // The group kept as it was written: the bytes between its word and its end.
+        const QByteArray kept(m_captureFrom, qsizetype(std::max<std::ptrdiff_t>(m_tokenStart - m_captureFrom, 0)));
+        m_captureDepth = 0;
+        if (m_captureKind == CaptureKind::FieldInstruction) {
+            if (m_fieldInstructions.size() < 100000)
+                m_fieldInstructions[closing.chr.field] = QString::fromLatin1(kept).trimmed();
+        } else if (m_parts && kept.size() < 1'000'000) {
+            m_parts->information = kept;
+        }
+    } else if (closing.dest == Dest::DrawingObject && parent.dest != Dest::DrawingObject) {
+        finishDrawingObject();
+    } else if (closing.dest == Dest::ShapeValue && parent.dest == Dest::ShapeProp) {
+        applyShapeProperty();
+    }
     if (closing.shapeGroup && !parent.shapeGroup)
         finishShape();
+}
+
+void RtfReader::beginCapture()
+{
+    m_captureFrom = m_tokenEnd;
+    m_captureDepth = m_stack.size();
+    m_state.dest = Dest::Capture;
 }
 
 // ---- control words --------------------------------------------------------
 
 void RtfReader::handleWord(const RtfToken &t)
 {
-    if (m_skipDepth > 0 || m_state.dest == Dest::Skip)
+    if (skipping())
         return;
-    const Kw kw = lookup(t.word);
+    const Kw kw = RtfKeywords::lookup(t.word);
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
     State &s = m_state;
@@ -413,6 +368,61 @@ void RtfReader::handleWord(const RtfToken &t)
         if (s.dest != Dest::Text)
             s.dest = Dest::Skip; // a field or object inside a table of the header
         return;
+    case Kw::NestTableProps:
+        if (s.dest != Dest::Text)
+            s.dest = Dest::Skip;
+        return;
+    case Kw::Info:
+        if (m_parts && s.dest == Dest::Text && out().kind == Sink::Kind::Story && m_sinks.size() == 1) {
+            m_captureKind = CaptureKind::Information;
+            beginCapture();
+        } else {
+            s.dest = Dest::Skip;
+        }
+        return;
+    case Kw::Annotation:
+        notKept(QCoreApplication::translate("RtfReader", "comments"));
+        s.dest = Dest::Skip;
+        return;
+    case Kw::ObjData:
+        notKept(QCoreApplication::translate("RtfReader", "objects made in other programs (their pictures stay)"));
+        s.dest = Dest::Skip;
+        return;
+    case Kw::Field:
+        if (s.dest != Dest::Text) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        s.chr.field = ++m_fieldCount;
+        return;
+    case Kw::FldInst:
+        if (s.dest != Dest::Text || s.chr.field == 0) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        m_captureKind = CaptureKind::FieldInstruction;
+        beginCapture();
+        return;
+    case Kw::FldRslt:
+        if (s.dest != Dest::Text)
+            s.dest = Dest::Skip;
+        return;
+    case Kw::Footnote:
+        beginFootnote();
+        return;
+    case Kw::Header: case Kw::HeaderLeft: case Kw::HeaderRight: case Kw::HeaderFirst:
+    case Kw::Footer: case Kw::FooterLeft: case Kw::FooterRight: case Kw::FooterFirst: {
+        const auto part = partOf(kw);
+        // A header read once: a second section's, or one inside a note or
+        // box, is not the story's.
+        if (!m_parts || !part || s.dest != Dest::Text || m_sinks.size() > 1
+            || m_parts->part(part->first, part->second)) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        beginStory(m_parts->ensurePart(part->first, part->second), 0);
+        return;
+    }
     case Kw::Shp:
         // A shape inside another shape (a group, or a shape in a shape's
         // result) is skipped: its picture would come twice.
@@ -433,22 +443,28 @@ void RtfReader::handleWord(const RtfToken &t)
             s.dest = Dest::Skip;
         return;
     case Kw::ShpTxt:
-        if (s.dest == Dest::ShapeInst && m_shape.active && m_textBoxDepth == 0) {
+        if (s.dest == Dest::ShapeInst && m_shape.active && !m_shape.hasText) {
             s.dest = Dest::Text;
             m_shape.hasText = true;
-            beginTextBox();
+            beginTextBox(shapeBoxFormat());
         } else {
             s.dest = Dest::Skip;
         }
         return;
     case Kw::Do:
-        // An old drawing object: only a text box's text is kept.
-        s.dest = s.dest == Dest::Text && m_textBoxDepth == 0 ? Dest::DrawingObject : Dest::Skip;
+        // An old drawing object: only a text box is kept.
+        if (s.dest == Dest::Text) {
+            s.dest = Dest::DrawingObject;
+            m_drawing = DrawingObject();
+        } else {
+            s.dest = Dest::Skip;
+        }
         return;
     case Kw::DpTxbxText:
-        if (s.dest == Dest::DrawingObject) {
+        if (s.dest == Dest::DrawingObject && !m_drawing.hasText) {
             s.dest = Dest::Text;
-            beginTextBox();
+            m_drawing.hasText = true;
+            beginTextBox(drawingBoxFormat());
         } else {
             s.dest = Dest::Skip;
         }
@@ -461,11 +477,11 @@ void RtfReader::handleWord(const RtfToken &t)
         s.dest = s.dest == Dest::ShapeProp ? Dest::ShapeName : Dest::Skip;
         return;
     case Kw::Sv:
-        // Only the shape's picture is kept: "pib", else its fill picture.
-        if (s.dest == Dest::ShapeProp
-            && (m_shape.name == "pib" || (m_shape.name == "fillBlip" && !m_shape.picture))) {
+        // The shape's picture ("pib", else its fill picture) and the look of its box.
+        if (s.dest == Dest::ShapeProp) {
             s.dest = Dest::ShapeValue;
             m_shape.valueIsPib = m_shape.name == "pib";
+            m_shape.value.clear();
         } else {
             s.dest = Dest::Skip;
         }
@@ -558,10 +574,12 @@ void RtfReader::handleWord(const RtfToken &t)
         default: break;
         }
         return;
+    case Dest::DrawingObject:
+        drawingObjectWord(kw, p);
+        return;
     case Dest::ShapeProp:
     case Dest::ShapeName:
     case Dest::ShapeValue:
-    case Dest::DrawingObject:
         return;
     case Dest::ListLabel:
         if (!m_labelEnded) {
@@ -578,8 +596,12 @@ void RtfReader::handleWord(const RtfToken &t)
     case Dest::Text:
         break;
     case Dest::Skip:
+    case Dest::Capture:
         return;
     }
+
+    if (pageWord(kw, p) || tableWord(kw, t))
+        return;
 
     // Document text: character and paragraph properties, special characters.
     CharProps &c = s.chr;
@@ -587,7 +609,9 @@ void RtfReader::handleWord(const RtfToken &t)
     switch (kw) {
     case Kw::Plain: {
         const int uc = s.uc;
+        const int field = c.field;
         c = CharProps();
+        c.field = field; // still the field's result
         s.uc = uc;
         s.codePage = codePageFor(c.font);
         break;
@@ -653,13 +677,21 @@ void RtfReader::handleWord(const RtfToken &t)
     case Kw::Ls: para.listOverride = p; break;
     case Kw::Ilvl: para.listLevel = std::clamp(p, 0, 8); break;
 
-    case Kw::Par: case Kw::Cell: endParagraph(); break;
+    case Kw::Par: endParagraph(); break;
+    case Kw::Sect:
+        // The page is the first section's: a later one's set-up is for its own pages.
+        endParagraph();
+        m_sectionEnded = true;
+        break;
     case Kw::Page: // a page break between paragraphs makes no paragraph of its own
-        if (m_paragraphHasContent)
+        if (out().paragraphHasContent)
             endParagraph();
         break;
-    case Kw::Chftn: // a footnote's number where it is referred to; the note itself is not shown
-        appendText(QString::number(++m_footnotes));
+    case Kw::Chftn:
+        // A footnote's number where it is referred to; in the note itself
+        // the number is the note's own, which the note's place shows.
+        if (out().footnote == 0)
+            referFootnote();
         break;
     case Kw::Line: appendChar(QChar::LineSeparator); break;
     case Kw::Tab: appendChar('\t'); break;
@@ -708,9 +740,43 @@ void RtfReader::handleWord(const RtfToken &t)
     }
 }
 
+// The paper and the header's and footer's places.
+bool RtfReader::pageWord(Kw kw, int p)
+{
+    switch (kw) {
+    case Kw::PaperW: case Kw::PaperH: case Kw::MargL: case Kw::MargR: case Kw::MargT: case Kw::MargB:
+    case Kw::Landscape: case Kw::HeaderY: case Kw::FooterY: case Kw::TitlePg: case Kw::FacingP:
+        break;
+    default:
+        return false;
+    }
+    // Only a whole story has a page, and only its own text, in its first section, sets it.
+    if (!m_parts || m_sinks.size() > 1 || m_sectionEnded)
+        return true;
+    DocumentParts::Page page = m_parts->page().value_or(DocumentParts::Page());
+    // A sheet from a business card to a poster; margins leave room to write.
+    constexpr int MinSheet = 1440, MaxSheet = 31680;
+    switch (kw) {
+    case Kw::PaperW: page.width = std::clamp(p, MinSheet, MaxSheet); break;
+    case Kw::PaperH: page.height = std::clamp(p, MinSheet, MaxSheet); break;
+    case Kw::MargL: page.left = std::clamp(p, 0, MaxSheet); break;
+    case Kw::MargR: page.right = std::clamp(p, 0, MaxSheet); break;
+    case Kw::MargT: page.top = std::clamp(p, 0, MaxSheet); break;
+    case Kw::MargB: page.bottom = std::clamp(p, 0, MaxSheet); break;
+    case Kw::HeaderY: page.headerY = std::clamp(p, 0, MaxSheet); break;
+    case Kw::FooterY: page.footerY = std::clamp(p, 0, MaxSheet); break;
+    case Kw::Landscape: m_landscape = true; break;
+    case Kw::TitlePg: m_parts->titlePage = true; return true;
+    case Kw::FacingP: m_parts->facingPages = true; return true;
+    default: break;
+    }
+    m_parts->setPage(page);
+    return true;
+}
+
 void RtfReader::handleSymbol(char c)
 {
-    if (m_skipDepth > 0 || m_state.dest == Dest::Skip)
+    if (skipping())
         return;
     if (c == '*') {
         m_ignorableNext = true;
@@ -757,6 +823,7 @@ void RtfReader::handleText(QByteArrayView bytes)
         if (m_shape.name.size() + bytes.size() <= 64)
             m_shape.name.append(bytes.data(), bytes.size());
         return;
+    case Dest::ShapeValue: shapeValueText(bytes); return;
     default: return;
     }
     if (m_ucSkip > 0) {
@@ -836,20 +903,22 @@ void RtfReader::appendText(QString s)
     beginContent();
     m_runProps = m_state.chr;
     m_run += s;
-    m_paragraphHasContent = true;
+    out().paragraphHasContent = true;
     m_shapeOnlyParagraph = false;
-    if (m_textBoxDepth == 0)
-        m_anchorEnded = false;
 }
 
 void RtfReader::beginContent()
 {
-    if (m_pendingParagraph) {
-        m_pendingParagraph = false;
-        m_cursor.insertBlock(blockFormat(), charFormat());
-        m_blockPara = m_state.para;
-        m_blockChar = m_state.chr;
-        m_blockKnown = true;
+    syncParagraphFrame();
+    syncTables();
+    Sink &sink = out();
+    sink.afterFrame = false;
+    if (sink.pendingParagraph) {
+        sink.pendingParagraph = false;
+        sink.cursor->insertBlock(blockFormat(), charFormat());
+        sink.blockPara = m_state.para;
+        sink.blockChar = m_state.chr;
+        sink.blockKnown = true;
     }
 }
 
@@ -859,7 +928,7 @@ void RtfReader::flushRun()
         return;
     const CharProps saved = m_state.chr;
     m_state.chr = m_runProps;
-    m_cursor.insertText(m_run, charFormat());
+    cursor().insertText(m_run, charFormat());
     m_state.chr = saved;
     m_run.clear();
 }
@@ -872,6 +941,13 @@ int RtfReader::codePageFor(int font) const
     if (it != m_fonts.end() && it->second.codePage)
         return it->second.codePage;
     return m_docCodePage;
+}
+
+QColor RtfReader::colour(int index, QColor fallback) const
+{
+    if (index >= 0 && size_t(index) < m_colours.size() && m_colours[size_t(index)].set)
+        return QColor(m_colours[size_t(index)].rgb);
+    return fallback;
 }
 
 QTextCharFormat RtfReader::charFormat()
@@ -898,12 +974,20 @@ QTextCharFormat RtfReader::charFormat()
     f.setFontItalic(c.italic);
     f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(c.underline));
     f.setFontStrikeOut(c.strike);
-    if (c.colour >= 0 && size_t(c.colour) < m_colours.size() && m_colours[size_t(c.colour)].set)
-        f.setForeground(QColor(m_colours[size_t(c.colour)].rgb));
+    if (const QColor fg = colour(c.colour); fg.isValid())
+        f.setForeground(fg);
     if (c.valign == 1)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (c.valign == 2)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (c.field > 0) {
+        f.setProperty(StoryFormat::FieldId, c.field);
+        const auto instruction = m_fieldInstructions.find(c.field);
+        if (instruction != m_fieldInstructions.end())
+            f.setProperty(StoryFormat::FieldInstruction, instruction->second);
+    }
+    if (c.footnote > 0)
+        f.setProperty(StoryFormat::FootnoteId, c.footnote);
     m_format = f;
     m_formatProps = c;
     m_formatValid = true;
@@ -914,21 +998,30 @@ QTextCharFormat RtfReader::charFormat()
 
 // ---- paragraphs -----------------------------------------------------------
 
+// A story that ends with a table or box ends in the empty block Qt keeps
+// after it, which is no paragraph of the file's.
+void RtfReader::markTrailingAnchor(Sink &sink)
+{
+    QTextCursor &at = *sink.cursor;
+    if (!sink.afterFrame || sink.pendingParagraph || sink.paragraphHasContent || at.block().length() != 1)
+        return;
+    QTextBlockFormat anchor = at.blockFormat();
+    anchor.setProperty(StoryFormat::AnchorBlock, true);
+    at.setBlockFormat(anchor);
+}
+
 void RtfReader::endParagraph()
 {
-    if (m_anchorEnded && !m_paragraphHasContent && m_textBoxDepth == 0) {
-        m_anchorEnded = false; // the anchor's own mark: its text already ended before the box
-        return;
-    }
-    if (m_textBoxDepth == 0)
-        m_anchorEnded = false;
     m_shapeOnlyParagraph = false;
     flushRun();
     m_highSurrogate = 0;
     beginContent(); // an empty paragraph still makes its block
     applyParagraph();
-    m_pendingParagraph = true;
-    m_paragraphHasContent = false;
+    Sink &sink = out();
+    sink.paragraphHasContent = false;
+    // Boxes anchored in the paragraph follow it; the block after the last
+    // one is the next paragraph's.
+    sink.pendingParagraph = !placeBoxes(sink, true);
 }
 
 QTextBlockFormat RtfReader::blockFormat() const
@@ -965,30 +1058,33 @@ QTextBlockFormat RtfReader::blockFormat() const
 
 void RtfReader::applyParagraph()
 {
+    Sink &sink = out();
     const ParaProps &p = m_state.para;
-    if (!m_blockKnown || !(m_blockPara == p))
-        m_cursor.setBlockFormat(blockFormat());
-    if (!m_blockKnown || !(m_blockChar == m_state.chr))
-        m_cursor.setBlockCharFormat(charFormat());
+    QTextCursor &c = *sink.cursor;
+    if (!sink.blockKnown || !(sink.blockPara == p))
+        c.setBlockFormat(blockFormat());
+    if (!sink.blockKnown || !(sink.blockChar == m_state.chr))
+        c.setBlockCharFormat(charFormat());
+    sink.blockKnown = false;
 
     // Which list, if any, the paragraph belongs to.
     const quint8 kind = listKindOf(p);
     const QString key = p.listOverride > 0 ? QStringLiteral("ls%1.%2").arg(p.listOverride).arg(p.listLevel)
                                            : QStringLiteral("pn%1").arg(kind);
     if (kind == NoList) {
-        m_currentList = nullptr;
-        m_currentListKey.clear();
+        sink.currentList = nullptr;
+        sink.currentListKey.clear();
         return;
     }
-    if (m_currentList && m_currentListKey == key) {
-        m_currentList->add(m_cursor.block());
+    if (sink.currentList && sink.currentListKey == key) {
+        sink.currentList->add(c.block());
         return;
     }
     QTextListFormat lf;
     lf.setStyle(styleForKind(kind));
     lf.setIndent(1);
-    m_currentList = m_cursor.createList(lf);
-    m_currentListKey = key;
+    sink.currentList = c.createList(lf);
+    sink.currentListKey = key;
 }
 
 quint8 RtfReader::listKindOf(const ParaProps &p) const
@@ -1091,44 +1187,6 @@ void RtfReader::finishPicture(Dest parent)
         insertPicture(*f);
 }
 
-// A text box's paragraphs stand in the story where the box is anchored: the
-// anchor paragraph's text before the box ends its paragraph, and what
-// follows the box goes on in a paragraph of its own.
-void RtfReader::beginTextBox()
-{
-    flushRun();
-    if (m_paragraphHasContent) {
-        endParagraph();
-        m_anchorEnded = true;
-    }
-    m_textBoxDepth = int(m_stack.size());
-}
-
-void RtfReader::endTextBox()
-{
-    m_textBoxDepth = 0;
-    flushRun();
-    if (m_paragraphHasContent)
-        endParagraph();
-}
-
-void RtfReader::finishShape()
-{
-    Shape shape = std::move(m_shape);
-    m_shape = Shape();
-    if (!shape.picture)
-        return;
-    // The frame's extent is the size the writer meant the picture to have.
-    const int width = shape.right - shape.left, height = shape.bottom - shape.top;
-    if (width > 0 && height > 0) {
-        shape.picture->setWidth(std::clamp(Units::twipsToPixels(width), 1.0, 8000.0));
-        shape.picture->setHeight(std::clamp(Units::twipsToPixels(height), 1.0, 8000.0));
-    }
-    const bool alone = !m_paragraphHasContent;
-    insertPicture(*shape.picture);
-    m_shapeOnlyParagraph = alone && m_textBoxDepth == 0;
-}
-
 std::optional<QTextImageFormat> RtfReader::makePicture(const Picture &pict)
 {
     if (pict.bytes.isEmpty())
@@ -1169,7 +1227,7 @@ std::optional<QTextImageFormat> RtfReader::makePicture(const Picture &pict)
     };
     QTextImageFormat f;
     f.merge(charFormat()); // the picture sits in the line with the text's font and size
-    f.setName(DocumentPictures::add(m_cursor.document(), image, original));
+    f.setName(DocumentPictures::add(out().story, image, original));
     f.setWidth(pixels(pict.goalw, pict.picw, image.width(), pict.scalex));
     f.setHeight(pixels(pict.goalh, pict.pich, image.height(), pict.scaley));
     return f;
@@ -1179,9 +1237,7 @@ void RtfReader::insertPicture(const QTextImageFormat &format)
 {
     flushRun();
     beginContent();
-    m_cursor.insertImage(format);
-    m_paragraphHasContent = true;
+    cursor().insertImage(format);
+    out().paragraphHasContent = true;
     m_shapeOnlyParagraph = false;
-    if (m_textBoxDepth == 0)
-        m_anchorEnded = false;
 }

@@ -24,6 +24,8 @@ public:
 
     RtfToken next();
     bool atEnd() const { return m_pos >= m_end && m_pendingBinary < 0; }
+    // Where the next token starts in the input.
+    const char *position() const { return m_pos; }
 
 private:
     RtfToken readControl();

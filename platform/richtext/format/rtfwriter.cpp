@@ -1,7 +1,9 @@
 #include "rtfwriter.h"
 
 #include "documentcodec.h"
+#include "documentparts.h"
 #include "documentpictures.h"
+#include "rtfwriterwords.h"
 #include "tabstops.h"
 #include "platform/fontfamily.h"
 #include "platform/units.h"
@@ -14,9 +16,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 #include <array>
 #include <cmath>
+
+using RtfWriting::appendNumber;
 
 namespace {
 
@@ -66,16 +71,12 @@ int listNfc(QTextListFormat::Style style)
     }
 }
 
-void appendNumber(QByteArray &out, const char *word, long long value)
-{
-    out.append(word);
-    out.append(QByteArray::number(value));
-}
-
 } // namespace
 
-RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resources)
-    : m_doc(document), m_resources(resources ? *resources : document)
+RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resources, Mode mode)
+    : m_doc(document)
+    , m_resources(resources ? *resources : document)
+    , m_mode(mode)
 {
     const QFont f = document.defaultFont();
     m_defaultFamily = f.family();
@@ -90,19 +91,36 @@ RtfWriter::RtfWriter(const QTextDocument &document, const QTextDocument *resourc
     m_bulletIndent = Units::pixelsToTwips(m_resources.indentWidth());
 }
 
+void RtfWriter::useStory(const QTextDocument &story)
+{
+    m_story = &story;
+    // A piece copied from a story has its pictures in that story.
+    m_pictures = &story == &m_doc ? &m_resources : &story;
+    auto known = m_storyFormats.find(&story);
+    if (known == m_storyFormats.end()) {
+        StoryFormats made;
+        made.formats = story.allFormats();
+        made.props = QList<std::optional<CharProps>>(made.formats.size());
+        known = m_storyFormats.emplace(&story, std::move(made)).first;
+    }
+    m_formats = &known->second.formats;
+    m_props = &known->second.props;
+}
+
 RtfWriter::CharProps RtfWriter::propsAt(int formatIndex)
 {
-    if (formatIndex < 0 || formatIndex >= m_formats.size())
+    if (formatIndex < 0 || formatIndex >= m_formats->size())
         return propsFor(QTextCharFormat());
-    std::optional<CharProps> &props = m_props[formatIndex];
+    std::optional<CharProps> &props = (*m_props)[formatIndex];
     if (!props)
-        props = propsFor(m_formats.at(formatIndex).toCharFormat());
+        props = propsFor(m_formats->at(formatIndex).toCharFormat());
     return *props;
 }
 
 QByteArray RtfWriter::write()
 {
     m_out.clear();
+    m_pendingEnd.clear();
     collect();
     writeHeader();
     // The story's language: British English for a story never marked. Other
@@ -112,8 +130,12 @@ QByteArray RtfWriter::write()
     const QByteArray number = QByteArray::number(language > 0 ? language : DefaultLanguage);
     m_out.append("\\deflang" + number);
     m_textLanguage = language > 0 && language != DefaultLanguage ? "\\lang" + number : QByteArray();
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
-        writeBlock(b);
+    if (m_mode == Mode::WholeStory) {
+        writePage();
+        writeParts();
+    }
+    useStory(m_doc);
+    writeItems(m_doc.rootFrame()->begin(), Place(), "\r\n\\par ");
     m_out.append("}");
     return m_out;
 }
@@ -127,6 +149,17 @@ int RtfWriter::fontIndex(const QString &family)
         i = int(m_fonts.size()) - 1;
     }
     return i;
+}
+
+int RtfWriter::colourIndex(const QColor &colour)
+{
+    const QRgb rgb = colour.rgb() | 0xFF000000u;
+    int i = int(m_colours.indexOf(rgb));
+    if (i < 0) {
+        m_colours.append(rgb);
+        i = int(m_colours.size()) - 1;
+    }
+    return i + 1;
 }
 
 RtfWriter::CharProps RtfWriter::propsFor(const QTextCharFormat &f)
@@ -150,15 +183,8 @@ RtfWriter::CharProps RtfWriter::propsFor(const QTextCharFormat &f)
         p.underline = f.fontUnderline() ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
     if (p.underline == QTextCharFormat::SpellCheckUnderline)
         p.underline = QTextCharFormat::NoUnderline; // spelling marks are not part of the text
-    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush) {
-        const QRgb rgb = f.foreground().color().rgb() | 0xFF000000u;
-        int i = int(m_colours.indexOf(rgb));
-        if (i < 0) {
-            m_colours.append(rgb);
-            i = int(m_colours.size()) - 1;
-        }
-        p.colour = i + 1;
-    }
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        p.colour = colourIndex(f.foreground().color());
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         p.valign = 1;
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -172,10 +198,20 @@ void RtfWriter::collect()
     m_colours.clear();
     m_lists.clear();
     m_listOrder.clear();
-    m_formats = m_doc.allFormats();
-    m_props = QList<std::optional<CharProps>>(m_formats.size());
+    m_storyFormats.clear();
+    collectStory(m_doc);
+    // Headers, footers and notes use the same tables of fonts and colours.
+    if (const DocumentParts *parts = DocumentParts::find(m_resources)) {
+        for (const QTextDocument *part : parts->documents())
+            collectStory(*part);
+    }
+}
+
+void RtfWriter::collectStory(const QTextDocument &story)
+{
+    useStory(story);
     // In document order, so that fonts and colours are numbered as they first appear.
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = story.begin(); b.isValid(); b = b.next()) {
         propsAt(b.charFormatIndex());
         for (auto it = b.begin(); !it.atEnd(); ++it)
             propsAt(it.fragment().charFormatIndex());
@@ -184,6 +220,7 @@ void RtfWriter::collect()
             m_lists.insert(list, int(m_listOrder.size()));
         }
     }
+    collectFrameColours(story.rootFrame());
 }
 
 void RtfWriter::writeHeader()
@@ -236,11 +273,123 @@ void RtfWriter::writeHeader()
     m_out.append("}\r\n");
 }
 
-void RtfWriter::writeParagraphProps(const QTextBlock &block)
+// The paper, in the document's own words and again in its one section's,
+// which is what most readers go by.
+void RtfWriter::writePage()
+{
+    const DocumentParts *parts = DocumentParts::find(m_resources);
+    if (parts && !parts->information.isEmpty()) {
+        m_out.append("{\\info");
+        m_out.append(parts->information);
+        m_out.append("}\r\n");
+    }
+    const DocumentParts::Page page = parts && parts->page() ? *parts->page() : DocumentParts::Page();
+    appendNumber(m_out, "\\paperw", page.width);
+    appendNumber(m_out, "\\paperh", page.height);
+    appendNumber(m_out, "\\margl", page.left);
+    appendNumber(m_out, "\\margr", page.right);
+    appendNumber(m_out, "\\margt", page.top);
+    appendNumber(m_out, "\\margb", page.bottom);
+    if (page.landscape())
+        m_out.append("\\landscape");
+    if (parts && parts->facingPages)
+        m_out.append("\\facingp");
+    m_out.append("\\sectd");
+    appendNumber(m_out, "\\pgwsxn", page.width);
+    appendNumber(m_out, "\\pghsxn", page.height);
+    appendNumber(m_out, "\\marglsxn", page.left);
+    appendNumber(m_out, "\\margrsxn", page.right);
+    appendNumber(m_out, "\\margtsxn", page.top);
+    appendNumber(m_out, "\\margbsxn", page.bottom);
+    appendNumber(m_out, "\\headery", page.headerY);
+    appendNumber(m_out, "\\footery", page.footerY);
+    if (page.landscape())
+        m_out.append("\\lndscpsxn");
+    if (parts && parts->titlePage)
+        m_out.append("\\titlepg");
+    m_out.append("\r\n");
+}
+
+void RtfWriter::writeParts()
+{
+    const DocumentParts *parts = DocumentParts::find(m_resources);
+    if (!parts)
+        return;
+    using Place = DocumentParts::Place;
+    using Pages = DocumentParts::Pages;
+    static const struct {
+        Place place;
+        Pages pages;
+        const char *word;
+    } kinds[] = {
+        {Place::Header, Pages::All, "{\\header"}, {Place::Header, Pages::Left, "{\\headerl"},
+        {Place::Header, Pages::First, "{\\headerf"}, {Place::Footer, Pages::All, "{\\footer"},
+        {Place::Footer, Pages::Left, "{\\footerl"}, {Place::Footer, Pages::First, "{\\footerf"},
+    };
+    for (const auto &kind : kinds) {
+        const QTextDocument *part = parts->part(kind.place, kind.pages);
+        if (!part)
+            continue;
+        m_out.append(kind.word);
+        m_out.append(' ');
+        useStory(*part);
+        writeItems(part->rootFrame()->begin(), RtfWriter::Place(), "\r\n\\par ");
+        m_out.append("}\r\n");
+    }
+}
+
+// ---- paragraphs -----------------------------------------------------------------
+
+void RtfWriter::writeItems(QTextFrame::iterator it, const Place &place, const QByteArray &lastEnd, bool mustEnd)
+{
+    for (; !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame)) {
+                m_out.append(m_pendingEnd);
+                m_pendingEnd.clear();
+                writeTable(*table, place);
+            } else {
+                // A box goes in the paragraph before it, where it is anchored.
+                if (m_pendingEnd.isEmpty()) {
+                    m_out.append("\\pard\\plain" + m_textLanguage + ' ');
+                    m_pendingEnd = "\r\n\\par ";
+                }
+                writeBox(*frame);
+            }
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        // The empty paragraph Qt keeps before a table or box is no paragraph of the story's.
+        if (block.blockFormat().boolProperty(StoryFormat::AnchorBlock) && block.length() == 1)
+            continue;
+        m_out.append(m_pendingEnd);
+        writeBlock(block, place);
+        m_pendingEnd = "\r\n\\par ";
+    }
+    // The last paragraph ends the cell, the note or the story.
+    if (m_pendingEnd.isEmpty() && mustEnd) {
+        m_out.append("\\pard");
+        if (place.tableDepth > 0)
+            m_out.append("\\intbl");
+        if (place.tableDepth > 1)
+            appendNumber(m_out, "\\itap", place.tableDepth);
+        m_out.append("\\plain" + m_textLanguage + ' ');
+        m_out.append(lastEnd);
+    } else if (!m_pendingEnd.isEmpty()) {
+        m_out.append(lastEnd);
+    }
+    m_pendingEnd.clear();
+}
+
+void RtfWriter::writeParagraphProps(const QTextBlock &block, const Place &place)
 {
     const QTextBlockFormat f = block.blockFormat();
     QTextList *list = block.textList();
     m_out.append("\\pard");
+    if (place.tableDepth > 0)
+        m_out.append("\\intbl");
+    if (place.tableDepth > 1)
+        appendNumber(m_out, "\\itap", place.tableDepth);
     if (f.layoutDirection() == Qt::RightToLeft)
         m_out.append("\\rtlpar");
     int left = Units::pixelsToTwips(f.leftMargin());
@@ -291,7 +440,7 @@ void RtfWriter::writeParagraphProps(const QTextBlock &block)
     }
 }
 
-void RtfWriter::writeCharChange(const CharProps &from, const CharProps &to)
+void RtfWriter::writeCharProps(const CharProps &from, const CharProps &to)
 {
     const qsizetype before = m_out.size();
     if (from.font != to.font)
@@ -323,39 +472,70 @@ void RtfWriter::writeCharChange(const CharProps &from, const CharProps &to)
         m_out.append(' ');
 }
 
-void RtfWriter::writeBlock(const QTextBlock &block)
+// The properties \plain leaves: the default font at 12 points, nothing else.
+static RtfWriter::CharProps plainProps()
 {
-    writeParagraphProps(block);
-    // \plain, then the font and size always, as the empty document has them.
-    CharProps current;
-    current.font = -1;
-    current.halfPoints = -1;
+    RtfWriter::CharProps p;
+    p.font = -1;     // so that the font and size are always written
+    p.halfPoints = -1;
+    return p;
+}
+
+void RtfWriter::writeRun(const QTextFragment &fragment, const CharProps &props)
+{
+    const QTextCharFormat format = fragment.charFormat();
+    // Each run in a group of its own: its formatting starts and ends with it.
+    m_out.append('{');
+    writeCharProps(plainProps(), props);
+    if (format.isImageFormat()) {
+        const QString text = fragment.text();
+        for (QChar c : text) {
+            if (c == QChar::ObjectReplacementCharacter)
+                writePicture(format.toImageFormat());
+        }
+    } else {
+        writeText(fragment.text());
+    }
+    m_out.append('}');
+}
+
+void RtfWriter::writeBlock(const QTextBlock &block, const Place &place)
+{
+    writeParagraphProps(block, place);
     m_out.append("\\plain" + m_textLanguage);
-    bool any = false;
+    int field = 0;
+    auto endField = [&] {
+        if (field != 0)
+            m_out.append("}}");
+        field = 0;
+    };
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
         const CharProps props = propsAt(fragment.charFormatIndex());
-        if (!(props == current) || !any)
-            writeCharChange(current, props);
-        current = props;
-        any = true;
-        if (format.isImageFormat()) {
-            const QString text = fragment.text();
-            for (QChar c : text) {
-                if (c == QChar::ObjectReplacementCharacter)
-                    writePicture(format.toImageFormat());
-            }
-        } else {
-            writeText(fragment.text());
+        if (const int note = format.intProperty(StoryFormat::FootnoteId); note > 0 && m_footnoteDepth == 0) {
+            endField();
+            writeFootnote(note);
+            continue;
         }
+        // A field's result, with its instruction before it.
+        const int id = format.intProperty(StoryFormat::FieldId);
+        if (id != field) {
+            endField();
+            const QString instruction = format.stringProperty(StoryFormat::FieldInstruction);
+            if (id > 0 && !instruction.isEmpty()) {
+                m_out.append("{\\field{\\*\\fldinst ");
+                m_out.append(instruction.toLatin1());
+                m_out.append("}{\\fldrslt ");
+                field = id;
+            }
+        }
+        writeRun(fragment, props);
     }
+    endField();
     // The paragraph mark's own format: what an empty line shows and what
     // typing at its end starts with.
-    const CharProps mark = propsAt(block.charFormatIndex());
-    if (!(mark == current) || !any)
-        writeCharChange(current, mark);
-    m_out.append("\r\n\\par ");
+    writeCharProps(plainProps(), propsAt(block.charFormatIndex()));
 }
 
 void RtfWriter::writeText(const QString &text)
@@ -404,8 +584,8 @@ void RtfWriter::writeText(const QString &text)
 void RtfWriter::writePicture(const QTextImageFormat &format)
 {
     const QUrl url(format.name());
-    const std::optional<DocumentPictures::Original> original = DocumentPictures::original(m_resources, format.name());
-    const QVariant resource = m_resources.resource(QTextDocument::ImageResource, url);
+    const std::optional<DocumentPictures::Original> original = DocumentPictures::original(*m_pictures, format.name());
+    const QVariant resource = m_pictures->resource(QTextDocument::ImageResource, url);
     QImage image;
     if (resource.typeId() == QMetaType::QImage)
         image = resource.value<QImage>();

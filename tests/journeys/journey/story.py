@@ -156,6 +156,7 @@ NS = {
     "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
     "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
     "draw": "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0",
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
 }
 
 
@@ -283,3 +284,75 @@ def office_facts(odt):
 
     block(body, False)
     return found
+
+
+def worksheet_facts(odt):
+    """A worksheet as LibreOffice reads it: the page (cm), the header and footer
+    lines, each table as rows of cell texts (a cell's paragraphs joined by " / ")
+    with each cell's border and fill, and each box with its text, border and fill."""
+    styles = OfficeStyles(odt)
+    with zipfile.ZipFile(odt) as z:
+        styles_root = ElementTree.fromstring(z.read("styles.xml"))
+    ns = {"style": NS["style"], "fo": NS["fo"]}
+
+    def text_of(element):
+        parts = [element.text or ""]
+        for child in element:
+            if child.tag == _q("text", "s"):
+                parts.append(" " * int(child.get(_q("text", "c"), "1")))
+            elif child.tag == _q("text", "tab"):
+                parts.append("\t")
+            elif child.tag == _q("text", "page-number"):
+                parts.append("#")
+            elif child.tag not in (_q("draw", "frame"), _q("text", "note")):
+                parts.append(text_of(child))
+            parts.append(child.tail or "")
+        return "".join(parts)
+
+    def paragraphs_in(element):
+        return [text_of(p) for p in element.iter() if p.tag in (_q("text", "p"), _q("text", "h"))]
+
+    facts = {"page": {}, "header": [], "footer": [], "tables": [], "boxes": []}
+    master = styles_root.find(".//style:master-page", ns)
+    if master is not None:
+        layout_name = master.get(_q("style", "page-layout-name"))
+        for layout in styles_root.iter(_q("style", "page-layout")):
+            if layout.get(_q("style", "name")) == layout_name:
+                props = layout.find(_q("style", "page-layout-properties"))
+                facts["page"] = {key: _length_cm(props.get(_q("fo", key)))
+                                 for key in ("page-width", "page-height", "margin-left", "margin-right")}
+        for part in ("header", "footer"):
+            element = master.find(f"style:{part}", ns)
+            if element is not None:
+                facts[part] = paragraphs_in(element)
+
+    def cell_look(cell):
+        name = cell.get(_q("table", "style-name"))
+        border = styles.property("table-cell", name, "table-cell-properties", _q("fo", "border")) or \
+            styles.property("table-cell", name, "table-cell-properties", _q("fo", "border-top")) or "none"
+        fill = styles.property("table-cell", name, "table-cell-properties", _q("fo", "background-color")) or "none"
+        return {"border": border, "fill": fill}
+
+    body = styles.content.find(_q("office", "body")).find(_q("office", "text"))
+    for table in body.iter(_q("table", "table")):
+        rows = []
+        for row in table.iter(_q("table", "table-row")):
+            cells = []
+            for cell in row:
+                if cell.tag == _q("table", "table-cell"):
+                    cells.append(dict(text=" / ".join(text_of(p) for p in cell
+                                                     if p.tag in (_q("text", "p"), _q("text", "h"))),
+                                      **cell_look(cell)))
+            rows.append(cells)
+        facts["tables"].append(rows)
+    for frame in body.iter(_q("draw", "frame")):
+        box = frame.find(_q("draw", "text-box"))
+        if box is None:
+            continue
+        name = frame.get(_q("draw", "style-name"))
+        fill = styles.property("graphic", name, "graphic-properties", _q("fo", "background-color")) or \
+            styles.property("graphic", name, "graphic-properties", _q("draw", "fill-color")) or "none"
+        facts["boxes"].append({"text": " / ".join(paragraphs_in(box)),
+                               "border": styles.property("graphic", name, "graphic-properties", _q("fo", "border")) or "none",
+                               "fill": fill})
+    return facts
