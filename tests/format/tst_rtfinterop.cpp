@@ -277,7 +277,7 @@ void TestRtfInterop::textBoxesThroughLibreOffice()
     QCOMPARE(normalised(back->toPlainText()), expected);
     // LibreOffice reads the Hebrew box right to left (its own RTF of a box
     // drops the direction, so its reading is looked at directly).
-    QVERIFY(soffice({ours}, QStringLiteral("fodt"), dir.filePath(QStringLiteral("out"))));
+    OFFICE_VERIFY(Office::convert({ours}, QStringLiteral("fodt"), dir.filePath(QStringLiteral("out"))));
     const QString flat = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("out/boxes.fodt"))));
     const QRegularExpressionMatch paragraph =
         QRegularExpression(QStringLiteral("<text:p text:style-name=\"([^\"]+)\">(<[^>]*>)*") + expected[8]).match(flat);
