@@ -6,7 +6,7 @@
 // loses the keyboard focus, while the story is read aloud, and over a
 // selection. Words are worked out once the typing has been handled, so a key
 // never waits for them.
-#include "document/prediction/wordpredictor.h"
+#include "platform/lexicon/wordpredictor.h"
 
 #include <QObject>
 #include <QPointer>

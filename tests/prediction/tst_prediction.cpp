@@ -6,7 +6,7 @@
 #include "document/menus.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
-#include "document/prediction/wordpredictor.h"
+#include "platform/lexicon/wordpredictor.h"
 #include "services/settings.h"
 
 #include <QAction>

@@ -19,7 +19,7 @@ public:
 
     WordPredictor();
 
-    // The word bank's entries (phrases too: "Christmas Day" completes "Chr").
+    // The word bank's entries (its words; a phrase is not offered).
     void setWordBank(const QStringList &entries);
     // Words the child counts as right (her spelling lists).
     void setOwnWords(const QStringList &words);

@@ -1,4 +1,4 @@
-#include "document/prediction/wordpredictor.h"
+#include "platform/lexicon/wordpredictor.h"
 
 #include "platform/lexicon/childlexicon.h"
 #include "platform/text/wordrules.h"
@@ -27,7 +27,7 @@ void WordPredictor::setWordBank(const QStringList &entries)
     m_wordBank.clear();
     for (const QString &e : entries) {
         const QString w = e.trimmed();
-        if (!w.isEmpty() && !m_lexicon.isBlocked(w))
+        if (offerable(w))
             m_wordBank << w;
     }
     m_chosenLower.clear();
@@ -39,7 +39,7 @@ void WordPredictor::setOwnWords(const QStringList &words)
 {
     m_ownWords.clear();
     for (const QString &w : words) {
-        if (!w.isEmpty() && !w.contains(QLatin1Char('\t')) && !m_lexicon.isBlocked(w))
+        if (offerable(w))
             m_ownWords << w;
     }
     m_chosenLower.clear();
@@ -47,7 +47,11 @@ void WordPredictor::setOwnWords(const QStringList &words)
         m_chosenLower.insert(w.toLower());
 }
 
-bool WordPredictor::offerable(const QString &word) const { return !word.isEmpty() && !m_lexicon.isBlocked(word); }
+// Only words (no phrase, number or address), and none that is kept out.
+bool WordPredictor::offerable(const QString &word) const
+{
+    return ChildLexicon::isPlainWord(word) && !m_lexicon.isBlocked(word);
+}
 
 void WordPredictor::learnDocument(const QString &text)
 {
@@ -135,7 +139,7 @@ QStringList WordPredictor::completions(const QString &typed) const
         }
     }
     if (out.size() < MaxWords) {
-        for (const QString &w : m_lexicon.completions(typed, MaxWords * 3)) {
+        for (const QString &w : m_lexicon.completions(typed, MaxWords * 3, m_lexicon.offeredCount())) {
             // Names only where a capital was typed.
             if (!capital && w.at(0).isUpper() && w != QLatin1String("I") && !w.startsWith(QLatin1String("I'")))
                 continue;
