@@ -192,7 +192,21 @@ QWidget *OptionsDialog::buildSpellingPage()
     lblDicts->setBuddy(m_cmbDicts);
     grid->addWidget(lblDicts, 5, 0);
     grid->addWidget(m_cmbDicts, 5, 1);
-    grid->setRowStretch(6, 1);
+
+    // The program's own help for young writers, beside the engine's options.
+    m_chkConfusions = new QCheckBox(tr("Check words in the wrong place (there, their, they're...)"), page);
+    m_chkConfusions->setObjectName(QStringLiteral("chkConfusions"));
+    grid->addWidget(m_chkConfusions, 6, 0, 1, 2);
+    auto *lblSlips = new QLabel(tr("Speak as You Type says a misspelt word:"), page);
+    lblSlips->setObjectName(QStringLiteral("lblSlips"));
+    m_cmbSlips = new QComboBox(page);
+    m_cmbSlips->setObjectName(QStringLiteral("cmbSlips"));
+    m_cmbSlips->addItem(tr("letter by letter"), int(Settings::SlipSpeech::Letters));
+    m_cmbSlips->addItem(tr("after a short sound"), int(Settings::SlipSpeech::Sound));
+    lblSlips->setBuddy(m_cmbSlips);
+    grid->addWidget(lblSlips, 7, 0);
+    grid->addWidget(m_cmbSlips, 7, 1);
+    grid->setRowStretch(8, 1);
     return page;
 }
 
@@ -254,6 +268,8 @@ void OptionsDialog::setUp()
     m_chkRuler->setChecked(m_settings.viewRuler());
     m_chkMaximised->setChecked(m_settings.docMaximised());
     m_chkBigButtons->setChecked(m_settings.bigButtons());
+    m_chkConfusions->setChecked(m_settings.wordConfusions());
+    m_cmbSlips->setCurrentIndex(m_cmbSlips->findData(int(m_settings.slipSpeech())));
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
@@ -470,6 +486,13 @@ bool OptionsDialog::saveValues()
     m_settings.setViewRuler(m_chkRuler->isChecked());
     m_settings.setDocMaximised(m_chkMaximised->isChecked());
     m_settings.setBigButtons(m_chkBigButtons->isChecked());
+    // Stored only once the teacher changes them: a user who never did keeps
+    // the defaults, and her settings file stays as it was.
+    if (m_chkConfusions->isChecked() != m_settings.wordConfusions())
+        m_settings.setWordConfusions(m_chkConfusions->isChecked());
+    const auto slips = Settings::SlipSpeech(m_cmbSlips->currentData().toInt());
+    if (slips != m_settings.slipSpeech())
+        m_settings.setSlipSpeech(slips);
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
         m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
     if (m_settings.save())

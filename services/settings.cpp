@@ -32,6 +32,8 @@ constexpr StoredValue StoredValues[Settings::ValueCount] = {
     {Settings::Value::WordPrediction, "Word Prediction", false},
     {Settings::Value::SpeechRate, "Rate", true},
     {Settings::Value::SpeakAsYouType, "Speak As You Type", true},
+    {Settings::Value::SpokenSlips, "Spoken Slips", true},
+    {Settings::Value::WordConfusions, "Spelling Confusions", false},
 };
 constexpr bool tableInOrder()
 {
@@ -130,6 +132,8 @@ Settings::Settings(QObject *parent) : QObject(parent)
     m_current[int(Value::BigButtons)] = boolToYesNo(false);
     m_current[int(Value::WordPrediction)] = boolToYesNo(false);
     m_current[int(Value::SpeakAsYouType)] = boolToYesNo(false);
+    m_current[int(Value::SpokenSlips)] = QStringLiteral("letters");
+    m_current[int(Value::WordConfusions)] = boolToYesNo(false);
     m_stored = m_current;
 }
 
@@ -163,6 +167,8 @@ void Settings::read()
     m_current[int(Value::SpeechRate)] = stored(Value::SpeechRate, QString());
     m_current[int(Value::SpeakAsYouType)] = stored(Value::SpeakAsYouType, QStringLiteral("no"));
     m_current[int(Value::WordPrediction)] = stored(Value::WordPrediction, QStringLiteral("no"));
+    m_current[int(Value::SpokenSlips)] = stored(Value::SpokenSlips, QStringLiteral("letters"));
+    m_current[int(Value::WordConfusions)] = stored(Value::WordConfusions, QStringLiteral("no"));
 
     for (int row = 0; row < FileLocationCount; ++row) {
         // The default is worked out even when a value is stored, so the
@@ -237,6 +243,20 @@ void Settings::setBigButtons(bool on) { set(Value::BigButtons, boolToYesNo(on));
 void Settings::setLocation(FileLocationRow row, const QString &path) { set(locationValue(row), path); }
 void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, boolToYesNo(on)); }
 void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, boolToYesNo(on)); }
+
+Settings::SlipSpeech Settings::slipSpeech() const
+{
+    return m_current.at(int(Value::SpokenSlips)).trimmed().compare(QLatin1String("sound"), Qt::CaseInsensitive) == 0
+        ? SlipSpeech::Sound
+        : SlipSpeech::Letters;
+}
+
+void Settings::setSlipSpeech(SlipSpeech how)
+{
+    set(Value::SpokenSlips, how == SlipSpeech::Sound ? QStringLiteral("sound") : QStringLiteral("letters"));
+}
+
+void Settings::setWordConfusions(bool on) { set(Value::WordConfusions, boolToYesNo(on)); }
 
 int Settings::speechRate() const
 {

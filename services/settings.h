@@ -51,8 +51,10 @@ public:
         WordPrediction,
         SpeechRate,
         SpeakAsYouType,
+        SpokenSlips,       // how Speak as You Type says a word the dictionary does not know
+        WordConfusions,    // the spelling check flags real words in the wrong place
     };
-    static constexpr int ValueCount = int(Value::SpeakAsYouType) + 1;
+    static constexpr int ValueCount = int(Value::WordConfusions) + 1;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -100,6 +102,16 @@ public:
     int speechRate() const;
     bool speakAsYouType() const { return flag(Value::SpeakAsYouType); }
     void setSpeakAsYouType(bool on);
+    // A word that Speak as You Type finds misspelt is spelt out letter by
+    // letter (at first), or said after a short sound: the child hears it
+    // is not right yet. Stored as "letters" or "sound".
+    enum class SlipSpeech { Letters, Sound };
+    SlipSpeech slipSpeech() const;
+    void setSlipSpeech(SlipSpeech how);
+    // Check Spelling flags common confusions of early writers (there/their,
+    // to/too/two...) in context; off unless the teacher switches it on.
+    bool wordConfusions() const { return flag(Value::WordConfusions); }
+    void setWordConfusions(bool on);
 
 signals:
     // Values took effect: read, saved, or taken back.

@@ -77,6 +77,15 @@ void hostSpeak(const char *text)
     if (!voice()) {
         voice() = new SpeechEngine(qApp);
         voice()->setRate(voiceRate());
+        // Said over the check dialog, where Say was pressed: otherwise the
+        // note would be used up unseen and the silence left unexplained.
+        QObject::connect(voice(), &SpeechEngine::soundUnavailable, voice(), [] {
+            msgBox(QCoreApplication::translate("SpellCheck",
+                                               "Penwhirl cannot find a loudspeaker, so the words cannot be heard.\n"
+                                               "Check that the sound is switched on and that the speakers or "
+                                               "headphones are plugged in."),
+                   Msg::Information);
+        }, Qt::QueuedConnection);
     }
     voice()->say(QString::fromUtf8(text));
 }

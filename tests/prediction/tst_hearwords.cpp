@@ -6,6 +6,8 @@
 #include "../support/appfixture.h"
 #include "aids/wordbank/wordbankwindow.h"
 #include "document/prediction/predictionstrip.h"
+
+#include <QCursor>
 #include "document/prediction/wordprediction.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
@@ -81,7 +83,12 @@ private slots:
         PredictionStrip *strip = doc->wordPrediction()->strip();
         const int index = int(strip->words().indexOf(QStringLiteral("because")));
         QVERIFY(index >= 0);
+        // Words that come up under a resting pointer are not said by surprise...
         QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(strip->button(index), &enter);
+        QVERIFY(said().isEmpty());
+        // ...only when the pointer is moved onto one.
+        QCursor::setPos(strip->button(index)->mapToGlobal(strip->button(index)->rect().center()));
         QCoreApplication::sendEvent(strip->button(index), &enter);
         QCOMPARE(said().value(0), QStringLiteral("because"));
         settings.setWordPrediction(false);

@@ -7,10 +7,10 @@ class TestPenwhirlSpell : public QObject
 
     QTemporaryDir m_dir;
 
-    QList<QByteArray> run(const QByteArray &input)
+    QList<QByteArray> run(const QByteArray &input, const QStringList &args = {})
     {
         QProcess tool;
-        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), {});
+        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), args);
         if (!tool.waitForStarted())
             return {};
         tool.write(input);
@@ -36,6 +36,7 @@ private slots:
         QTest::addColumn<QByteArray>("first");  // "ok", a first suggestion, or "" for none
         QTest::newRow("right") << QByteArray("colour") << QByteArray("ok");
         QTest::newRow("capitalised right") << QByteArray("London") << QByteArray("ok");
+        QTest::newRow("typographic apostrophe") << QByteArray("they\xe2\x80\x99re") << QByteArray("ok");
         QTest::newRow("American spelling") << QByteArray("color") << QByteArray("colour");
         QTest::newRow("by sound") << QByteArray("becos") << QByteArray("because");
         QTest::newRow("by sound 2") << QByteArray("frend") << QByteArray("friend");
@@ -62,6 +63,41 @@ private slots:
             QCOMPARE(fields.size(), 2);
     }
 
+    // --predict: each line typed so far, then what the strip offers there,
+    // in its order; one answer line for each line, the spaces kept.
+    void predictions_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArrayList>("some");
+        QTest::addColumn<QByteArrayList>("never");
+        QTest::newRow("a beginning") << QByteArray("I went to the par") << QByteArrayList{"park"} << QByteArrayList{};
+        QTest::newRow("sounded out") << QByteArray("my fon") << QByteArrayList{"phone"} << QByteArrayList{};
+        QTest::newRow("a tricky word") << QByteArray("becos") << QByteArrayList{"because"} << QByteArrayList{};
+        QTest::newRow("next word") << QByteArray("Once ") << QByteArrayList{"upon"} << QByteArrayList{};
+        QTest::newRow("sentence start") << QByteArray("The end. ") << QByteArrayList{"I", "The"} << QByteArrayList{"the"};
+        QTest::newRow("no adult word") << QByteArray("a glass of wi") << QByteArrayList{} << QByteArrayList{"wine"};
+        QTest::newRow("nothing after a full stop") << QByteArray("The end.") << QByteArrayList{} << QByteArrayList{};
+    }
+    void predictions()
+    {
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArrayList, some);
+        QFETCH(QByteArrayList, never);
+        const QList<QByteArray> lines = run(typed + "\n" + typed + "\r\n", {QStringLiteral("--predict")});
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), lines.at(1));
+        const QList<QByteArray> fields = lines.first().split('\t');
+        QCOMPARE(fields.first(), typed);
+        const QList<QByteArray> offers = fields.mid(1);
+        QVERIFY(offers.size() <= 6);
+        for (const QByteArray &w : some)
+            QVERIFY2(offers.contains(w), (w + " not in " + lines.first()).constData());
+        for (const QByteArray &w : never)
+            QVERIFY2(!offers.contains(w), (w + " in " + lines.first()).constData());
+        if (some.isEmpty() && never.isEmpty())
+            QCOMPARE(offers, QList<QByteArray>{""}); // the tab alone
+    }
+
     // A blank line (or one of spaces) gets a blank line back, so that the
     // answers stay in step with the words.
     void blankLinesAnswerBlank()
@@ -76,7 +112,10 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
         const QByteArray usage = "usage: penwhirl-spell < words\n"
-                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+                                 "       penwhirl-spell --predict < lines\n"
+                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+                                 "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
+                                 "the words word prediction offers there, tab-separated.\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
                                    << QByteArray();
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QByteArray();
@@ -130,7 +169,13 @@ private slots:
         QTest::newRow("chikin") << QByteArray("chikin") << QByteArray("chicken") << L{"chin kin"};
         QTest::newRow("playd") << QByteArray("playd") << QByteArray("played") << L{"play d"};
         QTest::newRow("boke") << QByteArray("boke") << QByteArray("bike") << L{"bokeh"};
-        QTest::newRow("korses") << QByteArray("korses") << QByteArray("course") << L{"coerces"};
+        QTest::newRow("korses") << QByteArray("korses") << QByteArray("courses") << L{"coerces"};
+        // A plural or past form keeps its ending.
+        QTest::newRow("liks") << QByteArray("liks") << QByteArray("likes") << L{};
+        QTest::newRow("jumpt") << QByteArray("jumpt") << QByteArray("jumped") << L{};
+        // A whole word that sounds right comes before a split.
+        QTest::newRow("anywear") << QByteArray("anywear") << QByteArray("anywhere") << L{};
+        QTest::newRow("carit") << QByteArray("carit") << QByteArray("carrot") << L{};
         QTest::newRow("sed") << QByteArray("sed") << QByteArray("said") << L{"sod"};
         QTest::newRow("both halves common") << QByteArray("infront") << QByteArray("in front") << L{};
         QTest::newRow("a set phrase") << QByteArray("alot") << QByteArray("a lot") << L{};
@@ -150,6 +195,15 @@ private slots:
 
     // With a new user's settings (case sensitive), names and "I" written in
     // lower case are questioned with the capitalised word first.
+    // A short beginning gets the word it begins among the first suggestions.
+    void shortBeginningsGetTheirWord()
+    {
+        const QList<QByteArray> lines = run("sof\nbik\n");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).split('\t').mid(1, 3).contains("soft"), lines.at(0).constData());
+        QVERIFY2(lines.at(1).split('\t').mid(1, 3).contains("bike"), lines.at(1).constData());
+    }
+
     void lowerCaseNamesAndI()
     {
         const QList<QByteArray> lines = run("tim\nlondon\ni\nTim\nLondon\nI\nmonday\n");

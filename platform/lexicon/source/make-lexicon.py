@@ -341,6 +341,9 @@ def main():
     def tier(w):
         if w in children:
             return 0
+        # Names are offered only for a capital typed: every name kept is offered.
+        if w[0].isupper():
+            return 1
         return 1 if size_of(w) <= MAX_OFFERED_SCOWL_SIZE else 2
 
     ranked = sorted(keep, key=lambda w: (tier(w), -keep[w], w))[:TARGET]
