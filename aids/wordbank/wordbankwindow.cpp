@@ -76,11 +76,12 @@ WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Setti
     connect(m_lstWords, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { sayWord(item->text()); });
     connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &WordBankWindow::updateMenus);
 
+    // A line kept for a note under the list, so that the list never moves
+    // under the child's pointer when one comes.
     m_noSound = new QLabel(this);
     m_noSound->setObjectName(QStringLiteral("lblNoSound"));
-    m_noSound->setWordWrap(true);
-    m_noSound->setMargin(4);
-    m_noSound->hide();
+    m_noSound->setContentsMargins(4, 0, 4, 0);
+    m_noSound->setFixedHeight(m_noSound->fontMetrics().lineSpacing() + 4);
 
     buildMenus();
     auto *layout = new QVBoxLayout(this);
@@ -338,9 +339,10 @@ void WordBankWindow::sayWord(const QString &entry)
         // The first word asked for and not heard: said here, where the child
         // pressed, not later somewhere she is not looking.
         connect(m_speech, &SpeechEngine::soundUnavailable, this, [this] {
-            m_noSound->setText(tr("No loudspeaker: the words cannot be heard. "
-                                  "Check that the sound is on and the speakers are plugged in."));
-            m_noSound->show();
+            m_noSound->setText(tr("No loudspeaker: no sound."));
+            m_noSound->setToolTip(tr("Penwhirl cannot find a loudspeaker, so the words cannot be heard. Check that "
+                                     "the sound is switched on and that the speakers or headphones are plugged in."));
+            m_noSound->setAccessibleDescription(m_noSound->toolTip());
         });
     }
     m_speech->say(entry);

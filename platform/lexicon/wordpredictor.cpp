@@ -20,6 +20,9 @@ constexpr double FrequencyWeight = 0.2;
 constexpr double SoundSpellingCost = 0.2;
 // Sounded-out beginnings are looked at from this many letters on.
 constexpr int SoundFromLetters = 3;
+// A word found by how it sounds is offered only when it is this common: a
+// child sounding out "bece" means "because", not "beseech".
+constexpr int SoundMatchMaxRank = 6000;
 // How far the typed letters may be from the start of a word, as it is spelt
 // or as it sounds, for the word to be offered.
 constexpr double SoundLimitShort = 0.5;
@@ -237,6 +240,8 @@ QStringList WordPredictor::lexiconCompletions(const QString &typed) const
         auto it = std::lower_bound(index.cbegin(), index.cend(), key,
                                    [](const QPair<QString, int> &e, const QString &k) { return e.first < k; });
         for (; !key.isEmpty() && it != index.cend() && it->first.startsWith(key); ++it) {
+            if (it->second > SoundMatchMaxRank)
+                continue;
             const QString word = m_lexicon.wordAt(it->second).toLower();
             const double distance = beginningDistance(lower, word, limit);
             if (distance <= limit)

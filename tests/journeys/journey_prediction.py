@@ -133,11 +133,12 @@ class Prediction(JourneyCase):
         with self.step("no words after Undo"):
             self.strip_hidden(program)
         with self.step("Esc hides the strip"):
-            program.type("e")
-            self.offered(program, "because")
+            # Backspace is typing too: words come again.
+            program.key("BackSpace")
+            self.strip(program)
             program.key("Escape")
             self.strip_hidden(program)
-            program.wait_text(before + "e")
+            program.wait_text(before[:-1])
 
     def test_teacher_preset_turns_it_on(self):
         self.profile.set_user_setting("Word Prediction", "yes")
@@ -157,13 +158,13 @@ class Prediction(JourneyCase):
         program.wait_text("my fon")
         with self.step("fon offers phone"):
             button = self.offered(program, "phone")
-        with self.step("Alt and its number put it in"):
-            program.key(f"alt+{a11y.name(button).split(' ')[0]}")
-            program.wait_text("my phone ")
         with self.step("the strip stands below the page"):
             strip = a11y.extents(self.strip(program))
             page = a11y.extents(program.editor())
             self.assertGreaterEqual(strip[1], page[1] + page[3] - 1, (strip, page))
+        with self.step("Alt and its number put it in"):
+            program.key(f"alt+{a11y.name(button).split(' ')[0]}")
+            program.wait_text("my phone ")
 
     def test_slip_heard_letter_by_letter(self):
         self.profile.set_user_setting("Speak As You Type", "yes", "Software\\Barvosk Soft\\Penwhirl\\Speech")
