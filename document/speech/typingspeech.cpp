@@ -1,5 +1,6 @@
 #include "document/speech/typingspeech.h"
 
+#include "platform/lexicon/soundkey.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "platform/spellengine/engineoptions.h"
@@ -45,16 +46,7 @@ std::optional<bool> TypingSpeech::isKnownWord(const QString &word)
     return known < 0 ? std::nullopt : std::optional<bool>(known > 0);
 }
 
-QString TypingSpeech::spelledOut(const QString &word)
-{
-    // "f, r, e, n, d": each letter said by its name, a little apart.
-    QStringList letters;
-    for (const QChar c : word) {
-        if (c.isLetterOrNumber())
-            letters << QString(c).toLower();
-    }
-    return letters.join(QStringLiteral(", "));
-}
+QString TypingSpeech::spelledOut(const QString &word) { return ChildSpelling::spokenLetters(word); }
 
 QString TypingSpeech::spokenWord(const QString &word) const
 {

@@ -251,6 +251,16 @@ QStringList soundSpellings(const QString &word)
     return out;
 }
 
+QString spokenLetters(const QString &word)
+{
+    QStringList letters;
+    for (const QChar c : word) {
+        if (c.isLetterOrNumber())
+            letters << QString(c).toLower();
+    }
+    return letters.join(QStringLiteral(", "));
+}
+
 const QHash<QString, QStringList> &plainSpellings()
 {
     static const QHash<QString, QStringList> table = [] {

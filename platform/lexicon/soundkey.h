@@ -37,4 +37,8 @@ double spellingDistance(const QString &a, const QString &b, double limit = 1000)
 // plain spelling -> the words it stands for.
 const QHash<QString, QStringList> &plainSpellings();
 
+// A word's letters to be said one by one, by their names: "f, r, e, n, d" for
+// "frend" (the speech voice says a lone letter by its name).
+QString spokenLetters(const QString &word);
+
 } // namespace ChildSpelling

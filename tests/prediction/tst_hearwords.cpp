@@ -118,6 +118,25 @@ private slots:
         QCOMPARE(lines.first(), second);
         QCOMPARE(lines.last(), QStringLiteral("My frend came too."));
     }
+
+    // Say on the word as it stands in the story (a name the child gave, with
+    // nothing chosen) spells it out: she hears the letters she wrote.
+    void checkDialogSpellsOutTheWordInTheStory()
+    {
+        QTemporaryDir dir;
+        useFolders(dir);
+        EditorWindow doc;
+        doc.setText(QStringLiteral("My cat Tibby ran."));
+        DialogDriver driver;
+        driver.check([](QDialog *d) {
+            QCOMPARE(DialogDriver::word(d), QStringLiteral("Tibby"));
+            DialogDriver::click(d, 2001);
+            DialogDriver::click(d, 2);
+        });
+        checkSpelling(&doc.window, *doc.editor);
+        QVERIFY(driver.done());
+        QCOMPARE(said().value(0), QStringLiteral("t, i, b, b, y"));
+    }
 };
 
 QTEST_MAIN(TestHearWords)

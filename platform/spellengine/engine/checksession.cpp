@@ -1,5 +1,6 @@
 #include "platform/spellengine/engine/checksession.h"
 
+#include "platform/lexicon/soundkey.h"
 #include "platform/lexicon/wordconfusions.h"
 
 #include "platform/spellengine/engine/engineoptions.h"
@@ -307,7 +308,12 @@ void CheckSession::sayChoice()
     const QString chosen = m_useSuggestion && m_suggestions->currentItem() && m_current.kind != Finding::Doubled
         ? m_suggestions->currentItem()->text()
         : m_word->text();
-    Host::speak(chosen);
+    // The word as it stands in the story, still misspelt, is spelt out: the
+    // child hears the letters she wrote, not a right-sounding word.
+    if (m_current.kind == Finding::Unknown && chosen == m_current.word)
+        Host::speak(ChildSpelling::spokenLetters(chosen));
+    else
+        Host::speak(chosen);
 }
 
 void CheckSession::saySentence()
