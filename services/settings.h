@@ -53,8 +53,9 @@ public:
         SpeakAsYouType,
         SpokenSlips,       // how Speak as You Type says a word the dictionary does not know
         WordConfusions,    // the spelling check flags real words in the wrong place
+        Language,
     };
-    static constexpr int ValueCount = int(Value::WordConfusions) + 1;
+    static constexpr int ValueCount = int(Value::Language) + 1;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -112,6 +113,14 @@ public:
     // to/too/two...) in context; off unless the teacher switches it on.
     bool wordConfusions() const { return flag(Value::WordConfusions); }
     void setWordConfusions(bool on);
+    // The language of the windows, as its code ("cy"); empty: the computer's.
+    QString language() const { return m_current.at(int(Value::Language)); }
+    void setLanguage(const QString &code);
+    // The language chosen, or with none the computer's (as far as Penwhirl has it).
+    const Language &windowLanguage() const;
+    // The stored language, read before there are settings to read (the
+    // windows take their language as they are made).
+    static QString storedLanguage();
 
 signals:
     // Values took effect: read, saved, or taken back.

@@ -128,6 +128,11 @@ void PredictionBar::setWordFont(const QFont &font)
 {
     m_strip->setWordFont(font);
     // The strip's height with its words, reserved whether they show or not.
-    m_strip->button(0)->setText(QStringLiteral("1  Wg"));
-    setFixedHeight(m_strip->button(0)->sizeHint().height() + 2 * (Margin + m_strip->frameWidth()));
+    // Measured with a tall and a deep letter, then given back its own text:
+    // the measure is never shown or read out as a word.
+    QToolButton *first = m_strip->button(0);
+    const QString shown = first->text();
+    first->setText(QStringLiteral("1  Wg"));
+    setFixedHeight(first->sizeHint().height() + 2 * (Margin + m_strip->frameWidth()));
+    first->setText(shown);
 }

@@ -117,6 +117,12 @@ void WordPrediction::hide()
     m_strip->showWords({});
 }
 
+void WordPrediction::setLanguage(const Language &language)
+{
+    m_predictor.useChildLexicon(&language == &Languages::english());
+    m_learnt = false; // learnt again when next needed
+}
+
 void WordPrediction::relearn()
 {
     m_learnt = true;

@@ -10,6 +10,7 @@
 // Words are worked out once the typing has been handled, so a key never
 // waits for them.
 #include "platform/lexicon/wordpredictor.h"
+#include "platform/text/languages.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,8 @@ public:
     void setPaused(bool paused);
 
     void setWordBank(const QStringList &entries) { m_predictor.setWordBank(entries); }
+    // The story's language: its words are learnt again by its rules.
+    void setLanguage(const Language &language);
     PredictionStrip *strip() const { return m_strip; }
     PredictionBar *bar() const { return m_bar; }
     // Shows or hides the bar as the setting says, with the words' font.

@@ -35,13 +35,17 @@ TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, const Sett
 
 bool TypingSpeech::isEnabled() const { return m_settings && m_settings->speakAsYouType(); }
 
-std::optional<bool> TypingSpeech::isKnownWord(const QString &word)
+std::optional<bool> TypingSpeech::isKnownWord(const QString &word, const char *languageCode)
 {
     const SpellEngine::Calls *engine = SpellEngine::load();
     if (!engine || !engine->PWSpell_IsKnownWord)
         return std::nullopt;
     // The check's own options, under the program's key.
     SpellEngine::useSettingsKey(*engine, PenwhirlKey);
+    // The engine checks in the language it was last given (a spelling check
+    // of another story may have changed it): a Welsh word is not a slip.
+    if (engine->PWSpell_SetLanguage)
+        engine->PWSpell_SetLanguage(languageCode);
     const int known = engine->PWSpell_IsKnownWord(word.toUtf8().constData());
     return known < 0 ? std::nullopt : std::optional<bool>(known > 0);
 }
@@ -50,7 +54,7 @@ QString TypingSpeech::spelledOut(const QString &word) { return ChildSpelling::sp
 
 QString TypingSpeech::spokenWord(const QString &word) const
 {
-    const std::optional<bool> known = m_checkWord ? m_checkWord(word) : isKnownWord(word);
+    const std::optional<bool> known = m_checkWord ? m_checkWord(word) : isKnownWord(word, m_languageCode);
     if (!known || *known)
         return word;
     // A slip is heard as one, so the child knows the word is not right yet.

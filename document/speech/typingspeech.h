@@ -30,9 +30,12 @@ public:
     static QString spelledOut(const QString &word);
     // What is said for a finished word: the word, or its slip made heard.
     QString spokenWord(const QString &word) const;
-    // Whether the spelling check knows a word (empty without the engine or
-    // its dictionary: then every word is said as it is). Tests may answer.
-    static std::optional<bool> isKnownWord(const QString &word);
+    // Whether the spelling check knows a word in a language (its code, "cy";
+    // empty without the engine or its dictionary: then every word is said as
+    // it is). Tests may answer.
+    static std::optional<bool> isKnownWord(const QString &word, const char *languageCode);
+    // The story's language: its words are checked in its dictionary.
+    void setLanguage(const char *code) { m_languageCode = code; }
     void setWordCheck(std::function<std::optional<bool>(const QString &)> check) { m_checkWord = std::move(check); }
 
 protected:
@@ -45,4 +48,5 @@ private:
     // still send events: watched, not referenced.
     QPointer<const Settings> m_settings;
     std::function<std::optional<bool>(const QString &)> m_checkWord;
+    const char *m_languageCode = "en";
 };

@@ -79,6 +79,9 @@ using SetSpeakerFn = void (*)(SpeakFn speak);
 // its options, word lists and the word bank: 1 right (or a word the options
 // pass over), 0 not, -1 no dictionary. The first call loads the dictionary.
 using IsKnownWordFn = int32_t (*)(const char *word);
+// The language the next check is in, as a language code ("cy"): its main
+// dictionary. An unknown code changes nothing.
+using SetLanguageFn = void (*)(const char *code);
 }
 
 // What SSCE_CheckCtrlDlgTmplt returns.
@@ -105,6 +108,7 @@ struct Calls
     SetOptionsGateFn PWSpell_SetOptionsGate = nullptr;
     SetSpeakerFn PWSpell_SetSpeaker = nullptr;
     IsKnownWordFn PWSpell_IsKnownWord = nullptr;
+    SetLanguageFn PWSpell_SetLanguage = nullptr;
 };
 
 // The engine's calls, the library loaded at the first use: from the program's

@@ -263,24 +263,36 @@ private slots:
     void slipsAreHeard_data()
     {
         QTest::addColumn<bool>("sound");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("spoken");
+        const QString english = QStringLiteral("My frend is kind.");
         QTest::newRow("letter by letter")
-            << false << QStringList{"My", "f, r, e, n, d", "is", "My frend is kind."};
-        QTest::newRow("after a sound") << true << QStringList{"My", "Oops: frend", "is", "My frend is kind."};
+            << false << "en" << english << QStringList{"My", "f, r, e, n, d", "is", "My frend is kind."};
+        QTest::newRow("after a sound") << true << "en" << english << QStringList{"My", "Oops: frend", "is", "My frend is kind."};
+        // A Welsh story's words are checked in Welsh, whatever another
+        // story's check left the engine in.
+        QTest::newRow("a Welsh story") << false << "cy" << QStringLiteral("Mae bachgn yn hapus.")
+                                       << QStringList{"Mae", "b, a, c, h, g, n", "yn", "Mae bachgn yn hapus."};
+        QTest::newRow("English after Welsh") << false << "en" << QStringLiteral("Ysgol is fun.")
+                                             << QStringList{"y, s, g, o, l", "is", "Ysgol is fun."};
     }
     void slipsAreHeard()
     {
         QFETCH(bool, sound);
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
         QFETCH(QStringList, spoken);
         SpeechFixture app;
         DocumentWindow *doc = app.ready();
         QVERIFY(doc);
+        doc->setStoryLanguage(*Languages::byCode(language));
         Settings &settings = app.frame->services().settings();
         settings.setSlipSpeech(sound ? Settings::SlipSpeech::Sound : Settings::SlipSpeech::Letters);
         settings.setSpeakAsYouType(true);
         settings.save();
         QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
-        type(doc->editor(), QStringLiteral("My frend is kind."));
+        type(doc->editor(), typed);
         QTRY_COMPARE(saying.count(), int(spoken.size()));
         QStringList heard;
         for (const QList<QVariant> &s : saying)

@@ -67,23 +67,33 @@ private slots:
     // in its order; one answer line for each line, the spaces kept.
     void predictions_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QByteArrayList>("some");
         QTest::addColumn<QByteArrayList>("never");
-        QTest::newRow("a beginning") << QByteArray("I went to the par") << QByteArrayList{"park"} << QByteArrayList{};
-        QTest::newRow("sounded out") << QByteArray("my fon") << QByteArrayList{"phone"} << QByteArrayList{};
-        QTest::newRow("a tricky word") << QByteArray("becos") << QByteArrayList{"because"} << QByteArrayList{};
-        QTest::newRow("next word") << QByteArray("Once ") << QByteArrayList{"upon"} << QByteArrayList{};
-        QTest::newRow("sentence start") << QByteArray("The end. ") << QByteArrayList{"I", "The"} << QByteArrayList{"the"};
-        QTest::newRow("no adult word") << QByteArray("a glass of wi") << QByteArrayList{} << QByteArrayList{"wine"};
-        QTest::newRow("nothing after a full stop") << QByteArray("The end.") << QByteArrayList{} << QByteArrayList{};
+        const QString en = QStringLiteral("en");
+        QTest::newRow("a beginning") << en << QByteArray("I went to the par") << QByteArrayList{"park"} << QByteArrayList{};
+        QTest::newRow("sounded out") << en << QByteArray("my fon") << QByteArrayList{"phone"} << QByteArrayList{};
+        QTest::newRow("a tricky word") << en << QByteArray("becos") << QByteArrayList{"because"} << QByteArrayList{};
+        QTest::newRow("next word") << en << QByteArray("Once ") << QByteArrayList{"upon"} << QByteArrayList{};
+        QTest::newRow("sentence start") << en << QByteArray("The end. ") << QByteArrayList{"I", "The"} << QByteArrayList{"the"};
+        QTest::newRow("no adult word") << en << QByteArray("a glass of wi") << QByteArrayList{} << QByteArrayList{"wine"};
+        QTest::newRow("nothing after a full stop") << en << QByteArray("The end.") << QByteArrayList{} << QByteArrayList{};
+        // The children's lexicon is English: a Welsh story is offered no
+        // English word, by beginning, by sound or after a space.
+        const QString cy = QStringLiteral("cy");
+        QTest::newRow("cy, a beginning") << cy << QByteArray("Mae'r par") << QByteArrayList{} << QByteArrayList{};
+        QTest::newRow("cy, sounded out") << cy << QByteArray("fon") << QByteArrayList{} << QByteArrayList{};
+        QTest::newRow("cy, next word") << cy << QByteArray("Once ") << QByteArrayList{} << QByteArrayList{};
     }
     void predictions()
     {
+        QFETCH(QString, language);
         QFETCH(QByteArray, typed);
         QFETCH(QByteArrayList, some);
         QFETCH(QByteArrayList, never);
-        const QList<QByteArray> lines = run(typed + "\n" + typed + "\r\n", {QStringLiteral("--predict")});
+        const QList<QByteArray> lines =
+            run(typed + "\n" + typed + "\r\n", {QStringLiteral("--predict"), QStringLiteral("--language"), language});
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), lines.at(1));
         const QList<QByteArray> fields = lines.first().split('\t');
@@ -111,17 +121,54 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
-        const QByteArray usage = "usage: penwhirl-spell < words\n"
-                                 "       penwhirl-spell --predict < lines\n"
-                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
-                                 "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
-                                 "the words word prediction offers there, tab-separated.\n";
+        const QByteArray usage =
+            "usage: penwhirl-spell [--language CODE] < words\n"
+            "       penwhirl-spell --predict [--language CODE] < lines\n"
+            "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+            "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
+            "the words word prediction offers there, tab-separated.\n"
+            "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
                                    << QByteArray();
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QByteArray();
         QTest::newRow("unknown option") << QStringList{"--unknown"} << 2 << QByteArray() << usage;
         QTest::newRow("a word as argument") << QStringList{"becos"} << 2 << QByteArray() << usage;
+        QTest::newRow("a language we lack") << QStringList{"--language", "de"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language without one") << QStringList{"--language"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language=fr, no words") << QStringList{"--language=fr"} << 0 << QByteArray() << QByteArray();
     }
+
+    // Each language's dictionary: its common words are right, and the word
+    // meant comes first for a typing slip. Welsh writes a clitic onto a word.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QByteArray>>("words");
+        QTest::addColumn<QList<QByteArray>>("firsts"); // "ok", the first suggestion, or "" for not "ok"
+        using L = QList<QByteArray>;
+        QTest::newRow("cy") << QStringLiteral("cy") << L{"ysgol", "Mae'r", "hi\u2019n", "bachgn", "colour"} << L{"ok", "ok", "ok", "bachgen", ""};
+        QTest::newRow("es") << QStringLiteral("es") << L{"escuela", "niño", "escuelq", "perrp"} << L{"ok", "ok", "escuela", "perro"};
+        QTest::newRow("fr") << QStringLiteral("fr") << L{"école", "maison", "maisom", "chst"} << L{"ok", "ok", "maison", "chat"};
+        QTest::newRow("en") << QStringLiteral("en") << L{"colour", "teh"} << L{"ok", "the"};
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QByteArray>, words);
+        QFETCH(QList<QByteArray>, firsts);
+        const QList<QByteArray> lines = run(words.join('\n') + '\n', {QStringLiteral("--language"), language});
+        QCOMPARE(lines.size(), words.size());
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split('\t');
+            QCOMPARE(fields.first(), words.at(i));
+            QVERIFY(fields.size() >= 2);
+            if (firsts.at(i).isEmpty())
+                QVERIFY2(fields.at(1) != "ok", lines.at(i).constData());
+            else
+                QCOMPARE(fields.at(1), firsts.at(i));
+        }
+    }
+
     void commandLine()
     {
         QFETCH(QStringList, args);
@@ -193,8 +240,6 @@ private slots:
             QVERIFY2(!fields.contains(w), (w + " offered: " + fields.join(',')).constData());
     }
 
-    // With a new user's settings (case sensitive), names and "I" written in
-    // lower case are questioned with the capitalised word first.
     // A short beginning gets the word it begins among the first suggestions.
     void shortBeginningsGetTheirWord()
     {
@@ -203,6 +248,9 @@ private slots:
         QVERIFY2(lines.at(0).split('\t').mid(1, 3).contains("soft"), lines.at(0).constData());
         QVERIFY2(lines.at(1).split('\t').mid(1, 3).contains("bike"), lines.at(1).constData());
     }
+
+    // With a new user's settings (case sensitive), names and "I" written in
+    // lower case are questioned with the capitalised word first.
 
     void lowerCaseNamesAndI()
     {

@@ -103,3 +103,5 @@ SSCE_EXPORT int32_t PWSpell_IsKnownWord(const char *word)
     checker.setSuggester(&suggester);
     return checker.skipsWord(w) || checker.isRight(w) ? 1 : 0;
 }
+
+SSCE_EXPORT void PWSpell_SetLanguage(const char *code) { Lexicon::instance().setLanguage(text(code)); }

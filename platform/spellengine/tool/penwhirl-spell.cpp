@@ -45,9 +45,10 @@ bool readLine(std::string &line)
     return true;
 }
 
-int predict()
+int predict(const Language &language)
 {
     WordPredictor predictor;
+    predictor.useChildLexicon(&language == &Languages::english());
     Ssce::WordList own(Ssce::Lexicon::personalListPath());
     if (own.load())
         predictor.setOwnWords(own.words());
@@ -77,12 +78,13 @@ int predict()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const char *usage = "usage: penwhirl-spell < words\n"
-                        "       penwhirl-spell --predict < lines\n"
+    QStringList args = app.arguments().mid(1);
+    const char *usage = "usage: penwhirl-spell [--language CODE] < words\n"
+                        "       penwhirl-spell --predict [--language CODE] < lines\n"
                         "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
                         "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
-                        "the words word prediction offers there, tab-separated.\n";
+                        "the words word prediction offers there, tab-separated.\n"
+                        "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
     if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-v")}) {
         std::printf("penwhirl-spell %s\n", PENWHIRL_VERSION);
         return 0;
@@ -91,19 +93,30 @@ int main(int argc, char *argv[])
         std::fputs(usage, stdout);
         return 0;
     }
-    if (args == QStringList{QStringLiteral("--predict")})
-        return predict();
-    if (!args.isEmpty()) {
+    // --predict, and --language CODE or --language=CODE, in either order.
+    const bool predicting = args.removeAll(QStringLiteral("--predict")) == 1;
+    QString language = QString::fromLatin1(Languages::english().code);
+    if (!args.isEmpty() && args.constFirst().startsWith(QLatin1String("--language="))) {
+        language = args.takeFirst().section(QLatin1Char('='), 1);
+    } else if (args.size() >= 2 && args.constFirst() == QLatin1String("--language")) {
+        args.removeFirst();
+        language = args.takeFirst();
+    }
+    const Language *chosen = Languages::byCode(language);
+    if (!args.isEmpty() || !chosen) {
         std::fputs(usage, stderr);
         return 2;
     }
+    if (predicting)
+        return predict(*chosen);
     using namespace Ssce;
     EngineOptions &options = EngineOptions::instance();
     options.setTreeName(ProgramKey);
     Lexicon &lexicon = Lexicon::instance();
+    lexicon.setLanguage(language);
     if (!lexicon.ensureLoaded()) {
         std::fprintf(stderr, "penwhirl-spell: the dictionary %s.dic could not be read\n",
-                     Lexicon::dictionaryBase().toLocal8Bit().constData());
+                     lexicon.dictionaryBase().toLocal8Bit().constData());
         return 1;
     }
     Suggester suggester(lexicon);
