@@ -170,9 +170,7 @@ int runPenwhirl(int argc, char *argv[], const StartOptions &options)
         *cancel = !frame.executeShellRequest(request);
     });
     frame.show();
-    frame.startUp();
-    for (const QString &file : files)
-        frame.openStartupFile(file);
+    frame.startUp(files);
     // Only the one running copy offers what a crashed run left (a quick
     // probe run leaves it alone).
     if (!quitWhenIdle) {

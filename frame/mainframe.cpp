@@ -12,9 +12,11 @@
 #include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
+#include "frame/startview.h"
 #include "frame/windowmenu.h"
 #include "options/passworddialog.h"
 #include "options/showoptions.h"
+#include "platform/accessibility/accessibility.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
@@ -24,6 +26,7 @@
 #include "services/appearance.h"
 #include "services/commandmenus.h"
 #include "services/filelocations.h"
+#include "services/recentstories.h"
 #include "services/resstring.h"
 #include "services/settings.h"
 #include "services/stringids.h"
@@ -38,6 +41,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,17 +55,27 @@ const QString PlacementValue = QStringLiteral("Window Placement");
 
 MainFrame::MainFrame()
 {
+    // Before the first window: what screen readers need of every one.
+    Accessibility::install();
     // The whole clip-art collection, like the options, is the teacher's.
     m_services.setTeacherGate(&askTeacherPassword);
     setWindowTitle(appTitle());
     setAccessibleName(appTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/penwhirl.svg")));
-    m_mdiArea = new QMdiArea(this);
+    m_stack = new QStackedWidget(this);
+    m_mdiArea = new QMdiArea(m_stack);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setAccessibleName(tr("Documents"));
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdiArea);
+    m_start = new StartView(QIcon(QStringLiteral(":/icons/111.svg")), QIcon(QStringLiteral(":/icons/112.svg")),
+                            m_stack);
+    connect(m_start, &StartView::newStoryRequested, this, &MainFrame::newDocument);
+    connect(m_start, &StartView::openStoryRequested, this, &MainFrame::showOpenDialog);
+    connect(m_start, &StartView::recentStoryChosen, this, &MainFrame::openRecentStory);
+    m_stack->addWidget(m_mdiArea);
+    m_stack->addWidget(m_start);
+    setCentralWidget(m_stack);
     m_documents = std::make_unique<DocumentTable>(m_services, [this](DocumentWindow *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
     buildFrameMenus();
@@ -186,6 +200,13 @@ void MainFrame::showDocument(DocumentWindow *document)
         document->setWordBankWords(m_wordBank->words());
     document->enableRequests();
 
+    // The story she opens or saves comes first among her recent stories.
+    connect(document->file(), &DocumentFile::fileNameChanged, this, [](const QString &path) {
+        if (!path.isEmpty())
+            RecentStories::add(path);
+    });
+    m_stack->setCurrentWidget(m_mdiArea);
+
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(document);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(document->windowTitle());
@@ -208,7 +229,27 @@ void MainFrame::documentUnloaded(DocumentWindow *document)
         showMenusFor(nullptr);
     if (m_documents->count() == 0) {
         unloadWordBank();
+        showStartView();
         emit allDocumentsClosed();
+    }
+}
+
+void MainFrame::showStartView()
+{
+    m_start->setRecentStories(RecentStories::read());
+    m_stack->setCurrentWidget(m_start);
+    m_start->takeFocus();
+}
+
+void MainFrame::openRecentStory(const QString &path)
+{
+    try {
+        if (const DocumentFileIo::Result opened = openDocumentFile(path); !opened) {
+            msgBox(DocumentFile::openFailureText(path, opened), Msg::Exclamation);
+            showStartView();
+        }
+    } catch (const RuntimeError &) {
+        // A modal window is up: nothing opens, as for File > Open.
     }
 }
 
@@ -303,7 +344,7 @@ void MainFrame::offerRecovery()
 
 // ---- start-up and shut-down -------------------------------------------------------
 
-void MainFrame::startUp()
+void MainFrame::startUp(const QStringList &files)
 {
     // Placed again now the window exists: its frame is known and counted.
     if (!isMaximized())
@@ -320,7 +361,11 @@ void MainFrame::startUp()
             return m_wordBank.data();
         });
     }
-    m_documents->create(DocumentKind::RichText);
+    // A story opened from the file manager takes the place of the blank one.
+    for (const QString &file : files)
+        openHandedOverFile(file);
+    if (m_documents->count() == 0)
+        m_documents->create(DocumentKind::RichText);
 }
 
 bool MainFrame::mayClose()
@@ -443,11 +488,6 @@ bool MainFrame::executeShellRequest(const QString &request)
         openHandedOverFile(command->argument);
     // Whatever follows the command is not understood.
     return end >= request.size();
-}
-
-void MainFrame::openStartupFile(const QString &path)
-{
-    openHandedOverFile(path);
 }
 
 void MainFrame::openHandedOverFile(const QString &path)

@@ -14,6 +14,8 @@
 
 class QMdiArea;
 class QMenu;
+class QStackedWidget;
+class StartView;
 class WindowMenu;
 class QPrinter;
 class DocumentRecovery;
@@ -40,18 +42,17 @@ public:
     ::CommonDialog &commonDialog() { return m_services.commonDialog(); }
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
-    // Runs the start-up sequence; the first blank document is open afterwards.
-    void startUp();
+    // Runs the start-up sequence and opens the files named on the command
+    // line; when none of them opens, a blank document takes their place.
+    void startUp(const QStringList &files = {});
+    // What the frame shows while no story is open.
+    StartView *startView() const { return m_start; }
     // Opens an RTF or text file in a new document window (any other file is
     // left alone). A file that can't be read leaves no window behind, and the
     // result says what was wrong. Raises RuntimeError 402 while a modal
     // window is up.
     DocumentFileIo::Result openDocumentFile(const QString &path);
     void showOpenDialog();
-    // A file named on the command line: opened like a handed-over one, with
-    // its errors reported the same way, but without the request's brackets
-    // (so any name will do).
-    void openStartupFile(const QString &path);
     bool executeShellRequest(const QString &request);
 
     // Puts a new document window into the frame and shows it.
@@ -99,6 +100,9 @@ private:
     void tellOpenFailures();
     void buildFrameMenus();
     void showMenusFor(DocumentWindow *document);
+    // No story open: the start view, with the keyboard on "New story".
+    void showStartView();
+    void openRecentStory(const QString &path);
     void documentUnloaded(DocumentWindow *document);
     bool mayClose();
     void unload();
@@ -110,7 +114,9 @@ private:
     void shareWordBankWords(const QStringList &words);
 
     AppServices m_services;
+    QStackedWidget *m_stack = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    StartView *m_start = nullptr;
     std::unique_ptr<DocumentTable> m_documents;
     QList<QMenu *> m_frameMenus;
     WindowMenu *m_windowMenu = nullptr;

@@ -99,6 +99,9 @@ bool CommonDialog::showFile(bool save)
     } else {
         QFileDialog dialog(ownerOf(*this), dialogTitle);
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // Names only: a screen reader reads each as the arrows reach it,
+        // without sizes, kinds and times in between.
+        dialog.setViewMode(QFileDialog::List);
         dialog.setFileMode(onlyExistingFile(*this, save) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (!asksBeforeReplacing(*this, save))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1262,12 +1262,12 @@ yna clicia ar y botwm Iawn.</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+61"/>
+        <location filename="../../frame/mainframe.cpp" line="+68"/>
         <source>Documents</source>
         <translation>Dogfennau</translation>
     </message>
     <message numerus="yes">
-        <location line="+433"/>
+        <location line="+466"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1289,7 +1289,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-376"/>
+        <location filename="../../frame/mainframe.cpp" line="-402"/>
         <source>&amp;File</source>
         <translation>&amp;Ffeil</translation>
     </message>
@@ -2167,6 +2167,39 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <location line="+25"/>
         <source>Options</source>
         <translation>Dewisiadau</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <location filename="../../frame/startview.cpp" line="+38"/>
+        <source>Start</source>
+        <translation>Dechrau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New story</source>
+        <translation>Stori newydd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a story</source>
+        <translation>Agor stori</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>My recent stories:</source>
+        <translation>Fy straeon diweddar:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>My recent stories</source>
+        <translation>Fy straeon diweddar</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1262,12 +1262,12 @@ puis clique sur le bouton OK.</translation>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+61"/>
+        <location filename="../../frame/mainframe.cpp" line="+68"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message numerus="yes">
-        <location line="+433"/>
+        <location line="+466"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1283,7 +1283,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-376"/>
+        <location filename="../../frame/mainframe.cpp" line="-402"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2161,6 +2161,39 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <location line="+25"/>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <location filename="../../frame/startview.cpp" line="+38"/>
+        <source>Start</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New story</source>
+        <translation>Nouvelle histoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a story</source>
+        <translation>Ouvrir une histoire</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>My recent stories:</source>
+        <translation>Mes dernières histoires :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>My recent stories</source>
+        <translation>Mes dernières histoires</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

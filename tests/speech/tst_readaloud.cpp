@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("typing") << "typing" << true;
         QTest::newRow("Stop Reading button") << "button" << false;
         QTest::newRow("F5 again") << "F5" << false;
+        // A word said elsewhere (the word bank, the spelling check) cuts the reading off.
+        QTest::newRow("another voice") << "voice" << false;
     }
     void stops()
     {
@@ -181,7 +183,10 @@ private slots:
         QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
         QCOMPARE(read->text(), QStringLiteral("Stop Re&ading"));
 
-        if (how == QLatin1String("Esc"))
+        SpeechEngine elsewhere;
+        if (how == QLatin1String("voice"))
+            elsewhere.say(QStringLiteral("cat"));
+        else if (how == QLatin1String("Esc"))
             QTest::keyClick(ed, Qt::Key_Escape);
         else if (how == QLatin1String("click"))
             QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -189,7 +194,7 @@ private slots:
             QTest::keyClicks(ed, QStringLiteral("x"));
         else
             press(doc, how);
-        QVERIFY(!doc->readAloud()->isReading());
+        QTRY_VERIFY(!doc->readAloud()->isReading());
         QVERIFY(!doc->speech()->isSpeaking());
         QVERIFY(ed->extraSelections().isEmpty());
         QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
