@@ -166,6 +166,22 @@ class Prediction(JourneyCase):
             program.key(f"alt+{a11y.name(button).split(' ')[0]}")
             program.wait_text("my phone ")
 
+    def test_welsh_story_is_offered_no_english(self):
+        self.profile.set_user_setting("Word Prediction", "yes")
+        program = self.start()
+        program.click_text()
+        program.type("my fon")
+        self.offered(program, "phone")
+        program.key("ctrl+a", "Delete")
+        with self.step("Tools > Language > Cymraeg"):
+            program.menu("Tools", "Language", lambda name: name.replace("&", "").startswith("Cymraeg"))
+        program.click_text()
+        for typed in ("fon", "Once "):
+            with self.step("nothing English offered", typed=typed):
+                program.type(typed)
+                program.wait_text(lambda t, typed=typed: t.endswith(typed))
+                self.strip_hidden(program)
+
     def test_slip_heard_letter_by_letter(self):
         self.profile.set_user_setting("Speak As You Type", "yes", "Software\\Barvosk Soft\\Penwhirl\\Speech")
         program = self.start_logged()
