@@ -9,6 +9,7 @@
 #include "document/menus.h"
 #include "document/pagesetup.h"
 #include "document/pictures/insertpicture.h"
+#include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
 #include "document/printing.h"
 #include "document/ruler.h"
@@ -94,6 +95,8 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     connect(m_readAloud, &ReadAloud::readingChanged, this, &DocumentWindow::showReading);
     connect(m_speech, &SpeechEngine::soundUnavailable, this, &DocumentWindow::tellNoSound);
     m_prediction = new WordPrediction(*m_editor, *m_speech, services.settings(), this);
+    // The words offered stand below the page, above the status bar.
+    layout->insertWidget(layout->indexOf(m_statusWidget), m_prediction->bar());
     connect(m_readAloud, &ReadAloud::readingChanged, m_prediction, &WordPrediction::setPaused);
     // The options, or another window, may change the settings while this one is open.
     connect(&services.settings(), &Settings::changed, this, &DocumentWindow::followSettings);
@@ -139,6 +142,7 @@ void DocumentWindow::showStoryLanguage()
 {
     m_speech->setVoice(m_language->voice);
     m_prediction->setLanguage(*m_language);
+    m_typingSpeech->setLanguage(m_language->code);
     const QList<QAction *> &items = m_actions->languageActions();
     const qsizetype index = Languages::indexOf(*m_language);
     if (index >= 0 && index < items.size())
@@ -185,6 +189,7 @@ void DocumentWindow::followSettings()
         setBigButtons(settings.bigButtons());
     m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());
     m_actions->action(Command::WordPrediction)->setChecked(settings.wordPrediction());
+    m_prediction->followSettings();
 }
 
 QString DocumentWindow::caption() const { return windowTitle(); }

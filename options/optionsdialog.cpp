@@ -207,7 +207,20 @@ QWidget *OptionsDialog::buildSpellingPage()
     connect(m_cmbLanguage, &QComboBox::currentIndexChanged, this, &OptionsDialog::showDictionary);
     grid->addWidget(lblLanguage, 6, 0);
     grid->addWidget(m_cmbLanguage, 6, 1);
-    grid->setRowStretch(7, 1);
+    // The program's own help for young writers, beside the engine's options.
+    m_chkConfusions = new QCheckBox(tr("Check words in the wrong place (there, their, they're...)"), page);
+    m_chkConfusions->setObjectName(QStringLiteral("chkConfusions"));
+    grid->addWidget(m_chkConfusions, 7, 0, 1, 2);
+    auto *lblSlips = new QLabel(tr("Speak as You Type says a misspelt word:"), page);
+    lblSlips->setObjectName(QStringLiteral("lblSlips"));
+    m_cmbSlips = new QComboBox(page);
+    m_cmbSlips->setObjectName(QStringLiteral("cmbSlips"));
+    m_cmbSlips->addItem(tr("letter by letter"), int(Settings::SlipSpeech::Letters));
+    m_cmbSlips->addItem(tr("after a short sound"), int(Settings::SlipSpeech::Sound));
+    lblSlips->setBuddy(m_cmbSlips);
+    grid->addWidget(lblSlips, 8, 0);
+    grid->addWidget(m_cmbSlips, 8, 1);
+    grid->setRowStretch(9, 1);
     return page;
 }
 
@@ -269,6 +282,8 @@ void OptionsDialog::setUp()
     m_chkRuler->setChecked(m_settings.viewRuler());
     m_chkMaximised->setChecked(m_settings.docMaximised());
     m_chkBigButtons->setChecked(m_settings.bigButtons());
+    m_chkConfusions->setChecked(m_settings.wordConfusions());
+    m_cmbSlips->setCurrentIndex(m_cmbSlips->findData(int(m_settings.slipSpeech())));
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
@@ -499,6 +514,13 @@ bool OptionsDialog::saveValues()
     m_settings.setViewRuler(m_chkRuler->isChecked());
     m_settings.setDocMaximised(m_chkMaximised->isChecked());
     m_settings.setBigButtons(m_chkBigButtons->isChecked());
+    // Stored only once the teacher changes them: a user who never did keeps
+    // the defaults, and her settings file stays as it was.
+    if (m_chkConfusions->isChecked() != m_settings.wordConfusions())
+        m_settings.setWordConfusions(m_chkConfusions->isChecked());
+    const auto slips = Settings::SlipSpeech(m_cmbSlips->currentData().toInt());
+    if (slips != m_settings.slipSpeech())
+        m_settings.setSlipSpeech(slips);
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
         m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
     // Stored only once chosen, so that the settings of a teacher who never

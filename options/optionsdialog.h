@@ -73,6 +73,9 @@ private:
     QCheckBox *m_chkRuler = nullptr;
     QCheckBox *m_chkMaximised = nullptr;
     QCheckBox *m_chkBigButtons = nullptr;
+    // For young writers: real words in the wrong place, and how a slip is heard.
+    QCheckBox *m_chkConfusions = nullptr;
+    QComboBox *m_cmbSlips = nullptr;
     QListWidget *m_lstFileLocations = nullptr;
     QPushButton *m_cmdModify = nullptr;
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};

@@ -34,6 +34,8 @@ constexpr StoredValue StoredValues[Settings::ValueCount] = {
     {Settings::Value::WordPrediction, "Word Prediction", false},
     {Settings::Value::SpeechRate, "Rate", true},
     {Settings::Value::SpeakAsYouType, "Speak As You Type", true},
+    {Settings::Value::SpokenSlips, "Spoken Slips", true},
+    {Settings::Value::WordConfusions, "Spelling Confusions", false},
     {Settings::Value::Language, "Language", false},
 };
 constexpr bool tableInOrder()
@@ -133,6 +135,8 @@ Settings::Settings(QObject *parent) : QObject(parent)
     m_current[int(Value::BigButtons)] = boolToYesNo(false);
     m_current[int(Value::WordPrediction)] = boolToYesNo(false);
     m_current[int(Value::SpeakAsYouType)] = boolToYesNo(false);
+    m_current[int(Value::SpokenSlips)] = QStringLiteral("letters");
+    m_current[int(Value::WordConfusions)] = boolToYesNo(false);
     m_stored = m_current;
 }
 
@@ -164,6 +168,8 @@ void Settings::read()
     m_current[int(Value::SpeechRate)] = stored(Value::SpeechRate, QString());
     m_current[int(Value::SpeakAsYouType)] = stored(Value::SpeakAsYouType, QStringLiteral("no"));
     m_current[int(Value::WordPrediction)] = stored(Value::WordPrediction, QStringLiteral("no"));
+    m_current[int(Value::SpokenSlips)] = stored(Value::SpokenSlips, QStringLiteral("letters"));
+    m_current[int(Value::WordConfusions)] = stored(Value::WordConfusions, QStringLiteral("no"));
     // Before the locations: the word banks' defaults are the language's.
     m_current[int(Value::Language)] = stored(Value::Language, QString());
 
@@ -252,6 +258,20 @@ QString Settings::storedLanguage()
     return regReadString(storedName(Value::Language), Registry::HKEY_CURRENT_USER, storeKey(Value::Language),
                          QString());
 }
+
+Settings::SlipSpeech Settings::slipSpeech() const
+{
+    return m_current.at(int(Value::SpokenSlips)).trimmed().compare(QLatin1String("sound"), Qt::CaseInsensitive) == 0
+        ? SlipSpeech::Sound
+        : SlipSpeech::Letters;
+}
+
+void Settings::setSlipSpeech(SlipSpeech how)
+{
+    set(Value::SpokenSlips, how == SlipSpeech::Sound ? QStringLiteral("sound") : QStringLiteral("letters"));
+}
+
+void Settings::setWordConfusions(bool on) { set(Value::WordConfusions, boolToYesNo(on)); }
 
 int Settings::speechRate() const
 {

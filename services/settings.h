@@ -51,6 +51,8 @@ public:
         WordPrediction,
         SpeechRate,
         SpeakAsYouType,
+        SpokenSlips,       // how Speak as You Type says a word the dictionary does not know
+        WordConfusions,    // the spelling check flags real words in the wrong place
         Language,
     };
     static constexpr int ValueCount = int(Value::Language) + 1;
@@ -101,6 +103,16 @@ public:
     int speechRate() const;
     bool speakAsYouType() const { return flag(Value::SpeakAsYouType); }
     void setSpeakAsYouType(bool on);
+    // A word that Speak as You Type finds misspelt is spelt out letter by
+    // letter (at first), or said after a short sound: the child hears it
+    // is not right yet. Stored as "letters" or "sound".
+    enum class SlipSpeech { Letters, Sound };
+    SlipSpeech slipSpeech() const;
+    void setSlipSpeech(SlipSpeech how);
+    // Check Spelling flags common confusions of early writers (there/their,
+    // to/too/two...) in context; off unless the teacher switches it on.
+    bool wordConfusions() const { return flag(Value::WordConfusions); }
+    void setWordConfusions(bool on);
     // The language of the windows, as its code ("cy"); empty: the computer's.
     QString language() const { return m_current.at(int(Value::Language)); }
     void setLanguage(const QString &code);

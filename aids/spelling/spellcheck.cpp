@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <cstring>
 
@@ -88,6 +89,26 @@ void hostSpeak(const char *text)
     if (!voice()) {
         voice() = new SpeechEngine(qApp);
         voice()->setRate(voiceRate());
+        // Told in the check dialog, where Say was pressed, in the box its
+        // template keeps for notes: otherwise the note would be used up
+        // unseen and the silence left unexplained. A message would stand in
+        // the way of the dialog's buttons.
+        QObject::connect(voice(), &SpeechEngine::soundUnavailable, voice(), [] {
+            const QString note = QCoreApplication::translate(
+                "SpellCheck", "No loudspeaker: the words cannot be heard. Check that the sound is switched on "
+                              "and that the speakers or headphones are plugged in.");
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *box = dialog ? dialog->findChild<QPlainTextEdit *>(QStringLiteral("id1050")) : nullptr;
+            if (!box) {
+                msgBox(note, Msg::Information);
+                return;
+            }
+            box->setPlainText(note);
+            box->setAccessibleName(QCoreApplication::translate("SpellCheck", "No loudspeaker"));
+            box->setEnabled(true);
+            box->setMaximumHeight(box->fontMetrics().lineSpacing() * 4);
+            box->show();
+        }, Qt::QueuedConnection);
     }
     voice()->setVoice(voiceName());
     voice()->say(QString::fromUtf8(text));

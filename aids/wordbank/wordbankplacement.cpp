@@ -11,8 +11,33 @@ constexpr int Gap = 8;
 constexpr int MinimumHeight = 120;
 } // namespace
 
+namespace {
+QRect placeInRoom(const QRect &text, const QRect &caret, const QRect &available, const QMargins &frame,
+                  const QSize &wanted);
+} // namespace
+
 QRect place(const QRect &text, const QRect &caret, const QRect &available, const QMargins &frame,
-            const QSize &wanted)
+            const QSize &wanted, const QRect &keepClear)
+{
+    QRect placed = placeInRoom(text, caret, available, frame, wanted);
+    if (keepClear.isEmpty() || !placed.marginsAdded(frame).intersects(keepClear))
+        return placed;
+    // Over the strip: it ends above it, or, with too little room there, goes
+    // below it where the screen has room.
+    const QRect room = available.marginsRemoved(frame);
+    const int bottom = keepClear.top() - Gap - frame.bottom() - 1;
+    const int belowTop = keepClear.bottom() + 1 + Gap + frame.top();
+    if (bottom - placed.top() + 1 >= MinimumHeight || room.bottom() - belowTop + 1 < MinimumHeight) {
+        placed.setBottom(std::max(bottom, placed.top()));
+        return placed;
+    }
+    return {placed.left(), belowTop, placed.width(), std::min(placed.height(), room.bottom() - belowTop + 1)};
+}
+
+namespace {
+
+QRect placeInRoom(const QRect &text, const QRect &caret, const QRect &available, const QMargins &frame,
+                  const QSize &wanted)
 {
     // The room for the window itself, its frame counted, below the top of the text.
     const QRect room = available.marginsRemoved(frame);
@@ -44,5 +69,7 @@ QRect place(const QRect &text, const QRect &caret, const QRect &available, const
     const int h = std::max(std::min(wanted.height(), roomAbove), std::min(MinimumHeight, room.height()));
     return {x, top, width, h};
 }
+
+} // namespace
 
 } // namespace WordBankPlacement

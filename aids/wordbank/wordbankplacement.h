@@ -13,8 +13,10 @@ namespace WordBankPlacement {
 // text: the text column on the screen (its top is below the menus, toolbar
 // and ruler); caret: the caret's line on the screen; available: the screen's
 // free area; frame: the window manager's frame round a window; wanted: the
-// word bank's size. The result is the window's rect without its frame.
+// word bank's size; keepClear: what it must never cover (the story's strip of
+// predicted words), or an empty rect. The result is the window's rect without
+// its frame.
 QRect place(const QRect &text, const QRect &caret, const QRect &available, const QMargins &frame,
-            const QSize &wanted);
+            const QSize &wanted, const QRect &keepClear = QRect());
 
 } // namespace WordBankPlacement

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,11 +80,19 @@ WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Setti
     connect(m_lstWords, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { sayWord(item->text()); });
     connect(m_lstWords, &QListWidget::itemSelectionChanged, this, &WordBankWindow::updateMenus);
 
+    // A line kept for a note under the list, so that the list never moves
+    // under the child's pointer when one comes.
+    m_noSound = new QLabel(this);
+    m_noSound->setObjectName(QStringLiteral("lblNoSound"));
+    m_noSound->setContentsMargins(4, 0, 4, 0);
+    m_noSound->setFixedHeight(m_noSound->fontMetrics().lineSpacing() + 4);
+
     buildMenus();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_lstWords);
+    layout->addWidget(m_lstWords, 1);
+    layout->addWidget(m_noSound);
     resize(qRound(Units::twipsToPixels(ClientWidthTwips)),
            qRound(Units::twipsToPixels(ClientHeightTwips)) + m_menuBar->sizeHint().height());
     updateMenus();
@@ -294,7 +303,15 @@ void WordBankWindow::placeBesideText()
     if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
         margins += QMargins(1, 1, 1, 1);
     const QSize wanted(qMax(width(), widthForTitle()), height());
-    setGeometry(WordBankPlacement::place(text, caret, s->availableGeometry(), margins, wanted));
+    // The story's strip of predicted words stays in sight (found by the name
+    // every window knows it by).
+    QRect strip;
+    for (const QWidget *w = editor; w && strip.isEmpty(); w = w->parentWidget()) {
+        const auto *bar = w->findChild<QWidget *>(QStringLiteral("picPredictionBar"), Qt::FindDirectChildrenOnly);
+        if (bar && bar->isVisible())
+            strip = QRect(bar->mapToGlobal(QPoint()), bar->size());
+    }
+    setGeometry(WordBankPlacement::place(text, caret, s->availableGeometry(), margins, wanted, strip));
 }
 
 void WordBankWindow::showEvent(QShowEvent *event)
@@ -330,6 +347,14 @@ void WordBankWindow::sayWord(const QString &entry)
     if (!m_speech) {
         m_speech = new SpeechEngine(this);
         m_speech->setRate(m_settings.speechRate());
+        // The first word asked for and not heard: said here, where the child
+        // pressed, not later somewhere she is not looking.
+        connect(m_speech, &SpeechEngine::soundUnavailable, this, [this] {
+            m_noSound->setText(tr("No loudspeaker: no sound."));
+            m_noSound->setToolTip(tr("Penwhirl cannot find a loudspeaker, so the words cannot be heard. Check that "
+                                     "the sound is switched on and that the speakers or headphones are plugged in."));
+            m_noSound->setAccessibleDescription(m_noSound->toolTip());
+        });
         if (!m_voice.isEmpty())
             m_speech->setVoice(m_voice);
     }

@@ -17,6 +17,7 @@
 class CommonDialog;
 class Settings;
 class QAction;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
@@ -119,6 +120,8 @@ private:
     std::function<RichTextBox *()> m_activeEditor;
     WordCollation m_collation;
     QListWidget *m_lstWords = nullptr;
+    // Told under the list when a word cannot be heard: no loudspeaker.
+    QLabel *m_noSound = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QMap<WordBankCommand, QAction *> m_actions;
     QString m_currentFile;

@@ -3,6 +3,7 @@
 #include "document/prediction/predictionstrip.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
+#include "platform/text/wordrules.h"
 #include "services/settings.h"
 
 #include <QFile>
@@ -16,6 +17,9 @@ namespace {
 
 // What the story has taught is learnt again once typing pauses this long.
 constexpr int RelearnAfterMs = 2000;
+// The size of the offered words, whatever the story's.
+constexpr int WordPoints = 16;
+constexpr int BigWordPoints = 20;
 
 // The words of the child's own spelling list (one a line; "word<TAB>other"
 // lines are slips the checker changes, not words).
@@ -36,13 +40,14 @@ QStringList ownWords()
 
 } // namespace
 
-WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QObject *parent)
-    : QObject(parent)
+WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QWidget *window)
+    : QObject(window)
     , m_editor(editor)
     , m_speech(speech)
     , m_settings(&settings)
 {
-    m_strip = new PredictionStrip(editor);
+    m_bar = new PredictionBar(window);
+    m_strip = m_bar->strip();
     connect(m_strip, &PredictionStrip::chosen, this, &WordPrediction::choose);
     connect(m_strip, &PredictionStrip::pointedAt, this, [this](int index) {
         m_speech.say(m_strip->words().value(index));
@@ -56,11 +61,34 @@ WordPrediction::WordPrediction(RichTextBox &editor, SpeechEngine &speech, const 
     connect(editor.document(), &QTextDocument::contentsChanged, this, [this] {
         if (!isEnabled())
             return;
-        schedule();
+        // Only what the child types brings words: an Undo, a paste or a
+        // story opening does not.
+        if (m_typed)
+            schedule();
+        else if (!m_inserting)
+            hide();
         m_learnTimer.start();
     });
-    connect(&editor, &QTextEdit::cursorPositionChanged, this, &WordPrediction::schedule);
+    connect(&editor, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!m_typed && !m_inserting)
+            hide();
+    });
     editor.installEventFilter(this);
+    followSettings();
+}
+
+void WordPrediction::followSettings()
+{
+    if (!m_settings)
+        return;
+    // Big enough to read at any size of the story's letters: the story's
+    // font at a size of its own, larger with the teacher's big buttons.
+    QFont font(m_editor.document()->defaultFont().family());
+    font.setPointSize(m_settings->bigButtons() ? BigWordPoints : WordPoints);
+    m_bar->setWordFont(font);
+    m_bar->setVisible(isEnabled());
+    if (!isEnabled())
+        hide();
 }
 
 bool WordPrediction::isEnabled() const { return m_settings && m_settings->wordPrediction(); }
@@ -86,7 +114,7 @@ void WordPrediction::schedule()
 void WordPrediction::hide()
 {
     m_updateTimer.stop();
-    m_strip->hide();
+    m_strip->showWords({});
 }
 
 void WordPrediction::setLanguage(const Language &language)
@@ -106,6 +134,7 @@ void WordPrediction::relearn()
 
 void WordPrediction::update()
 {
+    m_typed = false;
     if (!isEnabled() || m_paused || m_editor.isReadOnly()) {
         hide();
         return;
@@ -118,9 +147,15 @@ void WordPrediction::update()
     // The story is learnt while the child rests, never between two keys.
     if (!m_learnt && !m_learnTimer.isActive())
         m_learnTimer.start();
-    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    const QString paragraph = cursor.block().text();
+    const QString before = paragraph.left(cursor.positionInBlock());
     const WordPredictor::Offer offer = m_predictor.predict(before);
     m_typedLength = offer.typedLength;
+    // Inside a word, a choice takes the rest of it too ("fr|iends" gives
+    // "friend ", not "friend iends").
+    m_restLength = offer.typedLength > 0
+        ? std::max(0, int(WordRules::wordEnd(paragraph, before.size() - offer.typedLength) - before.size()))
+        : 0;
     m_strip->showWords(offer.words);
 }
 
@@ -130,7 +165,7 @@ void WordPrediction::choose(int index)
     if (word.isEmpty())
         return;
     m_inserting = true;
-    m_editor.insertWord(word, QStringLiteral(" "), m_typedLength);
+    m_editor.insertWord(word, QStringLiteral(" "), m_typedLength, m_restLength);
     m_inserting = false;
     m_editor.setFocus(Qt::OtherFocusReason);
     m_speech.say(word);
@@ -144,29 +179,31 @@ bool WordPrediction::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        if (!m_strip->isVisible())
-            break;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            hide();
-            return true;
+        if (m_strip->isVisible()) {
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                hide();
+                return true;
+            }
+            // Alt and a number is the strip's: a number no word has chooses nothing.
+            const int n = key->key() - Qt::Key_1;
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && n >= 0
+                && n < PredictionStrip::MaxButtons) {
+                if (n < m_strip->words().size())
+                    choose(n);
+                return true;
+            }
         }
-        const int n = key->key() - Qt::Key_1;
-        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && n >= 0 && n < m_strip->words().size()) {
-            choose(n);
-            return true;
-        }
+        // Letters, spaces and marks typed, or taken back with Backspace.
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const QString text = key->text();
+        m_typed = plain
+            && ((!text.isEmpty() && text.at(0).isPrint()) || key->key() == Qt::Key_Backspace
+                || key->key() == Qt::Key_Delete);
         break;
     }
     case QEvent::FocusOut:
         hide();
-        break;
-    case QEvent::FocusIn:
-        schedule();
-        break;
-    case QEvent::Resize:
-        if (m_strip->isVisible())
-            m_strip->placeAtCaret();
         break;
     default:
         break;

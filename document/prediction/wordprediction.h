@@ -1,19 +1,24 @@
 #pragma once
 // Word prediction for one document window (Tools > Word Prediction, kept in
-// the user's settings): after each change to the text the strip offers what
-// the WordPredictor finds for the caret; a click or Alt+1..Alt+6 puts the
-// word in place of the typed letters. The strip hides on Esc, when the story
-// loses the keyboard focus, while the story is read aloud, and over a
-// selection. Words are worked out once the typing has been handled, so a key
-// never waits for them.
-#include "document/prediction/wordpredictor.h"
+// the user's settings): after each key the child types into the story the
+// strip, at the bottom of the window, offers what the WordPredictor finds for
+// the caret; a click or Alt+1..Alt+6 puts the word in place of the word
+// being typed (the whole word, when the caret stands inside one). Words come
+// only for typing: not when a story opens or comes to the front, after Undo,
+// or when the caret is moved. The strip hides on Esc, when the story loses
+// the keyboard focus, while the story is read aloud, and over a selection.
+// Words are worked out once the typing has been handled, so a key never
+// waits for them.
+#include "platform/lexicon/wordpredictor.h"
 #include "platform/text/languages.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+class PredictionBar;
 class PredictionStrip;
+class QWidget;
 class RichTextBox;
 class SpeechEngine;
 class Settings;
@@ -22,7 +27,8 @@ class WordPrediction : public QObject
 {
     Q_OBJECT
 public:
-    WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QObject *parent);
+    // The bar is made a child of window, which puts it in its layout below the page.
+    WordPrediction(RichTextBox &editor, SpeechEngine &speech, const Settings &settings, QWidget *window);
 
     // On while the user's setting says so (Settings::wordPrediction).
     bool isEnabled() const;
@@ -33,6 +39,9 @@ public:
     // The story's language: its words are learnt again by its rules.
     void setLanguage(const Language &language);
     PredictionStrip *strip() const { return m_strip; }
+    PredictionBar *bar() const { return m_bar; }
+    // Shows or hides the bar as the setting says, with the words' font.
+    void followSettings();
     const WordPredictor &predictor() const { return m_predictor; }
 
     // Puts the offered word at index in place of the typed letters.
@@ -53,11 +62,14 @@ private:
     // The frame's settings go before its windows do, while their editors
     // still send events: watched, not referenced.
     QPointer<const Settings> m_settings;
+    PredictionBar *m_bar = nullptr;
     PredictionStrip *m_strip = nullptr;
     WordPredictor m_predictor;
     QTimer m_updateTimer;
     QTimer m_learnTimer;
     int m_typedLength = 0;
+    int m_restLength = 0;  // of the word after the caret, replaced too
+    bool m_typed = false;  // the last change came from a key the child typed
     bool m_paused = false;
     bool m_inserting = false;
     bool m_learnt = false;

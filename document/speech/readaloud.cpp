@@ -86,14 +86,12 @@ void ReadAloud::start()
     const QTextDocument &document = *m_editor.document();
     const QTextCursor cursor = m_editor.textCursor();
     const int documentEnd = document.characterCount() - 1;
-    int from = cursor.selectionStart();
-    int to = cursor.hasSelection() ? cursor.selectionEnd() : documentEnd;
-    QString text = spokenTextOf(document, from, to);
-    if (!cursor.hasSelection() && text.trimmed().isEmpty()) {
-        from = 0;
-        to = documentEnd;
-        text = spokenTextOf(document, from, to);
-    }
+    // The words chosen, or the whole story from its start: wherever the
+    // caret was left (after a spelling check, at the last word changed) the
+    // child wants to hear her story.
+    const int from = cursor.hasSelection() ? cursor.selectionStart() : 0;
+    const int to = cursor.hasSelection() ? cursor.selectionEnd() : documentEnd;
+    const QString text = spokenTextOf(document, from, to);
     if (text.trimmed().isEmpty())
         return; // a blank page: nothing to read
     m_base = from;

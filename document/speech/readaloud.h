@@ -1,6 +1,6 @@
 #pragma once
-// Reads a document aloud: the selection, or with none the text from the caret
-// to the end, each word lit up while it is heard. The light is an extra
+// Reads a document aloud: the selection, or with none the whole story from its
+// start, each word lit up while it is heard. The light is an extra
 // selection of the editor, not a format: nothing enters the undo stack and
 // the document stays unmodified. Esc, a click in the text, typing or any
 // change to the text stops the reading.
@@ -19,8 +19,8 @@ public:
     ~ReadAloud() override;
 
     bool isReading() const { return m_reading; }
-    // Starts reading; with nothing to read from the caret on (it stands at the
-    // end), the whole document is read. A blank document is not read at all.
+    // Starts reading the selection, or with none the whole document. A blank
+    // document is not read at all.
     void start();
     void stop();
 

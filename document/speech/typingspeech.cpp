@@ -1,7 +1,10 @@
 #include "document/speech/typingspeech.h"
 
+#include "platform/lexicon/soundkey.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
+#include "platform/spellengine/engineoptions.h"
+#include "platform/spellengine/spellengine.h"
 #include "platform/text/wordrules.h"
 #include "services/settings.h"
 
@@ -31,6 +34,34 @@ TypingSpeech::TypingSpeech(RichTextBox &editor, SpeechEngine &engine, const Sett
 }
 
 bool TypingSpeech::isEnabled() const { return m_settings && m_settings->speakAsYouType(); }
+
+std::optional<bool> TypingSpeech::isKnownWord(const QString &word, const char *languageCode)
+{
+    const SpellEngine::Calls *engine = SpellEngine::load();
+    if (!engine || !engine->PWSpell_IsKnownWord)
+        return std::nullopt;
+    // The check's own options, under the program's key.
+    SpellEngine::useSettingsKey(*engine, PenwhirlKey);
+    // The engine checks in the language it was last given (a spelling check
+    // of another story may have changed it): a Welsh word is not a slip.
+    if (engine->PWSpell_SetLanguage)
+        engine->PWSpell_SetLanguage(languageCode);
+    const int known = engine->PWSpell_IsKnownWord(word.toUtf8().constData());
+    return known < 0 ? std::nullopt : std::optional<bool>(known > 0);
+}
+
+QString TypingSpeech::spelledOut(const QString &word) { return ChildSpelling::spokenLetters(word); }
+
+QString TypingSpeech::spokenWord(const QString &word) const
+{
+    const std::optional<bool> known = m_checkWord ? m_checkWord(word) : isKnownWord(word, m_languageCode);
+    if (!known || *known)
+        return word;
+    // A slip is heard as one, so the child knows the word is not right yet.
+    if (m_settings && m_settings->slipSpeech() == Settings::SlipSpeech::Sound)
+        return tr("Oops: %1", "a word spelt wrong, said after a short sound").arg(word);
+    return spelledOut(word);
+}
 
 QString TypingSpeech::finishedBy(const QString &before, QChar c)
 {
@@ -72,9 +103,11 @@ bool TypingSpeech::eventFilter(QObject *watched, QEvent *event)
     if (cursor.hasSelection())
         return false; // the key replaces the selection: no word was finished
     const QString before = cursor.block().text().left(cursor.positionInBlock());
-    const QString said = finishedBy(before, typed);
+    QString said = finishedBy(before, typed);
     if (said.isEmpty())
         return false;
+    if (!endsSentence(typed))
+        said = spokenWord(said);
     // Spoken once the key has done its work (a reading it stops ends first).
     QMetaObject::invokeMethod(this, [this, said] { m_engine.say(said); }, Qt::QueuedConnection);
     return false;

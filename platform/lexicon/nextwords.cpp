@@ -13,7 +13,7 @@ constexpr int MaxLearntWords = 20000;
 const NextWords &NextWords::shipped()
 {
     static const NextWords table([] {
-        QFile file(QStringLiteral(":/lexicon/nextwords.txt"));
+        QFile file(QStringLiteral(":/lexicon/en/nextwords.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }());
     return table;

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -112,6 +113,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     // caret move first and then, often, the selection change that came with
     // it; only a selection change the caret move didn't cover is passed on.
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        // The caret moved away from a word's space: a full stop typed
+        // there later is not the one that ends that word.
+        if (m_wordSpace >= 0 && textCursor().position() != m_wordSpace + 1)
+            m_wordSpace = -1;
         if (m_typingStep)
             return; // told once the step is done
         m_notified = {textCursor().anchor(), textCursor().position()};
@@ -161,13 +166,18 @@ void RichTextBox::replaceSelection(const QString &text)
     setTextCursor(c);
 }
 
-void RichTextBox::insertWord(const QString &word, const QString &trailing, int typedLength)
+void RichTextBox::insertWord(const QString &word, const QString &trailing, int typedLength, int restLength)
 {
     QTextCursor c = textCursor();
     const QTextCharFormat format = textFormatAt(c);
     c.beginEditBlock();
-    if (!c.hasSelection() && typedLength > 0)
-        c.setPosition(std::max(c.position() - typedLength, c.block().position()), QTextCursor::KeepAnchor);
+    if (!c.hasSelection() && (typedLength > 0 || restLength > 0)) {
+        const QTextBlock block = c.block();
+        const int from = std::max(c.position() - typedLength, block.position());
+        const int to = std::min(c.position() + restLength, block.position() + block.length() - 1);
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+    }
     c.removeSelectedText();
     const QTextBlock block = c.block();
     const QString before = block.text().left(c.position() - block.position());
@@ -183,6 +193,25 @@ void RichTextBox::insertWord(const QString &word, const QString &trailing, int t
         c.movePosition(QTextCursor::NextCharacter);
     c.endEditBlock();
     setTextCursor(c);
+    if (trailing == QLatin1String(" "))
+        m_wordSpace = c.position() - 1;
+}
+
+bool RichTextBox::replaceWordSpace(const QString &typed)
+{
+    const int space = std::exchange(m_wordSpace, -1);
+    static const QString Punctuation = QStringLiteral(".,!?;:");
+    QTextCursor c = textCursor();
+    if (space < 0 || typed.size() != 1 || !Punctuation.contains(typed.at(0)) || c.hasSelection()
+        || c.position() != space + 1 || document()->characterAt(space) != QLatin1Char(' '))
+        return false;
+    const QTextCharFormat format = textFormatAt(c);
+    c.beginEditBlock();
+    c.setPosition(space, QTextCursor::KeepAnchor);
+    c.insertText(typed, format);
+    c.endEditBlock();
+    setTextCursor(c);
+    return true;
 }
 
 QString RichTextBox::text() const { return document()->toPlainText(); }
@@ -733,6 +762,11 @@ bool RichTextBox::moveBetweenCells(bool forward)
 
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly() && m_wordSpace >= 0 && replaceWordSpace(event->text())) {
+        event->accept();
+        return;
+    }
+    m_wordSpace = -1;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Tab && modifiers == Qt::NoModifier)
         || (event->key() == Qt::Key_Backtab && (modifiers == Qt::ShiftModifier || modifiers == Qt::NoModifier))) {

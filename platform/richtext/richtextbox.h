@@ -38,9 +38,12 @@ public:
     // WordSpacing), then `trailing` (the word bank's space), which is not
     // doubled where a space already follows: the caret then goes past it.
     // With no selection, the typedLength characters before the caret (the
-    // letters a prediction completes) are replaced too. The word takes the
+    // letters a prediction completes) and the restLength after it (the rest
+    // of the word the caret stands in) are replaced too. The word takes the
     // formatting at the caret, what the next typed letter would get.
-    void insertWord(const QString &word, const QString &trailing = QString(), int typedLength = 0);
+    // Punctuation typed straight after the word's space takes the space's
+    // place ("friend." rather than "friend .").
+    void insertWord(const QString &word, const QString &trailing = QString(), int typedLength = 0, int restLength = 0);
     QString text() const;                 // the whole plain text, paragraphs ended by "\n"
 
     // Character properties of the selection.
@@ -159,6 +162,8 @@ private:
 
     // Emits SelChange unless the caret and anchor were already reported.
     void notifySelectionMoved();
+    // Punctuation typed just after a word put in by insertWord replaces its space.
+    bool replaceWordSpace(const QString &typed);
 
     std::pair<int, int> m_notified{-1, -1}; // anchor and caret last reported by SelChange
     bool m_typingStep = false;              // inside the edit block of a typed key
@@ -171,4 +176,5 @@ private:
     bool m_holdingLayout = false; // set aside until resumed by hand
     QTimer *m_layoutDriver = nullptr; // lays the rest of a long story out in small steps
     int m_layoutFrontier = -1;        // the first paragraph it found not laid out
+    int m_wordSpace = -1;             // where insertWord's space is, while the caret stands after it
 };

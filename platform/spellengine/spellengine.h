@@ -75,6 +75,10 @@ using SpeakFn = void (*)(const char *text);
 // The program's voice for the engine's dialogs: the check dialog says a
 // chosen suggestion, or the sentence it stands in (null: no speech).
 using SetSpeakerFn = void (*)(SpeakFn speak);
+// Whether a word (UTF-8) is spelt right as Check Spelling would find it, with
+// its options, word lists and the word bank: 1 right (or a word the options
+// pass over), 0 not, -1 no dictionary. The first call loads the dictionary.
+using IsKnownWordFn = int32_t (*)(const char *word);
 // The language the next check is in, as a language code ("cy"): its main
 // dictionary. An unknown code changes nothing.
 using SetLanguageFn = void (*)(const char *code);
@@ -103,6 +107,7 @@ struct Calls
     SetExtraWordsFn PWSpell_SetExtraWords = nullptr;
     SetOptionsGateFn PWSpell_SetOptionsGate = nullptr;
     SetSpeakerFn PWSpell_SetSpeaker = nullptr;
+    IsKnownWordFn PWSpell_IsKnownWord = nullptr;
     SetLanguageFn PWSpell_SetLanguage = nullptr;
 };
 

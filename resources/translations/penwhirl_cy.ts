@@ -67,7 +67,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+279"/>
+        <location filename="../../document/documentwindow.cpp" line="+284"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
@@ -393,7 +393,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>CheckSpelling</name>
     <message>
-        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+34"/>
+        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+37"/>
         <source>Check Spelling</source>
         <translation>Gwirio Sillafu</translation>
     </message>
@@ -420,7 +420,7 @@ Gelli di hefyd deipio’r gair dy hun yn y blwch Newid a phwyso Awgrymu i gael s
 Mae Dadwneud yn mynd â’r newid olaf yn ôl.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+156"/>
         <source>Doubled word:</source>
         <translation>Gair ddwywaith:</translation>
     </message>
@@ -435,7 +435,7 @@ Mae Dadwneud yn mynd â’r newid olaf yn ôl.</translation>
         <translation>(dileu)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>The word &quot;%1&quot; could not be saved in your word list %2. %3
 
 It counts as right until Penwhirl closes. Ask a grown-up to check the folder %4.</source>
@@ -701,9 +701,9 @@ If you save it here, they will be gone from the file.
 To keep them, choose No and use Save As to give your work a new name.
 
 Save it anyway?</source>
-        <translation>Cafodd '%1' ei wneud mewn rhaglen arall. Mae ganddo %2, na all Penwhirl eu cadw.
-Os byddwch chi'n ei gadw yma, byddan nhw wedi mynd o'r ffeil.
-I'w cadw, dewiswch Na a defnyddio Cadw Fel i roi enw newydd i'ch gwaith.
+        <translation>Cafodd &apos;%1&apos; ei wneud mewn rhaglen arall. Mae ganddo %2, na all Penwhirl eu cadw.
+Os byddwch chi&apos;n ei gadw yma, byddan nhw wedi mynd o&apos;r ffeil.
+I&apos;w cadw, dewiswch Na a defnyddio Cadw Fel i roi enw newydd i&apos;ch gwaith.
 
 Ei gadw beth bynnag?</translation>
     </message>
@@ -884,7 +884,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-216"/>
+        <location filename="../../document/documentwindow.cpp" line="-220"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -904,7 +904,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -1313,7 +1313,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
         <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
@@ -1861,7 +1861,27 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Iaith y cyfrifiadur</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>Check words in the wrong place (there, their, they&apos;re...)</source>
+        <translation>Gwirio geiriau Saesneg yn y lle anghywir (there, their, they’re...)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speak as You Type says a misspelt word:</source>
+        <translation>Mae Siarad wrth Deipio yn dweud gair wedi’i gamsillafu:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>letter by letter</source>
+        <translation>fesul llythyren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>after a short sound</source>
+        <translation>ar ôl sŵn byr</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter New Password:</source>
         <translation>Cyfrinair Newydd:</translation>
     </message>
@@ -1881,7 +1901,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Newid Cyfrinair</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>I newid eich cyfrinair, cliciwch ar y botwm Newid Cyfrinair.</translation>
     </message>
@@ -1963,7 +1983,7 @@ Please choose a folder with a shorter path.</source>
 Dewiswch ffolder â llwybr byrrach.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Y tro nesaf y bydd Penwhirl yn agor, bydd yn defnyddio’r iaith hon: %1.</translation>
     </message>
@@ -2044,7 +2064,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <translation>Rhagweld geiriau</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+64"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2059,17 +2079,17 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     <message>
         <location line="+4"/>
         <source>objects made in other programs (their pictures stay)</source>
-        <translation>gwrthrychau a wnaed mewn rhaglenni eraill (mae eu lluniau'n aros)</translation>
+        <translation>gwrthrychau a wnaed mewn rhaglenni eraill (mae eu lluniau&apos;n aros)</translation>
     </message>
     <message>
         <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
         <source>drawn lines and shapes</source>
-        <translation>llinellau a siapiau wedi'u tynnu</translation>
+        <translation>llinellau a siapiau wedi&apos;u tynnu</translation>
     </message>
     <message>
         <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
         <source>the rows and columns of very large tables (their words stay)</source>
-        <translation>rhesi a cholofnau tablau mawr iawn (mae eu geiriau'n aros)</translation>
+        <translation>rhesi a cholofnau tablau mawr iawn (mae eu geiriau&apos;n aros)</translation>
     </message>
 </context>
 <context>
@@ -2137,12 +2157,22 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../../aids/spelling/spellcheck.cpp" line="+21"/>
+        <location filename="../../aids/spelling/spellcheck.cpp" line="+22"/>
         <source>The spelling checker is not installed.</source>
         <translation>Dydy’r gwirydd sillafu ddim ar y cyfrifiadur hwn.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+75"/>
+        <source>No loudspeaker: the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>Dim uchelseinydd: does dim modd clywed y geiriau. Gwna’n siŵr fod y sain ymlaen a bod y seinyddion neu’r clustffonau wedi’u plygio i mewn.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No loudspeaker</source>
+        <translation>Dim uchelseinydd</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>English</source>
         <translation>Saesneg</translation>
     </message>
@@ -2315,6 +2345,15 @@ Gofynnwch i’r technegydd wneud yn siŵr bod pawb yn cael darllen %1 a’i fod 
     </message>
 </context>
 <context>
+    <name>TypingSpeech</name>
+    <message>
+        <location filename="../../document/speech/typingspeech.cpp" line="+62"/>
+        <source>Oops: %1</source>
+        <comment>a word spelt wrong, said after a short sound</comment>
+        <translation>Wps: %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowMenu</name>
     <message>
         <location filename="../../frame/windowmenu.cpp" line="+15"/>
@@ -2379,7 +2418,7 @@ Gofynnwch i’r technegydd wneud yn siŵr bod pawb yn cael darllen %1 a’i fod 
 <context>
     <name>WordBankWindow</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-60"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-68"/>
         <source>Word Bank</source>
         <translation>Banc Geiriau</translation>
     </message>
@@ -2389,7 +2428,7 @@ Gofynnwch i’r technegydd wneud yn siŵr bod pawb yn cael darllen %1 a’i fod 
         <translation>Geiriau</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+130"/>
         <source>The word bank has changed. Do you want to save the changes?</source>
         <translation>Mae’r banc geiriau wedi newid. Wyt ti eisiau cadw’r newidiadau?</translation>
     </message>
@@ -2413,7 +2452,17 @@ Gofynnwch i’r technegydd wneud yn siŵr bod pawb yn cael darllen %1 a’i fod 
         <translation>Banc Geiriau - %1</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+94"/>
+        <source>No loudspeaker: no sound.</source>
+        <translation>Dim uchelseinydd: dim sŵn.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Penwhirl cannot find a loudspeaker, so the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>Dydy Penwhirl ddim yn gallu dod o hyd i uchelseinydd, felly does dim modd clywed y geiriau. Gwna’n siŵr fod y sain ymlaen a bod y seinyddion neu’r clustffonau wedi’u plygio i mewn.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Enter the word(s) you wish to add to the word bank</source>
         <translation>Teipia’r gair (neu’r geiriau) rwyt ti eisiau eu rhoi yn y banc geiriau</translation>
     </message>

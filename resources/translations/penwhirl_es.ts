@@ -67,7 +67,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+279"/>
+        <location filename="../../document/documentwindow.cpp" line="+284"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -393,7 +393,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>CheckSpelling</name>
     <message>
-        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+34"/>
+        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+37"/>
         <source>Check Spelling</source>
         <translation>Revisar ortografía</translation>
     </message>
@@ -420,7 +420,7 @@ También puedes escribir tú la palabra en la casilla Cambiar y pulsar Sugerir p
 Deshacer quita el último cambio.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+156"/>
         <source>Doubled word:</source>
         <translation>Palabra repetida:</translation>
     </message>
@@ -435,7 +435,7 @@ Deshacer quita el último cambio.</translation>
         <translation>(borrar)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>The word &quot;%1&quot; could not be saved in your word list %2. %3
 
 It counts as right until Penwhirl closes. Ask a grown-up to check the folder %4.</source>
@@ -701,7 +701,7 @@ If you save it here, they will be gone from the file.
 To keep them, choose No and use Save As to give your work a new name.
 
 Save it anyway?</source>
-        <translation>'%1' se hizo en otro programa. Tiene %2, que Penwhirl no puede guardar.
+        <translation>&apos;%1&apos; se hizo en otro programa. Tiene %2, que Penwhirl no puede guardar.
 Si lo guardas aquí, desaparecerán del archivo.
 Para conservarlos, elige No y usa Guardar como para dar un nombre nuevo a tu trabajo.
 
@@ -884,7 +884,7 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-216"/>
+        <location filename="../../document/documentwindow.cpp" line="-220"/>
         <source>Document text</source>
         <translation>Texto del documento</translation>
     </message>
@@ -904,7 +904,7 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>No hay altavoz: las palabras se iluminan sin sonido.</translation>
     </message>
@@ -1307,7 +1307,7 @@ y luego pulsa el botón Aceptar.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
         <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
@@ -1855,7 +1855,27 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>El idioma del ordenador</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>Check words in the wrong place (there, their, they&apos;re...)</source>
+        <translation>Revisar palabras inglesas en el lugar equivocado (there, their, they’re...)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speak as You Type says a misspelt word:</source>
+        <translation>Hablar al escribir dice una palabra mal escrita:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>letter by letter</source>
+        <translation>letra por letra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>after a short sound</source>
+        <translation>después de un sonido corto</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter New Password:</source>
         <translation>Contraseña nueva:</translation>
     </message>
@@ -1875,7 +1895,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Ca&amp;mbiar contraseña</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>Para cambiar la contraseña, pulse el botón Cambiar contraseña.</translation>
     </message>
@@ -1957,7 +1977,7 @@ Please choose a folder with a shorter path.</source>
 Elija una carpeta con una ruta más corta.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>La próxima vez que se abra, Penwhirl usará este idioma: %1.</translation>
     </message>
@@ -2038,7 +2058,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
         <translation>Predicción de palabras</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+64"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2131,12 +2151,22 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../../aids/spelling/spellcheck.cpp" line="+21"/>
+        <location filename="../../aids/spelling/spellcheck.cpp" line="+22"/>
         <source>The spelling checker is not installed.</source>
         <translation>El corrector de ortografía no está instalado.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+75"/>
+        <source>No loudspeaker: the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>No hay altavoz: no se pueden oír las palabras. Comprueba que el sonido esté encendido y que los altavoces o los auriculares estén enchufados.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No loudspeaker</source>
+        <translation>No hay altavoz</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>English</source>
         <translation>inglés</translation>
     </message>
@@ -2309,6 +2339,15 @@ Pida al técnico que mire que todos puedan leer %1 y que no esté dañado (vea &
     </message>
 </context>
 <context>
+    <name>TypingSpeech</name>
+    <message>
+        <location filename="../../document/speech/typingspeech.cpp" line="+62"/>
+        <source>Oops: %1</source>
+        <comment>a word spelt wrong, said after a short sound</comment>
+        <translation>Uy: %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowMenu</name>
     <message>
         <location filename="../../frame/windowmenu.cpp" line="+15"/>
@@ -2373,7 +2412,7 @@ Pida al técnico que mire que todos puedan leer %1 y que no esté dañado (vea &
 <context>
     <name>WordBankWindow</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-60"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-68"/>
         <source>Word Bank</source>
         <translation>Banco de palabras</translation>
     </message>
@@ -2383,7 +2422,7 @@ Pida al técnico que mire que todos puedan leer %1 y que no esté dañado (vea &
         <translation>Palabras</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+130"/>
         <source>The word bank has changed. Do you want to save the changes?</source>
         <translation>El banco de palabras ha cambiado. ¿Quieres guardar los cambios?</translation>
     </message>
@@ -2407,7 +2446,17 @@ Pida al técnico que mire que todos puedan leer %1 y que no esté dañado (vea &
         <translation>Banco de palabras - %1</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+94"/>
+        <source>No loudspeaker: no sound.</source>
+        <translation>No hay altavoz: no hay sonido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Penwhirl cannot find a loudspeaker, so the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>Penwhirl no encuentra ningún altavoz, así que no se pueden oír las palabras. Comprueba que el sonido esté encendido y que los altavoces o los auriculares estén enchufados.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Enter the word(s) you wish to add to the word bank</source>
         <translation>Escribe la palabra o las palabras que quieres añadir al banco de palabras</translation>
     </message>

@@ -67,7 +67,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+279"/>
+        <location filename="../../document/documentwindow.cpp" line="+284"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -393,7 +393,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>CheckSpelling</name>
     <message>
-        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+34"/>
+        <location filename="../../platform/spellengine/engine/checksession.cpp" line="+37"/>
         <source>Check Spelling</source>
         <translation>Vérifier l’orthographe</translation>
     </message>
@@ -420,7 +420,7 @@ Tu peux aussi écrire le mot toi-même dans la case Changer et appuyer sur Propo
 Annuler enlève le dernier changement.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+156"/>
         <source>Doubled word:</source>
         <translation>Mot en double :</translation>
     </message>
@@ -435,7 +435,7 @@ Annuler enlève le dernier changement.</translation>
         <translation>(effacer)</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+234"/>
         <source>The word &quot;%1&quot; could not be saved in your word list %2. %3
 
 It counts as right until Penwhirl closes. Ask a grown-up to check the folder %4.</source>
@@ -702,10 +702,10 @@ To keep them, choose No and use Save As to give your work a new name.
 
 Save it anyway?</source>
         <translation>« %1 » a été fait dans un autre programme. Il contient %2, que Penwhirl ne peut pas garder.
-Si tu l'enregistres ici, ils disparaîtront du fichier.
+Si tu l&apos;enregistres ici, ils disparaîtront du fichier.
 Pour les garder, choisis Non et utilise Enregistrer sous pour donner un nouveau nom à ton travail.
 
-L'enregistrer quand même ?</translation>
+L&apos;enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-216"/>
+        <location filename="../../document/documentwindow.cpp" line="-220"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -904,7 +904,7 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+220"/>
+        <location line="+224"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
@@ -1307,7 +1307,7 @@ puis clique sur le bouton OK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
         <location filename="../../frame/mainframe.cpp" line="-400"/>
         <source>&amp;File</source>
@@ -1855,7 +1855,27 @@ puis clique sur le bouton OK.</translation>
         <translation>La langue de l’ordinateur</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+8"/>
+        <source>Check words in the wrong place (there, their, they&apos;re...)</source>
+        <translation>Vérifier les mots anglais mal placés (there, their, they’re...)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Speak as You Type says a misspelt word:</source>
+        <translation>Dire en tapant dit un mot mal écrit :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>letter by letter</source>
+        <translation>lettre par lettre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>after a short sound</source>
+        <translation>après un petit son</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter New Password:</source>
         <translation>Nouveau mot de passe :</translation>
     </message>
@@ -1875,7 +1895,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>Pour changer votre mot de passe, cliquez sur le bouton Changer le mot de passe.</translation>
     </message>
@@ -1957,7 +1977,7 @@ Please choose a folder with a shorter path.</source>
 Choisissez un dossier avec un chemin plus court.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Penwhirl utilisera cette langue au prochain démarrage : %1.</translation>
     </message>
@@ -2038,7 +2058,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <translation>Prédiction des mots</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+64"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2053,7 +2073,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     <message>
         <location line="+4"/>
         <source>objects made in other programs (their pictures stay)</source>
-        <translation>des objets faits dans d'autres programmes (leurs images restent)</translation>
+        <translation>des objets faits dans d&apos;autres programmes (leurs images restent)</translation>
     </message>
     <message>
         <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
@@ -2131,12 +2151,22 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../../aids/spelling/spellcheck.cpp" line="+21"/>
+        <location filename="../../aids/spelling/spellcheck.cpp" line="+22"/>
         <source>The spelling checker is not installed.</source>
         <translation>Le correcteur d’orthographe n’est pas installé.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+75"/>
+        <source>No loudspeaker: the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>Pas de haut-parleur : on ne peut pas entendre les mots. Vérifie que le son est activé et que les haut-parleurs ou le casque sont branchés.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No loudspeaker</source>
+        <translation>Pas de haut-parleur</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>English</source>
         <translation>anglais</translation>
     </message>
@@ -2309,6 +2339,15 @@ Demandez au technicien de vérifier que tout le monde peut lire %1 et qu’il n�
     </message>
 </context>
 <context>
+    <name>TypingSpeech</name>
+    <message>
+        <location filename="../../document/speech/typingspeech.cpp" line="+62"/>
+        <source>Oops: %1</source>
+        <comment>a word spelt wrong, said after a short sound</comment>
+        <translation>Oups : %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowMenu</name>
     <message>
         <location filename="../../frame/windowmenu.cpp" line="+15"/>
@@ -2373,7 +2412,7 @@ Demandez au technicien de vérifier que tout le monde peut lire %1 et qu’il n�
 <context>
     <name>WordBankWindow</name>
     <message>
-        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-60"/>
+        <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-68"/>
         <source>Word Bank</source>
         <translation>Banque de mots</translation>
     </message>
@@ -2383,7 +2422,7 @@ Demandez au technicien de vérifier que tout le monde peut lire %1 et qu’il n�
         <translation>Mots</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+130"/>
         <source>The word bank has changed. Do you want to save the changes?</source>
         <translation>La banque de mots a changé. Veux-tu enregistrer les changements ?</translation>
     </message>
@@ -2407,7 +2446,17 @@ Demandez au technicien de vérifier que tout le monde peut lire %1 et qu’il n�
         <translation>Banque de mots - %1</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+94"/>
+        <source>No loudspeaker: no sound.</source>
+        <translation>Pas de haut-parleur : pas de son.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Penwhirl cannot find a loudspeaker, so the words cannot be heard. Check that the sound is switched on and that the speakers or headphones are plugged in.</source>
+        <translation>Penwhirl ne trouve pas de haut-parleur, alors on ne peut pas entendre les mots. Vérifie que le son est activé et que les haut-parleurs ou le casque sont branchés.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Enter the word(s) you wish to add to the word bank</source>
         <translation>Écris le mot ou les mots que tu veux ajouter à la banque de mots</translation>
     </message>

@@ -2,8 +2,11 @@
 click on a word of the word bank says it, a double-click types it; the
 spelling check says the suggestion chosen; word prediction offers the rest
 of the word being typed, put in by a click or Alt and its number as one
-step for Undo. What is said is read from the program's speech log
-(PENWHIRL_SPEECH_LOG), written whether or not a loudspeaker is found."""
+step for Undo, and offers what a sounded-out word sounds like ("fon" gives
+"phone"); Speak as You Type spells a slip out letter by letter; a full stop
+after a word from the word bank takes its space's place. What is said is
+read from the program's speech log (PENWHIRL_SPEECH_LOG), written whether or
+not a loudspeaker is found."""
 
 import os
 
@@ -127,12 +130,15 @@ class Prediction(JourneyCase):
                 self.assertEqual(values.get("weight") == "bold", bold, values)
                 program.key("ctrl+z")
                 program.wait_text(before)
+        with self.step("no words after Undo"):
+            self.strip_hidden(program)
         with self.step("Esc hides the strip"):
-            # Undone, the letters are offered their words again.
-            self.offered(program, "because")
+            # Backspace is typing too: words come again.
+            program.key("BackSpace")
+            self.strip(program)
             program.key("Escape")
             self.strip_hidden(program)
-            program.wait_text(before)
+            program.wait_text(before[:-1])
 
     def test_teacher_preset_turns_it_on(self):
         self.profile.set_user_setting("Word Prediction", "yes")
@@ -143,3 +149,63 @@ class Prediction(JourneyCase):
         item = self.prediction_item(program)
         self.assertTrue(a11y.is_checked(item))
         program.key("Escape")
+
+    def test_sounded_out_word_by_alt_number(self):
+        self.profile.set_user_setting("Word Prediction", "yes")
+        program = self.start()
+        program.click_text()
+        program.type("my fon")
+        program.wait_text("my fon")
+        with self.step("fon offers phone"):
+            button = self.offered(program, "phone")
+        with self.step("the strip stands below the page"):
+            strip = a11y.extents(self.strip(program))
+            page = a11y.extents(program.editor())
+            self.assertGreaterEqual(strip[1], page[1] + page[3] - 1, (strip, page))
+        with self.step("Alt and its number put it in"):
+            program.key(f"alt+{a11y.name(button).split(' ')[0]}")
+            program.wait_text("my phone ")
+
+    def test_welsh_story_is_offered_no_english(self):
+        self.profile.set_user_setting("Word Prediction", "yes")
+        program = self.start()
+        program.click_text()
+        program.type("my fon")
+        self.offered(program, "phone")
+        program.key("ctrl+a", "Delete")
+        with self.step("Tools > Language > Cymraeg"):
+            program.menu("Tools", "Language", lambda name: name.replace("&", "").startswith("Cymraeg"))
+        program.click_text()
+        for typed in ("fon", "Once "):
+            with self.step("nothing English offered", typed=typed):
+                program.type(typed)
+                program.wait_text(lambda t, typed=typed: t.endswith(typed))
+                self.strip_hidden(program)
+
+    def test_slip_heard_letter_by_letter(self):
+        self.profile.set_user_setting("Speak As You Type", "yes", "Software\\Barvosk Soft\\Penwhirl\\Speech")
+        program = self.start_logged()
+        program.click_text()
+        program.type("my frend ")
+        program.wait_text("my frend ")
+        with self.step("a word spelt right is said"):
+            self.wait_said("my")
+        with self.step("a slip is spelt out"):
+            said = self.wait_said("f, r, e, n, d")
+            self.assertNotIn("frend", said)
+
+    def test_full_stop_after_a_word_bank_word(self):
+        program = self.start()
+        program.click_text()
+        program.type("my best ")
+        program.wait_text("my best ")
+        program.press("Word Bank", "push button")
+        bank = program.app.window(name_starts="Word Bank")
+        words = a11y.find(bank, role_is="list", name_is="Words")
+        entry = a11y.find(words, role_is="list item", name_is="friend", showing_only=False)
+        program.reveal(entry, words)
+        program.double_click(entry)
+        program.wait_text("my best friend ")
+        with self.step("the full stop takes the space's place"):
+            program.type(".")
+            program.wait_text("my best friend.")

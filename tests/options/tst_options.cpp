@@ -144,6 +144,34 @@ private slots:
     // Qt tags a family several foundries make ("URW Gothic [UKWN]"); the
     // list and the stored font carry the family alone, which documents and
     // other machines understand.
+    // The teacher's choices for young writers: shown as stored, stored once
+    // changed, and in force at once.
+    void youngWritersChoices()
+    {
+        OptionsDialog *options = f->openOptions();
+        QVERIFY(options);
+        auto *confusions = control<QCheckBox>(options, QStringLiteral("chkConfusions"));
+        auto *slips = control<QComboBox>(options, QStringLiteral("cmbSlips"));
+        QVERIFY(!confusions->isChecked()); // off at first
+        QCOMPARE(slips->currentText(), QStringLiteral("letter by letter"));
+        confusions->setChecked(true);
+        slips->setCurrentIndex(slips->findText(QStringLiteral("after a short sound")));
+        clickOK(options);
+        QTRY_VERIFY(!openOptionsDialog());
+        QCOMPARE(regReadString(QStringLiteral("Spelling Confusions"), Registry::HKEY_CURRENT_USER, PenwhirlKey, {}),
+                 QStringLiteral("yes"));
+        QCOMPARE(regReadString(QStringLiteral("Spoken Slips"), Registry::HKEY_CURRENT_USER, SpeechKey, {}),
+                 QStringLiteral("sound"));
+        QVERIFY(f->settings.wordConfusions());
+        QCOMPARE(f->settings.slipSpeech(), Settings::SlipSpeech::Sound);
+        options = f->openOptions();
+        QVERIFY(options);
+        QVERIFY(control<QCheckBox>(options, QStringLiteral("chkConfusions"))->isChecked());
+        QCOMPARE(control<QComboBox>(options, QStringLiteral("cmbSlips"))->currentText(),
+                 QStringLiteral("after a short sound"));
+        control<QPushButton>(options, QStringLiteral("cmdCancel"))->click();
+    }
+
     void fontsByFamilyName()
     {
         OptionsDialog *options = f->openOptions();

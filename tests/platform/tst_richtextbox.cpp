@@ -222,17 +222,22 @@ private slots:
     {
         QTest::addColumn<QString>("story");
         QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("rest");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a word begun") << "I like bec|" << 3 << "I like because |";
-        QTest::newRow("before a space") << "so bec| it" << 3 << "so because |it";
-        QTest::newRow("glued to a full stop") << "nice.bec|" << 3 << "nice. because |";
-        QTest::newRow("never past the paragraph") << "one\nbe|" << 5 << "one\nbecause |";
-        QTest::newRow("a next word") << "I like |" << 0 << "I like because |";
+        QTest::newRow("a word begun") << "I like bec|" << 3 << 0 << "I like because |";
+        QTest::newRow("before a space") << "so bec| it" << 3 << 0 << "so because |it";
+        QTest::newRow("glued to a full stop") << "nice.bec|" << 3 << 0 << "nice. because |";
+        QTest::newRow("never past the paragraph") << "one\nbe|" << 5 << 0 << "one\nbecause |";
+        QTest::newRow("a next word") << "I like |" << 0 << 0 << "I like because |";
+        // The caret inside a word: the whole word goes, not only its start.
+        QTest::newRow("inside a word") << "best be|caus friends" << 2 << 4 << "best because |friends";
+        QTest::newRow("inside, at the paragraph's end") << "be|cos\nnext" << 2 << 9 << "because |\nnext";
     }
     void insertWordCompletesTypedLetters()
     {
         QFETCH(QString, story);
         QFETCH(int, typed);
+        QFETCH(int, rest);
         QFETCH(QString, expected);
         RichTextBox ed;
         const int caret = int(story.indexOf(QLatin1Char('|')));
@@ -240,7 +245,7 @@ private slots:
         ed.setSelectionStart(caret);
         ed.setSelectionBold(true); // what the next typed letter would get
         ed.document()->clearUndoRedoStacks();
-        ed.insertWord(QStringLiteral("because"), QStringLiteral(" "), typed);
+        ed.insertWord(QStringLiteral("because"), QStringLiteral(" "), typed, rest);
         QCOMPARE(ed.text(), QString(expected).remove(QLatin1Char('|')));
         QCOMPARE(ed.selectionStart(), int(expected.indexOf(QLatin1Char('|'))));
         ed.setSelectionStart(int(expected.indexOf(QStringLiteral("because"))) + 1);
@@ -248,6 +253,47 @@ private slots:
         ed.undo();
         QCOMPARE(ed.text(), QString(story).remove(QLatin1Char('|')));
         QVERIFY(!ed.canUndo());
+    }
+
+    // Punctuation typed straight after an inserted word takes its space's
+    // place; anything else typed, or typed after the caret moved, does not.
+    void punctuationTakesTheWordsSpace_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("moveAway");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full stop") << "best|" << "." << false << "best friend.";
+        QTest::newRow("comma and on") << "my|" << ", a" << false << "my friend, a";
+        QTest::newRow("exclamation mark") << "|" << "!" << false << "friend!";
+        QTest::newRow("space already there") << "a| dog" << "?" << false << "a friend?dog";
+        QTest::newRow("a letter keeps the space") << "my|" << "s" << false << "my friend s";
+        QTest::newRow("two full stops") << "my|" << ".." << false << "my friend..";
+        QTest::newRow("caret moved away and back") << "my|" << "." << true << "my friend .";
+    }
+    void punctuationTakesTheWordsSpace()
+    {
+        QFETCH(QString, story);
+        QFETCH(QString, typed);
+        QFETCH(bool, moveAway);
+        QFETCH(QString, expected);
+        RichTextBox ed;
+        const int caret = int(story.indexOf(QLatin1Char('|')));
+        ed.setPlainText(QString(story).remove(QLatin1Char('|')));
+        ed.setSelectionStart(caret);
+        ed.insertWord(QStringLiteral("friend"), QStringLiteral(" "));
+        if (moveAway) {
+            const int at = ed.selectionStart();
+            ed.setSelectionStart(0);
+            ed.setSelectionStart(at);
+        }
+        const QString before = ed.text();
+        QTest::keyClicks(&ed, typed);
+        QCOMPARE(ed.text(), expected);
+        if (typed == QLatin1String(".") && !moveAway) {
+            ed.undo(); // the full stop and the space it took, one step
+            QCOMPARE(ed.text(), before);
+        }
     }
 
     // The date put on the line after a picture (Enter pressed after it) is

@@ -7,6 +7,8 @@
 #include "aids/wordbank/wordbankwindow.h"
 #include "document/documentactions.h"
 #include "document/prediction/predictionstrip.h"
+
+#include <QCursor>
 #include "document/prediction/wordprediction.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
@@ -116,7 +118,12 @@ private slots:
         PredictionStrip *strip = doc->wordPrediction()->strip();
         const int index = int(strip->words().indexOf(QStringLiteral("because")));
         QVERIFY(index >= 0);
+        // Words that come up under a resting pointer are not said by surprise...
         QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(strip->button(index), &enter);
+        QVERIFY(said().isEmpty());
+        // ...only when the pointer is moved onto one.
+        QCursor::setPos(strip->button(index)->mapToGlobal(strip->button(index)->rect().center()));
         QCoreApplication::sendEvent(strip->button(index), &enter);
         QCOMPARE(said().value(0), QStringLiteral("because"));
         settings.setWordPrediction(false);
@@ -145,6 +152,25 @@ private slots:
         QVERIFY(!lines.isEmpty());
         QCOMPARE(lines.first(), second);
         QCOMPARE(lines.last(), QStringLiteral("My frend came too."));
+    }
+
+    // Say on the word as it stands in the story (a name the child gave, with
+    // nothing chosen) spells it out: she hears the letters she wrote.
+    void checkDialogSpellsOutTheWordInTheStory()
+    {
+        QTemporaryDir dir;
+        useFolders(dir);
+        EditorWindow doc;
+        doc.setText(QStringLiteral("My cat Tibby ran."));
+        DialogDriver driver;
+        driver.check([](QDialog *d) {
+            QCOMPARE(DialogDriver::word(d), QStringLiteral("Tibby"));
+            DialogDriver::click(d, 2001);
+            DialogDriver::click(d, 2);
+        });
+        checkSpelling(&doc.window, *doc.editor);
+        QVERIFY(driver.done());
+        QCOMPARE(said().value(0), QStringLiteral("t, i, b, b, y"));
     }
 };
 

@@ -6,10 +6,12 @@
 #include "document/menus.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
-#include "document/prediction/wordpredictor.h"
+#include "platform/lexicon/wordpredictor.h"
 #include "services/settings.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
@@ -26,6 +28,8 @@ void type(DocumentWindow *doc, const QString &text)
 }
 
 PredictionStrip *strip(DocumentWindow *doc) { return doc->wordPrediction()->strip(); }
+
+QRect globalRect(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 } // namespace
 
@@ -107,11 +111,10 @@ private slots:
         type(m_doc, QStringLiteral("bec"));
         const int index = int(strip(m_doc)->words().indexOf(QStringLiteral("because")));
         QVERIFY2(index >= 0, qPrintable(strip(m_doc)->words().join(',')));
-        // The strip stands clear of the line being typed.
-        const QRect caret = ed->cursorRect();
-        QVERIFY(!strip(m_doc)->geometry().intersects(QRect(0, caret.top(), ed->viewport()->width(), caret.height())));
-        // and is painted apart from the white page.
+        // The strip stands below the page, clear of the text,
         const QWidget *page = ed->viewport();
+        QVERIFY(globalRect(strip(m_doc)).top() > globalRect(page).bottom());
+        // and is painted apart from the white page.
         QVERIFY(strip(m_doc)->autoFillBackground());
         QVERIFY(strip(m_doc)->palette().color(strip(m_doc)->backgroundRole())
                 != page->palette().color(page->backgroundRole()));
@@ -127,6 +130,115 @@ private slots:
         QCOMPARE(inserted.charFormat().fontWeight() == QFont::Bold, bold);
         ed->undo();
         QCOMPARE(ed->toPlainText(), QStringLiteral("It is fun bec"));
+    }
+
+    // At every size of the story's letters, in a narrow and a wide window:
+    // the strip is below the page, never over the line being typed, inside
+    // the window, and every word on it is whole and large enough to read,
+    // numbered from 1 in order.
+    void stripStaysInItsPlace_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("width");
+        for (int points : {12, 22, 36}) {
+            for (int width : {360, 1200})
+                QTest::addRow("%d pt, %d pixels", points, width) << points << width;
+        }
+    }
+    void stripStaysInItsPlace()
+    {
+        QFETCH(int, points);
+        QFETCH(int, width);
+        setWordPrediction(true);
+        QWidget *window = m_doc->window();
+        window->resize(width, 560);
+        RichTextBox *ed = m_doc->editor();
+        ed->setSelectionFontSize(points);
+        type(m_doc, QStringLiteral("Tremendous dinosaurs sh"));
+        PredictionStrip *s = strip(m_doc);
+        QVERIFY(s->isVisible());
+        const QRect stripRect = globalRect(s);
+        QVERIFY(stripRect.top() > globalRect(ed->viewport()).bottom());
+        const QRect caret(ed->viewport()->mapToGlobal(ed->cursorRect().topLeft()), ed->cursorRect().size());
+        QVERIFY(!stripRect.intersects(caret));
+        QVERIFY(globalRect(window).contains(stripRect));
+        QVERIFY(!s->words().isEmpty());
+        int right = stripRect.left();
+        for (int i = 0; i < s->words().size(); ++i) {
+            QToolButton *b = s->button(i);
+            QVERIFY(b->isVisible());
+            QCOMPARE(b->text(), QStringLiteral("%1  %2").arg(i + 1).arg(s->words().at(i)));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text())); // never squeezed
+            QVERIFY(b->font().pointSize() >= 16);
+            const QRect r = globalRect(b);
+            QVERIFY(stripRect.contains(r));
+            QVERIFY(r.left() >= right); // side by side, never over one another
+            right = r.right();
+        }
+        for (int i = int(s->words().size()); i < PredictionStrip::MaxButtons; ++i)
+            QVERIFY(!s->button(i)->isVisible());
+        if (width > 1000)
+            QCOMPARE(s->words().size(), WordPredictor::MaxWords);
+        // Alt and a number beyond the words shown types nothing.
+        const QString before = ed->toPlainText();
+        if (s->words().size() < WordPredictor::MaxWords) {
+            QTest::keyClick(ed, Qt::Key_6, Qt::AltModifier);
+            QCOMPARE(ed->toPlainText(), before);
+        }
+    }
+
+    // Words come for typing only: not when a story opens or comes to the
+    // front, after Undo or when the caret is moved; the bar keeps its place.
+    void wordsComeOnlyForTyping()
+    {
+        setWordPrediction(true);
+        RichTextBox *ed = m_doc->editor();
+        QVERIFY(m_doc->wordPrediction()->bar()->isVisible());
+        QVERIFY(!strip(m_doc)->isVisible());
+        QTest::keyClicks(ed, QStringLiteral("the d"));
+        QTRY_VERIFY(strip(m_doc)->isVisible());
+        const int barTop = globalRect(m_doc->wordPrediction()->bar()).top();
+        QTest::keyClick(ed, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!strip(m_doc)->isVisible());
+        QCOMPARE(globalRect(m_doc->wordPrediction()->bar()).top(), barTop);
+        QTest::keyClicks(ed, QStringLiteral(" d"));
+        QTRY_VERIFY(strip(m_doc)->isVisible());
+        QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, ed->cursorRect().topLeft() - QPoint(20, 0));
+        QVERIFY(!strip(m_doc)->isVisible());
+        QTest::keyClick(ed, Qt::Key_End);
+        QTest::keyClicks(ed, QStringLiteral("o"));
+        QTRY_VERIFY(strip(m_doc)->isVisible());
+        QTest::keyClick(ed, Qt::Key_Left);
+        QVERIFY(!strip(m_doc)->isVisible());
+        // Another story to the front and back again: nothing until she types.
+        m_app->frame->newDocument();
+        DocumentWindow *other = m_app->doc(1);
+        QVERIFY(other);
+        QTRY_VERIFY(other->editor()->hasFocus());
+        m_doc->subWindow()->mdiArea()->setActiveSubWindow(m_doc->subWindow());
+        QTRY_VERIFY(ed->hasFocus());
+        QCoreApplication::processEvents();
+        QVERIFY(!strip(m_doc)->isVisible());
+        QVERIFY(!strip(other)->isVisible());
+    }
+
+    // With the caret inside a word, a choice takes the whole word.
+    void choiceInsideAWordReplacesIt()
+    {
+        setWordPrediction(true);
+        RichTextBox *ed = m_doc->editor();
+        type(m_doc, QStringLiteral("best frends"));
+        QTextCursor c = ed->textCursor();
+        c.setPosition(7); // "best fr|ends"
+        ed->setTextCursor(c);
+        type(m_doc, QStringLiteral("i")); // "best fri|ends"
+        const int index = int(strip(m_doc)->words().indexOf(QStringLiteral("friends")));
+        QVERIFY2(index >= 0, qPrintable(strip(m_doc)->words().join(',')));
+        QTest::keyClick(ed, Qt::Key(Qt::Key_1 + index), Qt::AltModifier);
+        QCOMPARE(ed->toPlainText(), QStringLiteral("best friends "));
+        // and a full stop typed next takes the space's place
+        QTest::keyClicks(ed, QStringLiteral("."));
+        QCOMPARE(ed->toPlainText(), QStringLiteral("best friends."));
     }
 
     void offersWhatComesNextAfterASpace()
@@ -181,6 +293,12 @@ private slots:
         QTest::newRow("word typed in full") << "the" << QStringList{"they"} << QStringList{"the"};
         QTest::newRow("inside a number") << "at 3pm" << QStringList{} << QStringList{"pm"};
         QTest::newRow("after a full stop") << "the end." << QStringList{} << QStringList{"The"};
+        // Sounded out: the word it sounds like, found as the spelling check finds it.
+        QTest::newRow("fon") << "my fon" << QStringList{"phone"} << QStringList{};
+        QTest::newRow("wen") << "wen" << QStringList{"when"} << QStringList{};
+        QTest::newRow("becos") << "I was sad becos" << QStringList{"because"} << QStringList{};
+        QTest::newRow("skool") << "at skool" << QStringList{"school"} << QStringList{};
+        QTest::newRow("Skool") << "Skool" << QStringList{"School"} << QStringList{"school"};
     }
     void offers()
     {

@@ -76,9 +76,9 @@ private slots:
         const QStringList all{"The", "cat", "sat", "on", "the", "mat", "Then", "it", "slept", "by", "the", "fire"};
         QTest::newRow("menu, caret at the start") << "menu" << 0 << 0 << all;
         QTest::newRow("F5, a selection") << "F5" << 4 << 7 << QStringList{"cat", "sat"};
-        QTest::newRow("button, caret in the second paragraph")
-            << "button" << 28 << 0 << QStringList{"it", "slept", "by", "the", "fire"};
-        // Nothing after the caret: the whole story is read.
+        // Without a selection the whole story, wherever the caret stands
+        // (after a spelling check it stands at the last word changed).
+        QTest::newRow("button, caret in the second paragraph") << "button" << 28 << 0 << all;
         QTest::newRow("F5, caret at the end") << "F5" << 60 << 0 << all;
     }
     void readsEachWordLitInTurn()
@@ -260,6 +260,51 @@ private slots:
                       }()), spoken);
         item->trigger();
         QVERIFY(!app.frame->services().settings().speakAsYouType());
+    }
+
+    // A word the spelling check does not know is heard as a slip: spelt out
+    // letter by letter, or after a short sound, as the teacher chose; the
+    // sentence it ends is read as written.
+    void slipsAreHeard_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("spoken");
+        const QString english = QStringLiteral("My frend is kind.");
+        QTest::newRow("letter by letter")
+            << false << "en" << english << QStringList{"My", "f, r, e, n, d", "is", "My frend is kind."};
+        QTest::newRow("after a sound") << true << "en" << english << QStringList{"My", "Oops: frend", "is", "My frend is kind."};
+        // A Welsh story's words are checked in Welsh, whatever another
+        // story's check left the engine in.
+        QTest::newRow("a Welsh story") << false << "cy" << QStringLiteral("Mae bachgn yn hapus.")
+                                       << QStringList{"Mae", "b, a, c, h, g, n", "yn", "Mae bachgn yn hapus."};
+        QTest::newRow("English after Welsh") << false << "en" << QStringLiteral("Ysgol is fun.")
+                                             << QStringList{"y, s, g, o, l", "is", "Ysgol is fun."};
+    }
+    void slipsAreHeard()
+    {
+        QFETCH(bool, sound);
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, spoken);
+        SpeechFixture app;
+        DocumentWindow *doc = app.ready();
+        QVERIFY(doc);
+        doc->setStoryLanguage(*Languages::byCode(language));
+        Settings &settings = app.frame->services().settings();
+        settings.setSlipSpeech(sound ? Settings::SlipSpeech::Sound : Settings::SlipSpeech::Letters);
+        settings.setSpeakAsYouType(true);
+        settings.save();
+        QSignalSpy saying(doc->speech(), &SpeechEngine::saying);
+        type(doc->editor(), typed);
+        QTRY_COMPARE(saying.count(), int(spoken.size()));
+        QStringList heard;
+        for (const QList<QVariant> &s : saying)
+            heard << s.first().toString();
+        QCOMPARE(heard, spoken);
+        settings.setSpeakAsYouType(false);
+        settings.save();
     }
 
     void speakAsYouTypeIsKept()

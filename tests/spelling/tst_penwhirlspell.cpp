@@ -36,6 +36,7 @@ private slots:
         QTest::addColumn<QByteArray>("first");  // "ok", a first suggestion, or "" for none
         QTest::newRow("right") << QByteArray("colour") << QByteArray("ok");
         QTest::newRow("capitalised right") << QByteArray("London") << QByteArray("ok");
+        QTest::newRow("typographic apostrophe") << QByteArray("they\xe2\x80\x99re") << QByteArray("ok");
         QTest::newRow("American spelling") << QByteArray("color") << QByteArray("colour");
         QTest::newRow("by sound") << QByteArray("becos") << QByteArray("because");
         QTest::newRow("by sound 2") << QByteArray("frend") << QByteArray("friend");
@@ -62,6 +63,51 @@ private slots:
             QCOMPARE(fields.size(), 2);
     }
 
+    // --predict: each line typed so far, then what the strip offers there,
+    // in its order; one answer line for each line, the spaces kept.
+    void predictions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QByteArrayList>("some");
+        QTest::addColumn<QByteArrayList>("never");
+        const QString en = QStringLiteral("en");
+        QTest::newRow("a beginning") << en << QByteArray("I went to the par") << QByteArrayList{"park"} << QByteArrayList{};
+        QTest::newRow("sounded out") << en << QByteArray("my fon") << QByteArrayList{"phone"} << QByteArrayList{};
+        QTest::newRow("a tricky word") << en << QByteArray("becos") << QByteArrayList{"because"} << QByteArrayList{};
+        QTest::newRow("next word") << en << QByteArray("Once ") << QByteArrayList{"upon"} << QByteArrayList{};
+        QTest::newRow("sentence start") << en << QByteArray("The end. ") << QByteArrayList{"I", "The"} << QByteArrayList{"the"};
+        QTest::newRow("no adult word") << en << QByteArray("a glass of wi") << QByteArrayList{} << QByteArrayList{"wine"};
+        QTest::newRow("nothing after a full stop") << en << QByteArray("The end.") << QByteArrayList{} << QByteArrayList{};
+        // The children's lexicon is English: a Welsh story is offered no
+        // English word, by beginning, by sound or after a space.
+        const QString cy = QStringLiteral("cy");
+        QTest::newRow("cy, a beginning") << cy << QByteArray("Mae'r par") << QByteArrayList{} << QByteArrayList{};
+        QTest::newRow("cy, sounded out") << cy << QByteArray("fon") << QByteArrayList{} << QByteArrayList{};
+        QTest::newRow("cy, next word") << cy << QByteArray("Once ") << QByteArrayList{} << QByteArrayList{};
+    }
+    void predictions()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArrayList, some);
+        QFETCH(QByteArrayList, never);
+        const QList<QByteArray> lines =
+            run(typed + "\n" + typed + "\r\n", {QStringLiteral("--predict"), QStringLiteral("--language"), language});
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), lines.at(1));
+        const QList<QByteArray> fields = lines.first().split('\t');
+        QCOMPARE(fields.first(), typed);
+        const QList<QByteArray> offers = fields.mid(1);
+        QVERIFY(offers.size() <= 6);
+        for (const QByteArray &w : some)
+            QVERIFY2(offers.contains(w), (w + " not in " + lines.first()).constData());
+        for (const QByteArray &w : never)
+            QVERIFY2(!offers.contains(w), (w + " in " + lines.first()).constData());
+        if (some.isEmpty() && never.isEmpty())
+            QCOMPARE(offers, QList<QByteArray>{""}); // the tab alone
+    }
+
     // A blank line (or one of spaces) gets a blank line back, so that the
     // answers stay in step with the words.
     void blankLinesAnswerBlank()
@@ -77,7 +123,10 @@ private slots:
         QTest::addColumn<QByteArray>("err");
         const QByteArray usage =
             "usage: penwhirl-spell [--language CODE] < words\n"
+            "       penwhirl-spell --predict [--language CODE] < lines\n"
             "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+            "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
+            "the words word prediction offers there, tab-separated.\n"
             "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
                                    << QByteArray();
@@ -167,7 +216,13 @@ private slots:
         QTest::newRow("chikin") << QByteArray("chikin") << QByteArray("chicken") << L{"chin kin"};
         QTest::newRow("playd") << QByteArray("playd") << QByteArray("played") << L{"play d"};
         QTest::newRow("boke") << QByteArray("boke") << QByteArray("bike") << L{"bokeh"};
-        QTest::newRow("korses") << QByteArray("korses") << QByteArray("course") << L{"coerces"};
+        QTest::newRow("korses") << QByteArray("korses") << QByteArray("courses") << L{"coerces"};
+        // A plural or past form keeps its ending.
+        QTest::newRow("liks") << QByteArray("liks") << QByteArray("likes") << L{};
+        QTest::newRow("jumpt") << QByteArray("jumpt") << QByteArray("jumped") << L{};
+        // A whole word that sounds right comes before a split.
+        QTest::newRow("anywear") << QByteArray("anywear") << QByteArray("anywhere") << L{};
+        QTest::newRow("carit") << QByteArray("carit") << QByteArray("carrot") << L{};
         QTest::newRow("sed") << QByteArray("sed") << QByteArray("said") << L{"sod"};
         QTest::newRow("both halves common") << QByteArray("infront") << QByteArray("in front") << L{};
         QTest::newRow("a set phrase") << QByteArray("alot") << QByteArray("a lot") << L{};
@@ -185,8 +240,18 @@ private slots:
             QVERIFY2(!fields.contains(w), (w + " offered: " + fields.join(',')).constData());
     }
 
+    // A short beginning gets the word it begins among the first suggestions.
+    void shortBeginningsGetTheirWord()
+    {
+        const QList<QByteArray> lines = run("sof\nbik\n");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).split('\t').mid(1, 3).contains("soft"), lines.at(0).constData());
+        QVERIFY2(lines.at(1).split('\t').mid(1, 3).contains("bike"), lines.at(1).constData());
+    }
+
     // With a new user's settings (case sensitive), names and "I" written in
     // lower case are questioned with the capitalised word first.
+
     void lowerCaseNamesAndI()
     {
         const QList<QByteArray> lines = run("tim\nlondon\ni\nTim\nLondon\nI\nmonday\n");

@@ -219,6 +219,65 @@ private slots:
         QCOMPARE(m_doc->editor->text(), changed);
     }
 
+    // A word begun with a capital inside a sentence is a name the child gave:
+    // asked about with nothing chosen, so Change leaves it, and Add Word is
+    // the button Enter presses. At a sentence's start it is a word misspelt.
+    void namesAreAskedAboutNotChanged()
+    {
+        setOptions(Defaults | CaseSensitive, 0);
+        m_doc->setText(QStringLiteral("My cat Tibby is fat. Tabbby ran."));
+        DialogDriver driver;
+        driver.check([](QDialog *d) {
+                  QCOMPARE(DialogDriver::word(d), QStringLiteral("Tibby"));
+                  QCOMPARE(DialogDriver::suggestions(d)->currentRow(), -1);
+                  QVERIFY(d->findChild<QPushButton *>(QStringLiteral("id%1").arg(AddWord))->isDefault());
+              })
+            .press(Change)
+            .check([](QDialog *d) {
+                QCOMPARE(DialogDriver::word(d), QStringLiteral("Tabbby"));
+                QCOMPARE(DialogDriver::suggestions(d)->currentRow(), 0);
+                QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("id%1").arg(AddWord))->isDefault());
+            })
+            .press(Change);
+        checkSpelling(&m_doc->window, *m_doc->editor);
+        QVERIFY(m_doc->editor->text().startsWith(QStringLiteral("My cat Tibby is fat. ")));
+        QVERIFY(!m_doc->editor->text().contains(QStringLiteral("Tabbby")));
+    }
+
+    // With the teacher's setting on, a real word in the wrong place is asked
+    // about with the word meant first; off (as at first) it is let through.
+    void wordsInTheWrongPlace_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("on") << true << "He fell off the wall and went to the park.";
+        QTest::newRow("off") << false << "He fell of the wall and went too the park.";
+    }
+    void wordsInTheWrongPlace()
+    {
+        QFETCH(bool, on);
+        QFETCH(QString, checked);
+        setOptions(Defaults, 0);
+        regWriteString(QStringLiteral("Spelling Confusions"), on ? QStringLiteral("yes") : QStringLiteral("no"),
+                       Registry::HKEY_CURRENT_USER, PenwhirlKey);
+        m_doc->setText(QStringLiteral("He fell of the wall and went too the park."));
+        DialogDriver driver;
+        if (on) {
+            driver.check([](QDialog *d) {
+                      QCOMPARE(DialogDriver::word(d), QStringLiteral("of"));
+                      QCOMPARE(DialogDriver::suggestionTexts(d), (QStringList{QStringLiteral("off"), QStringLiteral("of")}));
+                      QCOMPARE(DialogDriver::suggestions(d)->currentRow(), 0);
+                      QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("id%1").arg(AddWord))->isEnabled());
+                  })
+                .press(Change)
+                .press(Change);
+        }
+        checkSpelling(&m_doc->window, *m_doc->editor);
+        QCOMPARE(m_doc->editor->text(), checked);
+        regWriteString(QStringLiteral("Spelling Confusions"), QStringLiteral("no"), Registry::HKEY_CURRENT_USER,
+                       PenwhirlKey);
+    }
+
     // The dialog never hides the word it asks about, wherever the word is.
     void dialogStandsClearOfTheWord_data()
     {

@@ -486,6 +486,14 @@ private slots:
         QVERIFY(available.contains(placed.marginsAdded(frame)));
         QVERIFY(placed.top() - frame.top() >= text.top());
         QVERIFY(!placed.marginsAdded(frame).intersects(caret));
+        // A strip of predicted words across the story, low or high, stays clear.
+        for (const int y : {text.bottom() - 60, caret.bottom() + 100}) {
+            const QRect strip(text.left() - 100, y, text.width() + 400, 40);
+            const QRect clear = WordBankPlacement::place(text, caret, available, frame, QSize(250, 300), strip);
+            QVERIFY(!clear.marginsAdded(frame).intersects(strip));
+            QVERIFY(available.contains(clear.marginsAdded(frame)));
+            QVERIFY(clear.height() > 0);
+        }
     }
 
     void badInputIsRefusedByNameOrLoadsWithinLimits_data()

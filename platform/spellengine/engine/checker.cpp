@@ -1,5 +1,6 @@
 #include "platform/spellengine/engine/checker.h"
 
+#include "platform/lexicon/wordconfusions.h"
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
 #include "platform/spellengine/spellengine.h"
@@ -56,6 +57,56 @@ bool Checker::isAddress(const QString &token)
                        "|[\\w-]+(?:\\.[\\w-]+)*\\.(?:com|org|net|edu|gov|uk|io|info|biz|co|me|tv|eu|ie|de|fr)(?:/\\S*)?)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return token.size() < 2000 && address.match(token).hasMatch();
+}
+
+QString Checker::neighbourBefore(qsizetype start) const
+{
+    qsizetype i = start;
+    while (i > 0 && (m_text->at(i - 1) == QLatin1Char(' ') || m_text->at(i - 1) == QLatin1Char('\t')
+                     || QStringLiteral("\"'(\u201c\u2018").contains(m_text->at(i - 1))))
+        --i;
+    if (i == 0 || startsSentence(*m_text, i))
+        return WordConfusions::sentenceEdge();
+    const qsizetype wordStart = WordRules::wordStart(*m_text, i);
+    return wordStart < i ? m_text->mid(wordStart, i - wordStart) : QString();
+}
+
+QString Checker::neighbourAfter(qsizetype end) const
+{
+    qsizetype i = end;
+    while (i < m_end && (m_text->at(i) == QLatin1Char(' ') || m_text->at(i) == QLatin1Char('\t')))
+        ++i;
+    if (i >= m_end)
+        return WordConfusions::sentenceEdge();
+    const QChar c = m_text->at(i);
+    if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?') || c == QChar::ParagraphSeparator
+        || c == QLatin1Char('\n') || c == QChar::LineSeparator)
+        return WordConfusions::sentenceEdge();
+    const qsizetype wordEnd = WordRules::wordEnd(QStringView(*m_text).first(m_end), i);
+    return m_text->mid(i, wordEnd - i);
+}
+
+bool Checker::startsSentence(const QString &text, qsizetype start)
+{
+    qsizetype i = std::min(start, text.size());
+    while (i > 0) {
+        const QChar c = text.at(i - 1);
+        if (c == QChar::ParagraphSeparator || c == QLatin1Char('\n') || c == QChar::LineSeparator)
+            return true;
+        if (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'))
+            return true;
+        if (!c.isSpace() && !QStringLiteral("\"'([\u201c\u2018").contains(c))
+            return false;
+        --i;
+    }
+    return true;
+}
+
+bool Checker::looksLikeName(const QString &text, qsizetype start, const QString &word)
+{
+    if (word.size() < 2 || !word.at(0).isUpper() || word == word.toUpper())
+        return false;
+    return !startsSentence(text, start);
 }
 
 qsizetype Checker::tokenEnd(qsizetype from) const
@@ -190,6 +241,18 @@ std::optional<Finding> Checker::next()
         if (!isRight(word)) {
             Finding f{Finding::Unknown, start, end - start, word, QString(), start};
             return f;
+        }
+        // A right word in the wrong place; never a part of a hyphenated word ("see-saw").
+        const bool joined = (end < m_end && WordRules::isJoiner(m_text->at(end).unicode()))
+            || (start > 0 && WordRules::isJoiner(m_text->at(start - 1).unicode()));
+        if (m_confusions && !joined && !m_ignored.contains(QLatin1Char('~') + word.toLower())) {
+            if (const auto flag = m_confusions->check(word, neighbourBefore(start), neighbourAfter(end))) {
+                QString meant = flag->meant;
+                if (word.at(0).isUpper())
+                    meant[0] = meant.at(0).toUpper();
+                Finding f{Finding::Confusion, start, end - start, word, meant, start, flag->hint};
+                return f;
+            }
         }
     }
     return std::nullopt;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+class WordConfusions;
+
 namespace Ssce {
 
 class Lexicon;
@@ -15,15 +17,18 @@ class Suggester;
 
 struct Finding
 {
-    enum Kind { Unknown, Doubled, AutoChange };
+    // Confusion: a real word in the wrong place ("there dog"), with the word
+    // meant as replacement and a hint to say.
+    enum Kind { Unknown, Doubled, AutoChange, Confusion };
     Kind kind = Unknown;
     qsizetype start = 0;
     qsizetype length = 0;
     QString word;
-    QString replacement; // AutoChange only
+    QString replacement; // AutoChange and Confusion
     // Doubled only: where the space before the repeated word starts, so that
     // deleting it removes the space too.
     qsizetype spaceStart = 0;
+    QString hint; // Confusion only: what to say about it
 };
 
 class Checker
@@ -37,6 +42,8 @@ public:
     // Questions dictionary words that a young writer most likely meant as a
     // common word ("wen", "sed"), unless the word bank or a user list has them.
     void setSuggester(const Suggester *suggester) { m_suggester = suggester; }
+    // Flags real words in the wrong place by these rules (null: never).
+    void setConfusions(const WordConfusions *confusions) { m_confusions = confusions; }
 
     void setText(const QString *text) { m_text = text; }
     void setRange(qsizetype from, qsizetype to);
@@ -57,15 +64,26 @@ public:
     bool skipsWord(const QString &word) const;
     // True for a web or mail address.
     static bool isAddress(const QString &token);
+    // True when a sentence starts at start: at the start of the text or a
+    // paragraph, or after ".", "!" or "?" (spaces, quotes and brackets between).
+    static bool startsSentence(const QString &text, qsizetype start);
+    // A word begun with a capital inside a sentence, not all capitals: a
+    // name the child gave (the cat "Tibby"), to be asked about, not changed.
+    static bool looksLikeName(const QString &text, qsizetype start, const QString &word);
     // Right as far as the options and dictionaries go.
     bool isRight(const QString &word);
 
 private:
     qsizetype wordEnd(qsizetype from) const;
+    // The neighbour of the word start..end in its sentence, for the confusion
+    // rules: the word, WordConfusions::sentenceEdge(), or empty.
+    QString neighbourBefore(qsizetype start) const;
+    QString neighbourAfter(qsizetype end) const;
     qsizetype tokenEnd(qsizetype from) const;
 
     const Lexicon &m_lexicon;
     const Suggester *m_suggester = nullptr;
+    const WordConfusions *m_confusions = nullptr;
     uint32_t m_options;
     bool m_autoCorrect;
     const QString *m_text = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/spellengine/engine/checksession.h"
 
+#include "platform/lexicon/soundkey.h"
+#include "platform/lexicon/wordconfusions.h"
+
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/host.h"
 #include "platform/spellengine/engine/lexicon.h"
@@ -67,6 +70,9 @@ void CheckSession::rebuildChecker()
     const EngineOptions &options = EngineOptions::instance();
     auto checker = std::make_unique<Checker>(Lexicon::instance(), options.bits(), options.autoCorrect());
     checker->setSuggester(&suggester());
+    // The confusions are English ones: a Welsh "to" is no slip for "too".
+    if (options.confusionsOn() && suggester().childTuned())
+        checker->setConfusions(&WordConfusions::forLanguage());
     // Ignore All lasts the whole check, across option changes.
     if (m_checker) {
         for (const QString &w : std::as_const(m_sessionIgnored))
@@ -198,15 +204,40 @@ void CheckSession::show(const Finding &finding)
     if (doubled) {
         // Changing a doubled word to nothing deletes the second copy.
         m_suggestions->addItem(QCoreApplication::translate("CheckSpelling", "(delete)"));
+    } else if (finding.kind == Finding::Confusion) {
+        // The word likely meant first, the word as written after it; the
+        // hint is said, so a child who cannot read it yet hears why.
+        m_suggestions->addItems({finding.replacement, finding.word});
+        if (!finding.hint.isEmpty())
+            Host::speak(finding.hint);
     } else {
         const EngineOptions &o = EngineOptions::instance();
         m_suggestions->addItems(suggester().suggest(finding.word, o.bits(), o.depth()));
     }
-    if (m_suggestions->count() > 0)
+    // A word begun with a capital inside a sentence is a name she gave: it
+    // is asked about, with nothing chosen for it, so one click on Change
+    // leaves it as it is; Add Word is the button Enter presses.
+    const bool name = !doubled && Checker::looksLikeName(m_text, finding.start, finding.word);
+    if (m_suggestions->count() > 0 && !name)
         m_suggestions->setCurrentRow(0);
-    m_useSuggestion = m_suggestions->count() > 0;
-    if (auto *add = control<QPushButton>(m_dialog.get(), 1005))
-        add->setEnabled(!doubled);
+    else
+        m_suggestions->setCurrentRow(-1);
+    m_useSuggestion = m_suggestions->count() > 0 && !name;
+    if (auto *add = control<QPushButton>(m_dialog.get(), 1005)) {
+        // A word in the wrong place is a word: nothing to add.
+        add->setEnabled(!doubled && finding.kind != Finding::Confusion);
+        if (!m_defaultButton) {
+            for (QPushButton *b : m_dialog->findChildren<QPushButton *>()) {
+                if (b->isDefault())
+                    m_defaultButton = b;
+            }
+        }
+        add->setDefault(name);
+        if (m_defaultButton && m_defaultButton != add)
+            m_defaultButton->setDefault(!name);
+        if (name)
+            add->setFocus();
+    }
     if (auto *all = control<QPushButton>(m_dialog.get(), 1004))
         all->setEnabled(!doubled);
     placeDialog();
@@ -287,7 +318,12 @@ void CheckSession::sayChoice()
     const QString chosen = m_useSuggestion && m_suggestions->currentItem() && m_current.kind != Finding::Doubled
         ? m_suggestions->currentItem()->text()
         : m_word->text();
-    Host::speak(chosen);
+    // The word as it stands in the story, still misspelt, is spelt out: the
+    // child hears the letters she wrote, not a right-sounding word.
+    if (m_current.kind == Finding::Unknown && chosen == m_current.word)
+        Host::speak(ChildSpelling::spokenLetters(chosen));
+    else
+        Host::speak(chosen);
 }
 
 void CheckSession::saySentence()
@@ -325,7 +361,9 @@ void CheckSession::ignore()
 
 void CheckSession::ignoreAll()
 {
-    const QString key = m_current.kind == Finding::Doubled ? QLatin1Char(' ') + m_current.word.toLower() : m_current.word;
+    const QString key = m_current.kind == Finding::Doubled   ? QLatin1Char(' ') + m_current.word.toLower()
+        : m_current.kind == Finding::Confusion ? QLatin1Char('~') + m_current.word.toLower()
+                                                : m_current.word;
     m_checker->ignoreAll(key);
     m_sessionIgnored.insert(key);
     ignore();

@@ -74,6 +74,8 @@ private:
     QComboBox *m_addTo = nullptr;
     QLabel *m_caption = nullptr;
     QPushButton *m_undo = nullptr;
+    // The template's default button, which a name hands over to Add Word.
+    QPushButton *m_defaultButton = nullptr;
 };
 
 } // namespace Ssce

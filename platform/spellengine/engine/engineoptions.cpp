@@ -9,6 +9,7 @@ namespace {
 const QString OptionsValue = QStringLiteral("Spelling Options");
 const QString AutoCorrectValue = QStringLiteral("Spelling Auto Correct");
 const QString DepthValue = QStringLiteral("Spelling Suggestions");
+const QString ConfusionsValue = QStringLiteral("Spelling Confusions");
 } // namespace
 
 EngineOptions &EngineOptions::instance()
@@ -53,6 +54,12 @@ void EngineOptions::read()
         == QLatin1String("yes");
     const int depth = regReadString(DepthValue, user, m_treeName, QStringLiteral("2")).toInt(&ok);
     m_depth = ok && depth >= 0 && depth <= 2 ? SuggestionDepth(depth) : SuggestionDepth::Thorough;
+}
+
+bool EngineOptions::confusionsOn() const
+{
+    return regReadString(ConfusionsValue, Registry::HKEY_CURRENT_USER, m_treeName, QStringLiteral("no")).trimmed().toLower()
+        == QLatin1String("yes");
 }
 
 void EngineOptions::write() const

@@ -32,6 +32,9 @@ public:
     void setDepth(SuggestionDepth depth);
 
     // Every option id the engine knows.
+    // Whether Check Spelling also flags real words in the wrong place
+    // (their/there...): the program's own setting, read afresh each time.
+    bool confusionsOn() const;
     static uint32_t knownBits();
     static uint32_t defaultBits();
 

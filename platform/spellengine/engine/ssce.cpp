@@ -1,8 +1,10 @@
 // The engine's calls, with C linkage, as the program loads them by name.
+#include "platform/spellengine/engine/checker.h"
 #include "platform/spellengine/engine/checksession.h"
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/host.h"
 #include "platform/spellengine/engine/lexicon.h"
+#include "platform/spellengine/engine/suggester.h"
 #include "platform/spellengine/spellengine.h"
 
 #include <QTextEdit>
@@ -85,5 +87,21 @@ SSCE_EXPORT void PWSpell_SetExtraWords(const char *words)
 }
 
 SSCE_EXPORT void PWSpell_SetSpeaker(SpellEngine::SpeakFn speak) { Host::setSpeaker(speak); }
+
+SSCE_EXPORT int32_t PWSpell_IsKnownWord(const char *word)
+{
+    Lexicon &lexicon = Lexicon::instance();
+    if (!lexicon.ensureLoaded())
+        return -1;
+    const QString w = text(word);
+    if (w.isEmpty() || w.size() > Checker::MaxWordLength)
+        return 1;
+    // As the check finds it: a rare word standing for a common one ("wen")
+    // is a slip too.
+    static const Suggester suggester(lexicon);
+    Checker checker(lexicon, EngineOptions::instance().bits(), false);
+    checker.setSuggester(&suggester);
+    return checker.skipsWord(w) || checker.isRight(w) ? 1 : 0;
+}
 
 SSCE_EXPORT void PWSpell_SetLanguage(const char *code) { Lexicon::instance().setLanguage(text(code)); }

@@ -2,7 +2,7 @@
 
 #include "platform/lexicon/childlexicon.h"
 #include "platform/spellengine/engine/lexicon.h"
-#include "platform/spellengine/engine/soundkey.h"
+#include "platform/lexicon/soundkey.h"
 #include "platform/spellengine/spellengine.h"
 
 #include <QFile>
@@ -13,6 +13,7 @@
 namespace Ssce {
 
 using namespace SpellEngine;
+using namespace ChildSpelling;
 
 namespace {
 
@@ -36,6 +37,16 @@ constexpr double SplitPenalty = 1.0;
 constexpr double SoundSpellingCost = 0.2;
 // Enough that every word of the lexicon near the typed one comes first.
 constexpr double UnlistedPenalty = 3.0;
+// The word without the ending the child wrote ("like" for "liks", "jump"
+// for "jumpt") comes after the form with it.
+constexpr double LostEndingPenalty = 0.6;
+// A short beginning's completion ("soft" for "sof"): the missing last letter
+// costs this much.
+constexpr double CompletionCost = 0.5;
+constexpr int CompletedUpTo = 4;
+// A whole word that sounds like the typed one comes before a split, unless
+// it is much rarer than the split's words ("a lot" before "allot").
+constexpr int SplitRarerFactor = 4;
 
 const QStringList ASetPhrases = {QStringLiteral("lot"), QStringLiteral("bit"), QStringLiteral("little"),
                                  QStringLiteral("few"), QStringLiteral("while")};
@@ -50,6 +61,11 @@ QString withCaseOf(const QString &model, const QString &word)
 }
 
 bool startsUpper(const QString &w) { return !w.isEmpty() && w.at(0).isUpper(); }
+
+bool endsInConsonant(const QString &w, qsizetype fromEnd)
+{
+    return w.size() > fromEnd && !QStringLiteral("aeiouy").contains(w.at(w.size() - 1 - fromEnd));
+}
 
 } // namespace
 
@@ -70,18 +86,7 @@ void Suggester::buildVocabulary()
         if (r <= CommonWordRank)
             m_commonByKey[m_vocabulary.last().key].append(r - 1);
     }
-    QFile file(QStringLiteral(":/penwhirl-ssce/soundspellings.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    for (const QByteArray &raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || colon <= 0)
-            continue;
-        const QString word = line.left(colon).trimmed();
-        for (const QString &plain : line.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            m_bySound[plain.toLower()].append(word);
-    }
+    m_bySound = plainSpellings();
 }
 
 QString Suggester::capitalisedForm(const QString &word) const
@@ -110,7 +115,9 @@ QString Suggester::commonWordMeant(const QString &word) const
 {
     if (!childTuned())
         return {};
-    const QString lower = word.toLower();
+    // "they’re" with the typographic apostrophe is the word "they're".
+    QString lower = word.toLower();
+    lower.replace(QChar(0x2019), QLatin1Char('\''));
     // Letters without a vowel ("www", "hmm") are not a word spelt by ear.
     const bool vowel = std::any_of(lower.cbegin(), lower.cend(), [](QChar c) { return QStringLiteral("aeiouy").contains(c); });
     if (lower.size() < 3 || !vowel || rank(lower) > 0)
@@ -189,6 +196,23 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
     QHash<QString, QString> spelling;  // lower-case candidate -> spelling to show
     int closest = 1000;
 
+    // The ending the child wrote: a plural's "s", a past "ed" (or the "t" or
+    // "d" she hears), "ing". A candidate that is the same word without it
+    // (its form with the ending is a word too) has lost it.
+    auto lostEnding = [&](const QString &c) {
+        auto isWord = [&](const QString &w) { return rank(w) > 0; };
+        if (lower.endsWith(QLatin1Char('s')) && !lower.endsWith(QStringLiteral("ss")) && !c.endsWith(QLatin1Char('s')))
+            return isWord(c + QLatin1Char('s')) || isWord(c + QStringLiteral("es"));
+        const bool past = lower.endsWith(QStringLiteral("ed"))
+            || ((lower.endsWith(QLatin1Char('t')) || lower.endsWith(QLatin1Char('d'))) && endsInConsonant(lower, 1)
+                && lower.size() >= 4);
+        if (past && !c.endsWith(QStringLiteral("ed")))
+            return isWord(c + QStringLiteral("ed")) || isWord(c + QLatin1Char('d'));
+        if ((lower.endsWith(QStringLiteral("ing")) || lower.endsWith(QStringLiteral("in"))) && !c.endsWith(QStringLiteral("ing")))
+            return isWord(c + QStringLiteral("ing"));
+        return false;
+    };
+
     auto consider = [&](const QString &candidate, int hunspellPos, const QString &knownKey = QString()) {
         const QString c = candidate.toLower();
         if (c == lower || !offerable(candidate))
@@ -209,8 +233,14 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         }
         if (m_bySound.value(lower).contains(c, Qt::CaseInsensitive))
             looks = 0;
+        // A short beginning and its word: "sof" for "soft".
+        if (!split && lower.size() <= CompletedUpTo && c.size() == lower.size() + 1 && c.startsWith(lower))
+            looks = std::min(looks, CompletionCost);
         const QString candidateKey = knownKey.isEmpty() ? soundKey(c) : knownKey;
-        const int kd = editDistance(key, candidateKey, 6);
+        // A short beginning's word sounds as far from it as its last letter: no further.
+        const bool completion = !split && lower.size() <= CompletedUpTo && c.size() == lower.size() + 1
+            && c.startsWith(lower);
+        const int kd = completion ? 0 : editDistance(key, candidateKey, 6);
         closest = std::min(closest, std::min(int(std::ceil(looks)), kd + 1));
         double score = looks + kd * (phonetic ? SoundKeyWeight : 0.2);
         score += FrequencyWeight * std::log2(double(r > 0 ? r : UnlistedRank));
@@ -224,6 +254,8 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
             score += OtherFirstLetter;
         if (split)
             score += SplitPenalty;
+        else if (lostEnding(c))
+            score += LostEndingPenalty;
         const auto old = scores.constFind(c);
         if (old == scores.cend() || *old > score) {
             scores.insert(c, score);
@@ -282,6 +314,21 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
         QString word;
         double score;
     };
+    // A split never comes before a whole word that fits: one that sounds
+    // like the typed word and is not much rarer than the split's words
+    // ("anywhere" before "any wear", "carrot" before "car it").
+    for (auto it = scores.begin(); it != scores.end(); ++it) {
+        if (!it.key().contains(QLatin1Char(' ')))
+            continue;
+        const int worst = std::max(rank(it.key().section(QLatin1Char(' '), 0, 0)), rank(it.key().section(QLatin1Char(' '), 1)));
+        for (auto whole = scores.cbegin(); whole != scores.cend(); ++whole) {
+            const int r = rank(whole.key());
+            if (whole.key().contains(QLatin1Char(' ')) || r <= 0 || r > worst * SplitRarerFactor
+                || soundKey(whole.key()) != key)
+                continue;
+            it.value() = std::max(it.value(), whole.value() + 0.01);
+        }
+    }
     QList<Candidate> ranked;
     ranked.reserve(scores.size());
     for (auto it = scores.cbegin(); it != scores.cend(); ++it)

@@ -2,10 +2,17 @@
 // line for each: the word, a tab, then "ok" when it is spelt right, or the
 // suggestions best first, tab-separated (a blank line for a blank line).
 // Uses the program's spelling options and the user's word lists.
+//
+// penwhirl-spell --predict reads lines of text typed so far (a paragraph up
+// to the caret) and writes each line, a tab, then the words that word
+// prediction offers there, in the strip's order, tab-separated: the same
+// predictor and lexicon as the strip, with the user's own word list.
+#include "platform/lexicon/wordpredictor.h"
 #include "platform/spellengine/engine/checker.h"
 #include "platform/spellengine/engine/engineoptions.h"
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/suggester.h"
+#include "platform/spellengine/engine/wordlist.h"
 #include "platform/spellengine/spellengine.h"
 
 #include <QCoreApplication>
@@ -28,6 +35,44 @@ std::string printable(const QString &word)
     return w.toStdString();
 }
 
+// Reads lines until the end of input, without the line ends; false at the end.
+bool readLine(std::string &line)
+{
+    if (!std::getline(std::cin, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+int predict(const Language &language)
+{
+    WordPredictor predictor;
+    predictor.useChildLexicon(&language == &Languages::english());
+    Ssce::WordList own(Ssce::Lexicon::personalListPath());
+    if (own.load())
+        predictor.setOwnWords(own.words());
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    std::string out;
+    while (readLine(line)) {
+        // The spaces at the end matter: after one, the next word is offered.
+        const QString typed = QString::fromUtf8(line.data(), qsizetype(line.size()));
+        out = printable(typed);
+        const QStringList words = predictor.predict(typed).words;
+        for (const QString &word : words) {
+            out += '\t';
+            out += word.toStdString();
+        }
+        if (words.isEmpty())
+            out += '\t'; // the tab alone: nothing offered
+        out += '\n';
+        std::cout << out;
+    }
+    std::cout.flush();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -35,7 +80,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const char *usage = "usage: penwhirl-spell [--language CODE] < words\n"
+                        "       penwhirl-spell --predict [--language CODE] < lines\n"
                         "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+                        "With --predict, reads lines of text typed so far; writes each line, a tab, then\n"
+                        "the words word prediction offers there, tab-separated.\n"
                         "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
     if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-v")}) {
         std::printf("penwhirl-spell %s\n", PENWHIRL_VERSION);
@@ -45,7 +93,8 @@ int main(int argc, char *argv[])
         std::fputs(usage, stdout);
         return 0;
     }
-    // --language CODE or --language=CODE.
+    // --predict, and --language CODE or --language=CODE, in either order.
+    const bool predicting = args.removeAll(QStringLiteral("--predict")) == 1;
     QString language = QString::fromLatin1(Languages::english().code);
     if (!args.isEmpty() && args.constFirst().startsWith(QLatin1String("--language="))) {
         language = args.takeFirst().section(QLatin1Char('='), 1);
@@ -53,10 +102,13 @@ int main(int argc, char *argv[])
         args.removeFirst();
         language = args.takeFirst();
     }
-    if (!args.isEmpty() || !Languages::byCode(language)) {
+    const Language *chosen = Languages::byCode(language);
+    if (!args.isEmpty() || !chosen) {
         std::fputs(usage, stderr);
         return 2;
     }
+    if (predicting)
+        return predict(*chosen);
     using namespace Ssce;
     EngineOptions &options = EngineOptions::instance();
     options.setTreeName(ProgramKey);

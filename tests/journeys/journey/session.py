@@ -266,11 +266,12 @@ class Profile:
             "PENWHIRL_REGISTRY_DIR": self.registry,
         }
 
-    def set_user_setting(self, name, value):
-        """Puts a value in the user's settings before the program starts, as a teacher's profile would."""
+    def set_user_setting(self, name, value, key="Software\\Barvosk Soft\\Penwhirl"):
+        """Puts a value in the user's settings before the program starts, as a teacher's profile would
+        (under the program's key, or another such as its Speech key)."""
         path = os.path.join(self.registry, "user.ini")
         with open(path, "a", encoding="utf-8") as f:
-            f.write(f"[Software\\Barvosk Soft\\Penwhirl]\n{name}={value}\n")
+            f.write(f"[{key}]\n{name}={value}\n")
 
     @property
     def machine_hive(self):

@@ -1,10 +1,11 @@
-#include "platform/spellengine/engine/soundkey.h"
+#include "platform/lexicon/soundkey.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-namespace Ssce {
+namespace ChildSpelling {
 
 namespace {
 
@@ -163,6 +164,10 @@ double spellingDistance(const QString &a, const QString &b, double limit)
             return 0.5;
         if (c == QLatin1Char('e') && i + 1 == s.size() && i > 1)
             return 0.5;
+        // the same silent "e" before an ending: "liks" for "likes", "likd" for "liked"
+        if (c == QLatin1Char('e') && i + 2 == s.size() && i > 1
+            && (s.at(i + 1) == QLatin1Char('s') || s.at(i + 1) == QLatin1Char('d')) && !isVowel(s.at(i - 1)))
+            return 0.5;
         if (c == QLatin1Char('h') && i > 0 && !isVowel(s.at(i - 1)))
             return 0.5;
         if (c == QLatin1Char('u') && i > 0 && (s.at(i - 1) == QLatin1Char('g') || s.at(i - 1) == QLatin1Char('q')))
@@ -246,4 +251,35 @@ QStringList soundSpellings(const QString &word)
     return out;
 }
 
-} // namespace Ssce
+QString spokenLetters(const QString &word)
+{
+    QStringList letters;
+    for (const QChar c : word) {
+        if (c.isLetterOrNumber())
+            letters << QString(c).toLower();
+    }
+    return letters.join(QStringLiteral(", "));
+}
+
+const QHash<QString, QStringList> &plainSpellings()
+{
+    static const QHash<QString, QStringList> table = [] {
+        QHash<QString, QStringList> out;
+        QFile file(QStringLiteral(":/lexicon/en/soundspellings.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray &raw : file.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || colon <= 0)
+                continue;
+            const QString word = line.left(colon).trimmed();
+            for (const QString &plain : line.mid(colon + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                out[plain.toLower()].append(word);
+        }
+        return out;
+    }();
+    return table;
+}
+
+} // namespace ChildSpelling

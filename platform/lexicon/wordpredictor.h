@@ -1,23 +1,24 @@
 #pragma once
 // What word prediction offers: while a word is being typed, up to six words
 // that complete it, from the word bank, the child's own words and the
-// children's lexicon, most likely first; after a space, words that often
-// come next. Knows no widget.
+// children's lexicon, most likely first, and words that the letters typed
+// sound like ("fon" offers "phone"), matched as the spelling check matches
+// them; after a space, words that often come next. Knows no widget: the
+// strip in the story window and penwhirl-spell --predict use it alike.
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include "platform/lexicon/childlexicon.h"
 #include "platform/lexicon/nextwords.h"
-
-class ChildLexicon;
 
 class WordPredictor
 {
 public:
     static constexpr int MaxWords = 6;
 
-    WordPredictor();
+    explicit WordPredictor(const ChildLexicon &lexicon = ChildLexicon::instance());
 
     // The children's lexicon and the word pairs that ship with it are
     // English: a story in another language is offered only the word bank's,
@@ -25,7 +26,7 @@ public:
     // lexicon of its own.
     void useChildLexicon(bool on) { m_useLexicon = on; }
 
-    // The word bank's entries (phrases too: "Christmas Day" completes "Chr").
+    // The word bank's entries (its words; a phrase is not offered).
     void setWordBank(const QStringList &entries);
     // Words the child counts as right (her spelling lists).
     void setOwnWords(const QStringList &words);
@@ -47,6 +48,9 @@ public:
 private:
     QStringList completions(const QString &typed) const;
     QStringList following(const QString &before) const;
+    // The lexicon's words for the letters typed: those they start and those
+    // they sound like, best first.
+    QStringList lexiconCompletions(const QString &typed) const;
     bool offerable(const QString &word) const;
 
     const ChildLexicon &m_lexicon;

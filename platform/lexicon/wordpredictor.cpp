@@ -1,11 +1,70 @@
-#include "document/prediction/wordpredictor.h"
+#include "platform/lexicon/wordpredictor.h"
 
 #include "platform/lexicon/childlexicon.h"
+#include "platform/lexicon/soundkey.h"
 #include "platform/text/wordrules.h"
 
+#include <QMutex>
 #include <algorithm>
+#include <cmath>
+
+using namespace ChildSpelling;
 
 namespace {
+
+// How the lexicon's completions and the words that sound like the typed
+// letters are weighed against each other; lower is better.
+constexpr double FrequencyWeight = 0.2;
+// A word met through how it sounds ("phone" for "fon") is nearly as good as
+// one that starts with the letters typed.
+constexpr double SoundSpellingCost = 0.2;
+// Sounded-out beginnings are looked at from this many letters on.
+constexpr int SoundFromLetters = 3;
+// A word found by how it sounds is offered only when it is this common: a
+// child sounding out "bece" means "because", not "beseech".
+constexpr int SoundMatchMaxRank = 6000;
+// How far the typed letters may be from the start of a word, as it is spelt
+// or as it sounds, for the word to be offered.
+constexpr double SoundLimitShort = 0.5;
+constexpr double SoundLimitLong = 1.0;
+constexpr int LongBeginning = 5;
+
+// The sound key of every word prediction offers, sorted by key, with its rank.
+using SoundIndex = QVector<QPair<QString, int>>;
+
+const SoundIndex &soundIndex(const ChildLexicon &lexicon)
+{
+    static QMutex mutex;
+    static QHash<const ChildLexicon *, SoundIndex> indexes;
+    const QMutexLocker lock(&mutex);
+    auto found = indexes.constFind(&lexicon);
+    if (found == indexes.cend()) {
+        SoundIndex index;
+        index.reserve(lexicon.offeredCount());
+        for (int r = 1; r <= lexicon.offeredCount(); ++r)
+            index.append({soundKey(lexicon.wordAt(r)), r});
+        std::sort(index.begin(), index.end());
+        found = indexes.insert(&lexicon, index);
+    }
+    return *found;
+}
+
+// How far typed is from the beginning of word, spelt or said: the best of
+// the word's spellings as a child hears it, cut near typed's length.
+double beginningDistance(const QString &typed, const QString &word, double limit)
+{
+    double best = limit + 1;
+    const QStringList heard = QStringList{word} + soundSpellings(word);
+    for (qsizetype h = 0; h < heard.size(); ++h) {
+        const double cost = h == 0 ? 0 : SoundSpellingCost;
+        for (qsizetype n = typed.size() - 1; n <= typed.size() + 1; ++n) {
+            if (n < 1 || n > heard[h].size())
+                continue;
+            best = std::min(best, cost + spellingDistance(typed, heard[h].left(n), limit));
+        }
+    }
+    return best;
+}
 
 bool endsSentence(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?'); }
 
@@ -20,14 +79,14 @@ QString shaped(const QString &word, bool capital)
 
 } // namespace
 
-WordPredictor::WordPredictor() : m_lexicon(ChildLexicon::instance()) {}
+WordPredictor::WordPredictor(const ChildLexicon &lexicon) : m_lexicon(lexicon) {}
 
 void WordPredictor::setWordBank(const QStringList &entries)
 {
     m_wordBank.clear();
     for (const QString &e : entries) {
         const QString w = e.trimmed();
-        if (!w.isEmpty() && !m_lexicon.isBlocked(w))
+        if (offerable(w))
             m_wordBank << w;
     }
     m_chosenLower.clear();
@@ -39,7 +98,7 @@ void WordPredictor::setOwnWords(const QStringList &words)
 {
     m_ownWords.clear();
     for (const QString &w : words) {
-        if (!w.isEmpty() && !w.contains(QLatin1Char('\t')) && !m_lexicon.isBlocked(w))
+        if (offerable(w))
             m_ownWords << w;
     }
     m_chosenLower.clear();
@@ -47,7 +106,11 @@ void WordPredictor::setOwnWords(const QStringList &words)
         m_chosenLower.insert(w.toLower());
 }
 
-bool WordPredictor::offerable(const QString &word) const { return !word.isEmpty() && !m_lexicon.isBlocked(word); }
+// Only words (no phrase, number or address), and none that is kept out.
+bool WordPredictor::offerable(const QString &word) const
+{
+    return ChildLexicon::isPlainWord(word) && !m_lexicon.isBlocked(word);
+}
 
 void WordPredictor::learnDocument(const QString &text)
 {
@@ -137,13 +200,63 @@ QStringList WordPredictor::completions(const QString &typed) const
         }
     }
     if (out.size() < MaxWords && m_useLexicon) {
-        for (const QString &w : m_lexicon.completions(typed, MaxWords * 3)) {
-            // Names only where a capital was typed.
-            if (!capital && w.at(0).isUpper() && w != QLatin1String("I") && !w.startsWith(QLatin1String("I'")))
-                continue;
+        for (const QString &w : lexiconCompletions(typed))
             add(w);
+    }
+    return out;
+}
+
+QStringList WordPredictor::lexiconCompletions(const QString &typed) const
+{
+    const bool capital = typed.at(0).isUpper();
+    const QString lower = typed.toLower();
+    // Names only where a capital was typed.
+    auto allowed = [&](int rank) {
+        const QString &w = m_lexicon.wordAt(rank);
+        return capital || !w.at(0).isUpper() || w == QLatin1String("I") || w.startsWith(QLatin1String("I'"));
+    };
+    QHash<int, double> scores; // rank -> score
+    auto consider = [&](int rank, double distance) {
+        if (rank <= 0 || rank > m_lexicon.offeredCount() || !allowed(rank))
+            return;
+        const double score = distance + FrequencyWeight * std::log2(double(rank));
+        const auto old = scores.constFind(rank);
+        if (old == scores.cend() || *old > score)
+            scores.insert(rank, score);
+    };
+    // The words that start with the letters typed.
+    for (int rank : m_lexicon.ranksStartingWith(lower))
+        consider(rank, 0);
+    // The words the letters sound like: "fon" for "phone", "wen" for
+    // "when", "becos" for "because", "skool" for "school".
+    if (typed.size() >= SoundFromLetters) {
+        const double limit = typed.size() >= LongBeginning ? SoundLimitLong : SoundLimitShort;
+        for (auto it = plainSpellings().cbegin(); it != plainSpellings().cend(); ++it) {
+            if (it.key().startsWith(lower) || (lower.startsWith(it.key()) && lower.size() <= it.key().size() + 1)) {
+                for (const QString &meant : it.value())
+                    consider(m_lexicon.rank(meant), SoundSpellingCost / 2);
+            }
+        }
+        const QString key = soundKey(lower);
+        const SoundIndex &index = soundIndex(m_lexicon);
+        auto it = std::lower_bound(index.cbegin(), index.cend(), key,
+                                   [](const QPair<QString, int> &e, const QString &k) { return e.first < k; });
+        for (; !key.isEmpty() && it != index.cend() && it->first.startsWith(key); ++it) {
+            if (it->second > SoundMatchMaxRank)
+                continue;
+            const QString word = m_lexicon.wordAt(it->second).toLower();
+            const double distance = beginningDistance(lower, word, limit);
+            if (distance <= limit)
+                consider(it->second, distance);
         }
     }
+    QList<QPair<double, int>> ranked;
+    for (auto it = scores.cbegin(); it != scores.cend(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end());
+    QStringList out;
+    for (qsizetype i = 0; i < ranked.size() && out.size() < MaxWords * 3; ++i)
+        out << m_lexicon.wordAt(ranked[i].second);
     return out;
 }
 

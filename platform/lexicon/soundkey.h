@@ -1,12 +1,17 @@
 #pragma once
+// How young children spell English words: by how they sound. Shared by the
+// spelling check's suggestions and word prediction, so that "fon" finds
+// "phone" in both.
+//
 // A key of how a word sounds, for spellings made by ear: "becos" and
 // "because" share "bks", "pepul" and "people" share "ppl". Vowels drop out
 // (a leading vowel leaves "A"), letters that sound alike meet
 // (c/k/ck/q, f/ph, s/z, ...), silent letters (kn, wr, gh, mb, wh) go.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
-namespace Ssce {
+namespace ChildSpelling {
 
 QString soundKey(const QString &word);
 
@@ -27,4 +32,13 @@ QStringList soundSpellings(const QString &word);
 // must exceed it.
 double spellingDistance(const QString &a, const QString &b, double limit = 1000);
 
-} // namespace Ssce
+// Plain spellings of tricky common words, as children sound them out
+// (en/soundspellings.txt): "sed" -> "said", "becos" -> "because". Lower-case
+// plain spelling -> the words it stands for.
+const QHash<QString, QStringList> &plainSpellings();
+
+// A word's letters to be said one by one, by their names: "f, r, e, n, d" for
+// "frend" (the speech voice says a lone letter by its name).
+QString spokenLetters(const QString &word);
+
+} // namespace ChildSpelling
