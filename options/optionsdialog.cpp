@@ -30,7 +30,7 @@ namespace {
 
 constexpr int ListWidth = 460; // pixels; the dialog keeps a fixed size
 constexpr int ListPadding = 16;
-constexpr int MinimumNewPassword = 6;
+constexpr int MinimumNewPassword = TeacherPassword::MinimumLength;
 // A font size a document can be given (the largest the font dialogs offer).
 constexpr int MinFontSize = 1;
 constexpr int MaxFontSize = 1638;
@@ -397,11 +397,12 @@ void OptionsDialog::showPage(int page)
     }
 }
 
-bool OptionsDialog::validateNewPassword()
+OptionsDialog::NewPassword OptionsDialog::validateNewPassword()
 {
     if (!m_txtPassword[0]->isEnabled())
-        return true;
+        return NewPassword::Unchanged;
     const QString first = m_txtPassword[0]->text();
+    const QString second = m_txtPassword[1]->text();
     const qsizetype length = first.size();
     // Characters were left out: what is left is not what the teacher meant,
     // least of all an empty box meaning the default password.
@@ -410,26 +411,36 @@ bool OptionsDialog::validateNewPassword()
         tellOptions(tr("A password can have only the letters A to Z, and it needs at least six of "
                                    "them.\nDigits, spaces and other signs were left out. Please type the "
                                    "password again."));
-        return false;
+        return NewPassword::TypeAgain;
     }
-    if (length > 0 && length < MinimumNewPassword) {
+    if (length > 0 && length < MinimumNewPassword && !second.isEmpty()) {
         tellOptions(tr("The password must be at least six characters long."));
-        return false;
+        return NewPassword::TypeAgain;
     }
-    if (length >= MinimumNewPassword && first != m_txtPassword[1]->text()) {
+    // Compared as the password is: capital and small letters are the same.
+    // Only both boxes left empty mean the default password; one empty box is
+    // a password typed once, not confirmed.
+    if (first.compare(second, Qt::CaseInsensitive) != 0) {
         tellOptions(tr("The passwords do not match.\nPlease enter the password again."));
-        return false;
+        return NewPassword::ConfirmAgain;
     }
-    // The boxes compare before lower-casing; the password itself ignores case.
+    if (length == 0
+        && msgBox(tr("Both boxes are empty, so the options will open again with the default password, "
+                     "which anyone who reads Penwhirl's README (%1) knows.\nDo you want to use the default password?")
+                         .arg(readmeFile()),
+                  Msg::YesNo | Msg::Question, caption())
+            != Msg::Yes)
+        return NewPassword::Kept;
     if (!TeacherPassword::store(first)) {
         tellOptions(tr("The new password could not be saved, so the old password still applies.\n"
                                    "The administrator can let teachers change the password: see "
-                                   "\"Letting teachers change the options password\" in Penwhirl's README."));
-        return false;
+                                   "\"Letting teachers change the options password\" in Penwhirl's README, "
+                                   "%1.").arg(readmeFile()));
+        return NewPassword::TypeAgain;
     }
     if (length == 0)
         tellOptions(tr("The default password has been set."), Msg::Information);
-    return true;
+    return NewPassword::Stored;
 }
 
 bool OptionsDialog::valuesFitStore()
@@ -501,10 +512,26 @@ void OptionsDialog::confirm()
 {
     if (!valuesFitStore())
         return;
-    if (!validateNewPassword()) {
+    switch (validateNewPassword()) {
+    case NewPassword::Unchanged:
+    case NewPassword::Stored:
+        break;
+    case NewPassword::TypeAgain:
         m_txtPassword[0]->reset();
         m_txtPassword[1]->reset();
         m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[0]->setFocus();
+        return;
+    case NewPassword::ConfirmAgain:
+        // What she typed first stays; the confirmation is typed again (the
+        // password itself first, when that box is the empty one).
+        m_txtPassword[1]->reset();
+        m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[m_txtPassword[0]->text().isEmpty() ? 0 : 1]->setFocus();
+        return;
+    case NewPassword::Kept:
+        m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[0]->setFocus();
         return;
     }
     if (!saveValues())
