@@ -25,12 +25,15 @@ settings = {
 
 class JourneyCase(unittest.TestCase):
     desktop = None
+    # A user id for the desktop's session and the program (a normal account,
+    # where permissions matter); None: the harness's own.
+    account = None
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(screen=settings["screen"], panel_top=settings["panel_top"],
                               panel_bottom=settings["panel_bottom"], artefacts=settings["artefacts"],
-                              name=settings["name"]).start()
+                              name=settings["name"], account=cls.account).start()
 
     @classmethod
     def tearDownClass(cls):

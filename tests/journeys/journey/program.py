@@ -45,7 +45,9 @@ class Penwhirl:
     # ---- life ----------------------------------------------------------------------
 
     def start(self, *arguments):
-        self.process = subprocess.Popen([self.binary, *(arguments or self.arguments)], env=self.env,
+        # (setpriv, when the desktop's account is another, becomes the program: one process.)
+        command = self.desktop.as_account([self.binary, *(arguments or self.arguments)])
+        self.process = subprocess.Popen(command, env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=None, start_new_session=True)
         self.desktop._children.append(self.process)
         a11y.scale = self.scale

@@ -72,8 +72,13 @@ class Desktop:
     screen: (width, height); panel_top/panel_bottom: pixels the window manager
     keeps free at the top and bottom of the screen."""
 
-    def __init__(self, screen=(1366, 768), panel_top=0, panel_bottom=0, artefacts=None, name="journey"):
+    def __init__(self, screen=(1366, 768), panel_top=0, panel_bottom=0, artefacts=None, name="journey",
+                 account=None):
         self.screen = screen
+        # The user id the session's buses and the program run as: a normal
+        # account, as a school's children and teachers have. None: the
+        # harness's own (and so when the harness is not root).
+        self.account = account if account is not None and os.geteuid() == 0 else None
         self.panel_top = panel_top
         self.panel_bottom = panel_bottom
         self.name = name
@@ -92,6 +97,10 @@ class Desktop:
             if not shutil.which(tool):
                 raise SetupError(f"{tool} is missing (scripts/install-deps.sh --test installs it)")
         os.makedirs(os.path.join(self.root, "tmp"))
+        if self.account is not None:
+            # The account reaches its folders in here, as the temporary folder.
+            os.chmod(self.root, 0o755)
+            os.chmod(os.path.join(self.root, "tmp"), 0o1777)
         self._start_x()
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -101,12 +110,18 @@ class Desktop:
             "TMPDIR": os.path.join(self.root, "tmp"),
         }
         # The desktop's own services (the bus, the window manager) get a home of their own.
-        self.env.update(Profile(os.path.join(self.root, "desktop")).env)
+        self.env.update(Profile(os.path.join(self.root, "desktop"), self.account).env)
         self._start_bus()
         self._start_window_manager()
         # The accessibility library reads these when it first connects.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
         return self
+
+    def as_account(self, argv):
+        """The command line that runs argv as the session's account."""
+        if self.account is None:
+            return list(argv)
+        return ["setpriv", f"--reuid={self.account}", f"--regid={self.account}", "--clear-groups", *argv]
 
     def _spawn(self, argv, env=None, **kw):
         proc = subprocess.Popen(argv, env=env, start_new_session=True, preexec_fn=die_with_parent, **kw)
@@ -130,13 +145,16 @@ class Desktop:
     def _start_bus(self):
         # Services the bus starts (the accessibility bus) get this environment.
         env = dict(self.env)
-        proc = self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+        # The bus is the account's, so that its program may use it; the
+        # accessibility bus lets root (the harness) in as well.
+        proc = self._spawn(self.as_account(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                            "--print-address=1"]),
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(proc.stdout, 30, "dbus-daemon")
         self.bus = proc
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if os.path.exists(launcher):
-            self.a11y = self._spawn([launcher, "--launch-immediately"], env=self.env,
+            self.a11y = self._spawn(self.as_account([launcher, "--launch-immediately"]), env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             x11.wait_for(lambda: x11.root_property(self.display, "AT_SPI_BUS"), 20, "the accessibility bus")
 
@@ -153,7 +171,7 @@ class Desktop:
     def profile(self):
         """A new user account's folders: a home, its XDG folders and settings."""
         self._profiles += 1
-        return Profile(os.path.join(self.root, f"user{self._profiles}"))
+        return Profile(os.path.join(self.root, f"user{self._profiles}"), self.account)
 
     # ---- what the window manager says ---------------------------------------------
 
@@ -230,8 +248,9 @@ class Profile:
     """A child's account: home with Documents, the XDG folders, the settings
     hives and a private runtime folder (where the running copy is found)."""
 
-    def __init__(self, root):
+    def __init__(self, root, account=None):
         self.root = root
+        self.account = account
         self.home = os.path.join(root, "home")
         self.documents = os.path.join(self.home, "Documents")
         self.registry = os.path.join(root, "registry")
@@ -250,12 +269,39 @@ class Profile:
             "XDG_RUNTIME_DIR": self.runtime,
             "PENWHIRL_REGISTRY_DIR": self.registry,
         }
+        if account is not None:
+            # The account's own folders, as its home is.
+            for folder, _, files in os.walk(root):
+                for name in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(name, account, account)
+
+    @property
+    def locked_settings(self):
+        """The settings the school locks for every account of the machine."""
+        return os.path.join(self.registry, "locked.ini")
+
+    def lock_settings(self, sections):
+        """Writes the school's locked settings, as root would: {key path: {name: value}}.
+        The file is the administrator's, which the account may read but not change."""
+        with open(self.locked_settings, "w", encoding="utf-8") as f:
+            for key, values in sections.items():
+                f.write(f"[{key}]\n")
+                for name, value in values.items():
+                    f.write(f"{name}={value}\n")
+        os.chown(self.locked_settings, 0, 0)
+        os.chmod(self.locked_settings, 0o644)
 
     def set_user_setting(self, name, value):
         """Puts a value in the user's settings before the program starts, as a teacher's profile would."""
+        self.set_user_value("Software\\Barvosk Soft\\Penwhirl", name, value)
+
+    def set_user_value(self, key, name, value):
+        """A value of the user's settings under the key path key, before the program starts."""
         path = os.path.join(self.registry, "user.ini")
         with open(path, "a", encoding="utf-8") as f:
-            f.write(f"[Software\\Barvosk Soft\\Penwhirl]\n{name}={value}\n")
+            f.write(f"[{key}]\n{name}={value}\n")
+        if self.account is not None:
+            os.chown(path, self.account, self.account)
 
     @property
     def machine_hive(self):
