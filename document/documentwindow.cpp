@@ -181,6 +181,7 @@ void DocumentWindow::followSettings()
         setBigButtons(settings.bigButtons());
     m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());
     m_actions->action(Command::WordPrediction)->setChecked(settings.wordPrediction());
+    m_actions->showLocks(settings);
 }
 
 QString DocumentWindow::caption() const { return windowTitle(); }

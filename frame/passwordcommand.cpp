@@ -19,11 +19,6 @@ namespace {
 // Longer lines are no password anyway; the rest of such a line is read away.
 constexpr int LineBytes = 256;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PasswordCommand", text);
-}
-
 void say(std::FILE *err, const QString &text)
 {
     std::fprintf(err, "%s\n", qPrintable(text));
@@ -67,20 +62,20 @@ std::optional<QString> readSecret(std::FILE *in, std::FILE *err, const QString &
 QString problemWith(const QString &first, const QString &second)
 {
     if (first.isEmpty())
-        return tr("No password was typed. To go back to the default password, delete the Password line "
+        return QCoreApplication::translate("PasswordCommand", "No password was typed. To go back to the default password, delete the Password line "
                   "of %1 (see \"The teacher's password\" in Penwhirl's README, %2).")
             .arg(regHiveFile(Registry::HKEY_LOCAL_MACHINE), readmeFile());
     for (QChar c : first) {
         if (!TeacherPassword::isAllowedCharacter(c))
-            return tr("A password can have only the letters A to Z: no digits, spaces or other signs.");
+            return QCoreApplication::translate("PasswordCommand", "A password can have only the letters A to Z: no digits, spaces or other signs.");
     }
     if (first.size() < TeacherPassword::MinimumLength || first.size() > TeacherPassword::MaximumLength)
-        return tr("A password has %1 to %2 letters.")
+        return QCoreApplication::translate("PasswordCommand", "A password has %1 to %2 letters.")
             .arg(TeacherPassword::MinimumLength)
             .arg(TeacherPassword::MaximumLength);
     // Compared as the password is: capital and small letters are the same.
     if (first.compare(second, Qt::CaseInsensitive) != 0)
-        return tr("The passwords do not match.");
+        return QCoreApplication::translate("PasswordCommand", "The passwords do not match.");
     return QString();
 }
 
@@ -97,22 +92,22 @@ int run(Mode mode, std::FILE *in, std::FILE *out, std::FILE *err)
         while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).path())
             folder = QFileInfo(folder).path();
         if (::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-            say(err, tr("penwhirl: You may not change the teacher's password in %1. Run this as root (sudo "
+            say(err, QCoreApplication::translate("PasswordCommand", "penwhirl: You may not change the teacher's password in %1. Run this as root (sudo "
                         "penwhirl --set-password), or as a member of the group allowed to write it (see "
                         "\"Letting teachers change the options password\" in Penwhirl's README, %2).")
                          .arg(hive, readmeFile()));
             return 1;
         }
     }
-    const std::optional<QString> first = readSecret(in, err, tr("New teacher's password: "));
-    const std::optional<QString> second = first ? readSecret(in, err, tr("The same password again: ")) : std::nullopt;
+    const std::optional<QString> first = readSecret(in, err, QCoreApplication::translate("PasswordCommand", "New teacher's password: "));
+    const std::optional<QString> second = first ? readSecret(in, err, QCoreApplication::translate("PasswordCommand", "The same password again: ")) : std::nullopt;
     if (!first || !second) {
-        say(err, tr("penwhirl: Nothing was changed."));
+        say(err, QCoreApplication::translate("PasswordCommand", "penwhirl: Nothing was changed."));
         return 1;
     }
     const QString problem = problemWith(*first, *second);
     if (!problem.isEmpty()) {
-        say(err, QStringLiteral("penwhirl: ") + problem + QLatin1Char(' ') + tr("Nothing was changed."));
+        say(err, QStringLiteral("penwhirl: ") + problem + QLatin1Char(' ') + QCoreApplication::translate("PasswordCommand", "Nothing was changed."));
         return 1;
     }
     if (mode == Mode::PrintHash) {
@@ -120,10 +115,10 @@ int run(Mode mode, std::FILE *in, std::FILE *out, std::FILE *err)
         return 0;
     }
     if (!TeacherPassword::store(*first)) {
-        say(err, tr("penwhirl: The password could not be saved in %1, so the old one still applies.").arg(hive));
+        say(err, QCoreApplication::translate("PasswordCommand", "penwhirl: The password could not be saved in %1, so the old one still applies.").arg(hive));
         return 1;
     }
-    say(err, tr("The teacher's password is set. It is kept in %1.").arg(hive));
+    say(err, QCoreApplication::translate("PasswordCommand", "The teacher's password is set. It is kept in %1.").arg(hive));
     return 0;
 }
 

@@ -305,6 +305,28 @@ void OptionsDialog::setUp()
     const int language = m_cmbLanguage->findData(m_settings.language());
     m_cmbLanguage->setCurrentIndex(language < 0 ? 0 : language);
     showDictionary();
+    showLocks();
+}
+
+void OptionsDialog::showLocks()
+{
+    // Each control that shows one value of the settings; a value the school
+    // locked shows as set and cannot be changed here.
+    const std::pair<QWidget *, Settings::Value> controls[] = {
+        {m_cmbFont[0], Settings::Value::DefaultFont},   {m_cmbFont[1], Settings::Value::FontSize},
+        {m_chkRuler, Settings::Value::ViewRuler},       {m_chkMaximised, Settings::Value::DocMaximised},
+        {m_chkBigButtons, Settings::Value::BigButtons}, {m_cmbLanguage, Settings::Value::Language},
+    };
+    for (const auto &[control, value] : controls) {
+        const bool locked = m_settings.isLocked(value);
+        control->setEnabled(!locked);
+        control->setToolTip(locked ? Settings::lockedText() : QString());
+    }
+}
+
+bool OptionsDialog::locationLocked(int row) const
+{
+    return row >= 0 && row < FileLocationCount && m_settings.isLocked(Settings::locationValue(FileLocationRow(row)));
 }
 
 void OptionsDialog::showDictionary()
@@ -330,6 +352,8 @@ void OptionsDialog::fillFileLocations()
         auto *item = new QListWidgetItem(fileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')
                                          + compactPath(m_lstFileLocations, m_locationPaths.at(row), width));
         item->setToolTip(m_locationPaths.at(row));
+        if (locationLocked(row))
+            item->setToolTip(m_locationPaths.at(row) + QLatin1Char('\n') + Settings::lockedText());
         m_lstFileLocations->insertItem(row, item);
     }
     m_lstFileLocations->clearSelection();
@@ -344,7 +368,9 @@ int OptionsDialog::selectedRow() const
 
 void OptionsDialog::updateModifyButton()
 {
-    m_cmdModify->setEnabled(selectedRow() != -1);
+    const int row = selectedRow();
+    m_cmdModify->setEnabled(row != -1 && !locationLocked(row));
+    m_cmdModify->setToolTip(locationLocked(row) ? Settings::lockedText() : QString());
 }
 
 QString OptionsDialog::defaultPath() const
@@ -365,7 +391,7 @@ void OptionsDialog::setDefaultPath(const QString &path)
 void OptionsDialog::modifyFileLocation()
 {
     const int row = selectedRow();
-    if (row < 0 || row >= m_locationPaths.size())
+    if (row < 0 || row >= m_locationPaths.size() || locationLocked(row))
         return;
     const QString current = m_locationPaths.at(row);
 

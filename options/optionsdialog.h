@@ -57,6 +57,8 @@ private:
     void setUp();
     void fillFileLocations();
     void updateModifyButton();
+    void showLocks();
+    bool locationLocked(int row) const;
     int selectedRow() const;
     void showPage(int page);
     // What became of the Password page when OK was pressed.
