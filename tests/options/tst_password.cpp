@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
         QVERIFY(!stored.contains(encodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
-        QCOMPARE(f->settingsChanges, 1);
+        QCOMPARE(f->settingsChanges, 0); // the password is the machine's: no setting of the user changed
 
         QVERIFY(gateAccepts(QStringLiteral("NEWPASS")));
         QVERIFY(gateAccepts(QStringLiteral("newPass")));
