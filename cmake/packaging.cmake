@@ -35,7 +35,8 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # changelog and a manual page for each command, compressed as Debian does
 # (gzip -9n: no name or time stamp, so every build gives the same bytes).
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/penwhirl)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
+# The README is the school's and the technician's manual: messages name it there.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
 set(gzipped)
 # The manual pages in Welsh, Spanish and French give the summary and point
 # to the English page for the details.

@@ -2,12 +2,14 @@
 
 #include "document/documentwindow.h"
 #include "platform/text/languages.h"
+#include "services/settings.h"
 
 #include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMetaMethod>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,8 @@ struct CommandRecord
     bool visible = true;
     Availability availability = Availability::Always;
     Slot slot = nullptr;            // a slot, or the signal of a request
+    // The setting a check item shows; disabled while the school locks it.
+    std::optional<Settings::Value> setting = std::nullopt;
 };
 
 constexpr Kind Check = Kind::Check;
@@ -131,9 +135,10 @@ const CommandRecord Commands[] = {
      .picture = 19, .shortcut = "F5", .slot = &W::toggleReadAloud},
     {.command = SpeakAsYouType, .name = "speakastype",
      .caption = QT_TRANSLATE_NOOP("MenuCommand", "Speak as You &Type"), .kind = Check,
-     .slot = &W::toggleSpeakAsYouType},
+     .slot = &W::toggleSpeakAsYouType, .setting = Settings::Value::SpeakAsYouType},
     {.command = Command::WordPrediction, .name = "wordprediction",
-     .caption = QT_TRANSLATE_NOOP("MenuCommand", "Word &Prediction"), .kind = Check, .slot = &W::toggleWordPrediction},
+     .caption = QT_TRANSLATE_NOOP("MenuCommand", "Word &Prediction"), .kind = Check, .slot = &W::toggleWordPrediction,
+     .setting = Settings::Value::WordPrediction},
     // A menu of its own: the languages the story can be written in.
     {.command = StoryLanguage, .name = "storylanguage", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Language")},
     // The teacher's options, behind the password, from any story too.
@@ -289,6 +294,19 @@ DocumentActions::DocumentActions(DocumentWindow &document)
     }
     // Only the window that has the focus answers its shortcuts.
     document.addActions(m_actions.values());
+}
+
+void DocumentActions::showLocks(const Settings &settings)
+{
+    for (const CommandRecord &def : Commands) {
+        if (!def.setting)
+            continue;
+        QAction *action = m_actions.value(def.command);
+        const bool locked = settings.isLocked(*def.setting);
+        action->setEnabled(!locked);
+        action->setToolTip(locked ? Settings::lockedText() : QString());
+        action->setStatusTip(action->toolTip());
+    }
 }
 
 void DocumentActions::enableRequests()

@@ -30,6 +30,8 @@ enum class Command {
     JustifyLeft, JustifyCentre, JustifyRight, JustifyFull,
 };
 
+class Settings;
+
 class DocumentActions : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ public:
     // Commands carried out by whoever listens to a request of the window
     // (the frame): enabled only while someone does.
     void enableRequests();
+    // Items that show a setting the school locked are disabled and say so.
+    void showLocks(const Settings &settings);
 
 private:
     QMap<Command, QAction *> m_actions;

@@ -190,6 +190,7 @@ void DocumentWindow::followSettings()
     m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());
     m_actions->action(Command::WordPrediction)->setChecked(settings.wordPrediction());
     m_prediction->followSettings();
+    m_actions->showLocks(settings);
 }
 
 QString DocumentWindow::caption() const { return windowTitle(); }

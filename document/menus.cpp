@@ -17,6 +17,9 @@ DocumentMenus::DocumentMenus(const DocumentActions &actions, QObject *parent)
     m_languageMenu->setObjectName(QStringLiteral("mnuLanguage"));
     m_languageMenu->addActions(actions.languageActions());
     actions.action(Command::StoryLanguage)->setMenu(m_languageMenu);
+    // A locked setting's item says, when pointed at, that the school set it.
+    if (QMenu *tools = menuOf(Command::SpeakAsYouType))
+        tools->setToolTipsVisible(true);
 }
 
 DocumentMenus::~DocumentMenus()

@@ -1,6 +1,7 @@
 #include "frame/application.h"
 
 #include "frame/mainframe.h"
+#include "frame/passwordcommand.h"
 #include "frame/windowfit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
@@ -120,13 +121,37 @@ int runPenwhirl(int argc, char *argv[], const StartOptions &options)
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QCoreApplication::translate("Application", "FILE"), QCoreApplication::translate("Application", "Documents to open (.rtf or .txt)."),
                                  QStringLiteral("[FILE...]"));
+    const QCommandLineOption setPassword(
+        QStringLiteral("set-password"),
+        QCoreApplication::translate("Application", "Sets the teacher's password of this computer (as root, or as a "
+                                                   "member of the group allowed to write it), asking for it twice."));
+    const QCommandLineOption passwordHash(
+        QStringLiteral("password-hash"),
+        QCoreApplication::translate("Application", "Asks for a password twice and prints the form in which it is "
+                                                   "stored, for copying to other computers."));
+    parser.addOption(setPassword);
+    parser.addOption(passwordHash);
     {
-        // --help, --version and a mistaken command line are answered
-        // without opening a display, just as they are with one.
+        // --help, --version, the technician's commands and a mistaken
+        // command line are answered without opening a display, just as they
+        // are with one.
         const QStringList args = withoutToolkitOptions(argc, argv);
-        if (!parser.parse(args) || parser.isSet(help) || parser.isSet(version)) {
+        const bool parsed = parser.parse(args);
+        if (!parsed || parser.isSet(help) || parser.isSet(version)) {
             QCoreApplication console(argc, argv);
             parser.process(args); // prints and exits
+        }
+        if (parser.isSet(setPassword) || parser.isSet(passwordHash)) {
+            QCoreApplication console(argc, argv);
+            if (parser.isSet(setPassword) == parser.isSet(passwordHash) || !parser.positionalArguments().isEmpty()) {
+                std::fprintf(stderr, "penwhirl: %s\n",
+                             qPrintable(QCoreApplication::translate("Application", "--set-password and --password-hash "
+                                                                                   "are used alone.")));
+                return 1;
+            }
+            return PasswordCommand::run(parser.isSet(setPassword) ? PasswordCommand::Mode::Set
+                                                                  : PasswordCommand::Mode::PrintHash,
+                                        stdin, stdout, stderr);
         }
     }
 

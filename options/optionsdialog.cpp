@@ -31,7 +31,7 @@ namespace {
 
 constexpr int ListWidth = 460; // pixels; the dialog keeps a fixed size
 constexpr int ListPadding = 16;
-constexpr int MinimumNewPassword = 6;
+constexpr int MinimumNewPassword = TeacherPassword::MinimumLength;
 // A font size a document can be given (the largest the font dialogs offer).
 constexpr int MinFontSize = 1;
 constexpr int MaxFontSize = 1638;
@@ -320,6 +320,28 @@ void OptionsDialog::setUp()
     const int language = m_cmbLanguage->findData(m_settings.language());
     m_cmbLanguage->setCurrentIndex(language < 0 ? 0 : language);
     showDictionary();
+    showLocks();
+}
+
+void OptionsDialog::showLocks()
+{
+    // Each control that shows one value of the settings; a value the school
+    // locked shows as set and cannot be changed here.
+    const std::pair<QWidget *, Settings::Value> controls[] = {
+        {m_cmbFont[0], Settings::Value::DefaultFont},   {m_cmbFont[1], Settings::Value::FontSize},
+        {m_chkRuler, Settings::Value::ViewRuler},       {m_chkMaximised, Settings::Value::DocMaximised},
+        {m_chkBigButtons, Settings::Value::BigButtons}, {m_cmbLanguage, Settings::Value::Language},
+    };
+    for (const auto &[control, value] : controls) {
+        const bool locked = m_settings.isLocked(value);
+        control->setEnabled(!locked);
+        control->setToolTip(locked ? Settings::lockedText() : QString());
+    }
+}
+
+bool OptionsDialog::locationLocked(int row) const
+{
+    return row >= 0 && row < FileLocationCount && m_settings.isLocked(Settings::locationValue(FileLocationRow(row)));
 }
 
 void OptionsDialog::showDictionary()
@@ -345,6 +367,8 @@ void OptionsDialog::fillFileLocations()
         auto *item = new QListWidgetItem(fileLocationCaption(FileLocationRow(row)) + QLatin1Char('\t')
                                          + compactPath(m_lstFileLocations, m_locationPaths.at(row), width));
         item->setToolTip(m_locationPaths.at(row));
+        if (locationLocked(row))
+            item->setToolTip(m_locationPaths.at(row) + QLatin1Char('\n') + Settings::lockedText());
         m_lstFileLocations->insertItem(row, item);
     }
     m_lstFileLocations->clearSelection();
@@ -359,7 +383,9 @@ int OptionsDialog::selectedRow() const
 
 void OptionsDialog::updateModifyButton()
 {
-    m_cmdModify->setEnabled(selectedRow() != -1);
+    const int row = selectedRow();
+    m_cmdModify->setEnabled(row != -1 && !locationLocked(row));
+    m_cmdModify->setToolTip(locationLocked(row) ? Settings::lockedText() : QString());
 }
 
 QString OptionsDialog::defaultPath() const
@@ -380,7 +406,7 @@ void OptionsDialog::setDefaultPath(const QString &path)
 void OptionsDialog::modifyFileLocation()
 {
     const int row = selectedRow();
-    if (row < 0 || row >= m_locationPaths.size())
+    if (row < 0 || row >= m_locationPaths.size() || locationLocked(row))
         return;
     const QString current = m_locationPaths.at(row);
 
@@ -441,11 +467,12 @@ void OptionsDialog::showPage(int page)
     }
 }
 
-bool OptionsDialog::validateNewPassword()
+OptionsDialog::NewPassword OptionsDialog::validateNewPassword()
 {
     if (!m_txtPassword[0]->isEnabled())
-        return true;
+        return NewPassword::Unchanged;
     const QString first = m_txtPassword[0]->text();
+    const QString second = m_txtPassword[1]->text();
     const qsizetype length = first.size();
     // Characters were left out: what is left is not what the teacher meant,
     // least of all an empty box meaning the default password.
@@ -454,26 +481,36 @@ bool OptionsDialog::validateNewPassword()
         tellOptions(tr("A password can have only the letters A to Z, and it needs at least six of "
                                    "them.\nDigits, spaces and other signs were left out. Please type the "
                                    "password again."));
-        return false;
+        return NewPassword::TypeAgain;
     }
-    if (length > 0 && length < MinimumNewPassword) {
+    if (length > 0 && length < MinimumNewPassword && !second.isEmpty()) {
         tellOptions(tr("The password must be at least six characters long."));
-        return false;
+        return NewPassword::TypeAgain;
     }
-    if (length >= MinimumNewPassword && first != m_txtPassword[1]->text()) {
+    // Compared as the password is: capital and small letters are the same.
+    // Only both boxes left empty mean the default password; one empty box is
+    // a password typed once, not confirmed.
+    if (first.compare(second, Qt::CaseInsensitive) != 0) {
         tellOptions(tr("The passwords do not match.\nPlease enter the password again."));
-        return false;
+        return NewPassword::ConfirmAgain;
     }
-    // The boxes compare before lower-casing; the password itself ignores case.
+    if (length == 0
+        && msgBox(tr("Both boxes are empty, so the options will open again with the default password, "
+                     "which anyone who reads Penwhirl's README (%1) knows.\nDo you want to use the default password?")
+                         .arg(readmeFile()),
+                  Msg::YesNo | Msg::Question, caption())
+            != Msg::Yes)
+        return NewPassword::Kept;
     if (!TeacherPassword::store(first)) {
         tellOptions(tr("The new password could not be saved, so the old password still applies.\n"
                                    "The administrator can let teachers change the password: see "
-                                   "\"Letting teachers change the options password\" in Penwhirl's README."));
-        return false;
+                                   "\"Letting teachers change the options password\" in Penwhirl's README, "
+                                   "%1.").arg(readmeFile()));
+        return NewPassword::TypeAgain;
     }
     if (length == 0)
         tellOptions(tr("The default password has been set."), Msg::Information);
-    return true;
+    return NewPassword::Stored;
 }
 
 bool OptionsDialog::valuesFitStore()
@@ -565,10 +602,26 @@ void OptionsDialog::confirm()
 {
     if (!valuesFitStore())
         return;
-    if (!validateNewPassword()) {
+    switch (validateNewPassword()) {
+    case NewPassword::Unchanged:
+    case NewPassword::Stored:
+        break;
+    case NewPassword::TypeAgain:
         m_txtPassword[0]->reset();
         m_txtPassword[1]->reset();
         m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[0]->setFocus();
+        return;
+    case NewPassword::ConfirmAgain:
+        // What she typed first stays; the confirmation is typed again (the
+        // password itself first, when that box is the empty one).
+        m_txtPassword[1]->reset();
+        m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[m_txtPassword[0]->text().isEmpty() ? 0 : 1]->setFocus();
+        return;
+    case NewPassword::Kept:
+        m_tabOptions->setCurrentIndex(PasswordPage);
+        m_txtPassword[0]->setFocus();
         return;
     }
     if (!saveValues())

@@ -57,9 +57,19 @@ private:
     void setUp();
     void fillFileLocations();
     void updateModifyButton();
+    void showLocks();
+    bool locationLocked(int row) const;
     int selectedRow() const;
     void showPage(int page);
-    bool validateNewPassword();
+    // What became of the Password page when OK was pressed.
+    enum class NewPassword {
+        Unchanged,    // Change Password was not pressed
+        Stored,       // the new password, or the default one, is stored
+        TypeAgain,    // refused or not saved: both boxes are to be typed again
+        ConfirmAgain, // the boxes differ: the first stays, the second is typed again
+        Kept,         // the teacher chose not to go back to the default password
+    };
+    NewPassword validateNewPassword();
     bool valuesFitStore();
     bool saveValues();
     void saveSpellingOptions();

@@ -1,5 +1,7 @@
 #include "options/passwordbox.h"
 
+#include "services/teacherpassword.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +12,6 @@ namespace {
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
-constexpr int FirstAllowed = 65;  // "A"
-constexpr int LastAllowed = 122;  // "z"
 
 // Pasting, dropping and middle-click insertion bypass the key filter, so every
 // change of the text passes through here: refused characters are dropped and
@@ -57,16 +57,14 @@ private:
 
 bool isPasswordCharacter(QChar c)
 {
-    return c.unicode() >= FirstAllowed && c.unicode() <= LastAllowed;
+    return TeacherPassword::isAllowedCharacter(c);
 }
 
 int filterPasswordKey(int key)
 {
     if (key == KeyBackspace || key == KeyEnter || key == KeyEscape)
         return key;
-    if (key >= FirstAllowed && key <= LastAllowed)
-        return key;
-    return 0;
+    return key >= 0 && key <= 0xffff && TeacherPassword::isAllowedCharacter(QChar(char16_t(key))) ? key : 0;
 }
 
 PasswordBox::PasswordBox(QWidget *parent)

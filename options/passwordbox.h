@@ -4,6 +4,8 @@
 // Anything else that is typed, pasted or dropped is left out, and the box
 // says so at once (refused), so that nobody is surprised by the password
 // that was really stored.
+#include "services/teacherpassword.h"
+
 #include <QLineEdit>
 
 class QLabel;
@@ -19,7 +21,7 @@ class PasswordBox : public QLineEdit
 {
     Q_OBJECT
 public:
-    static constexpr int MaxLength = 12;
+    static constexpr int MaxLength = TeacherPassword::MaximumLength;
 
     explicit PasswordBox(QWidget *parent = nullptr);
 

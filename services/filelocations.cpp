@@ -116,6 +116,13 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString readmeFile()
+{
+    const QString besideProgram =
+        QDir::cleanPath(programFolder() + QStringLiteral("/../../share/doc/penwhirl/README.md"));
+    return QFileInfo::exists(besideProgram) ? besideProgram : QStringLiteral("/usr/share/doc/penwhirl/README.md");
+}
+
 QString clipArtFolder()
 {
     // An installer may place (or link) a collection beside the program;

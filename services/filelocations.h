@@ -45,5 +45,9 @@ QString documentsFolder();
 QString compactPath(const QWidget *window, const QString &path, int widthPixels);
 // The folder of the program's executable; its "Word Banks" folder lives there.
 QString programFolder();
+// Where the README that messages send a teacher or technician to is
+// installed: PREFIX/share/doc/penwhirl/README.md for a program in
+// PREFIX/lib/penwhirl, else where the Debian package puts it.
+QString readmeFile();
 // The installed clip-art collection, or an empty text when there is none.
 QString clipArtFolder();

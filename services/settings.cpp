@@ -6,6 +6,8 @@
 #include "platform/registry/registry.h"
 #include "platform/speech/speechengine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -179,6 +181,13 @@ void Settings::read()
         const QString fallback = fileLocationDefault(FileLocationRow(row), windowLanguage());
         m_current[int(locationValue(FileLocationRow(row)))] = stored(locationValue(FileLocationRow(row)), fallback);
     }
+    // The school's locks, whichever values the table holds.
+    for (int i = 0; i < ValueCount; ++i) {
+        const RegQuery locked = regLockedString(storedName(Value(i)), storeKey(Value(i)));
+        m_locked[i] = locked.status == RegQuery::Found;
+        if (m_locked[i])
+            m_current[i] = locked.text;
+    }
     m_stored = m_current;
     m_unsaved.fill(false);
     emit changed();
@@ -233,13 +242,29 @@ void Settings::revert()
 
 void Settings::set(Value value, const QString &text)
 {
-    // Written at the next save even when unchanged: a save stores every value it was given.
-    m_current[int(value)] = text;
-    m_unsaved[int(value)] = true;
+    const int i = int(value);
+    if (m_locked[i])
+        return;
+    m_current[i] = text;
+    // Only a change is written: a value the user never changed keeps coming
+    // from the school's profile, so a later preset still reaches her.
+    m_unsaved[i] = text != m_stored[i];
+}
+
+QString Settings::lockedText()
+{
+    return tr("Your school has set this, so it cannot be changed here.");
 }
 
 void Settings::setDefaultFont(const QString &family) { set(Value::DefaultFont, family); }
-void Settings::setDefaultFontSize(const QString &text) { set(Value::FontSize, text); }
+void Settings::setDefaultFontSize(const QString &text)
+{
+    // "16pt" as the dialog shows it is the stored "16": no change.
+    if (fontSizeFromText(text) != fontSizeFromText(m_stored.at(int(Value::FontSize))))
+        set(Value::FontSize, text);
+    else
+        set(Value::FontSize, m_stored.at(int(Value::FontSize)));
+}
 void Settings::setViewRuler(bool on) { set(Value::ViewRuler, boolToYesNo(on)); }
 void Settings::setDocMaximised(bool on) { set(Value::DocMaximised, boolToYesNo(on)); }
 void Settings::setBigButtons(bool on) { set(Value::BigButtons, boolToYesNo(on)); }

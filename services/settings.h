@@ -56,6 +56,7 @@ public:
         Language,
     };
     static constexpr int ValueCount = int(Value::Language) + 1;
+    static Value locationValue(FileLocationRow row) { return Value(int(Value::OpenDocument) + int(row)); }
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -64,7 +65,14 @@ public:
     static QString storeKey(Value value);
 
     // Reads every value afresh from the store; unsaved changes are dropped.
+    // A value the school locked (regLockedString) wins over the user's own.
     void read();
+    // True when the school locked the value: it holds whatever the user's
+    // file says, and setting it does nothing.
+    bool isLocked(Value value) const { return m_locked.at(int(value)); }
+    // What a control of a locked value says when pointed at.
+    static QString lockedText();
+
     // Writes the values changed since the last read or save, in the order of
     // the table; true when the store took every one of them. The values stay
     // in effect either way (revert() goes back to the stored ones).
@@ -127,7 +135,6 @@ signals:
     void changed();
 
 private:
-    static Value locationValue(FileLocationRow row) { return Value(int(Value::OpenDocument) + int(row)); }
     bool flag(Value value) const { return yesNoToBool(m_current.at(int(value))); }
     void set(Value value, const QString &text);
 
@@ -136,5 +143,6 @@ private:
     Texts m_current;
     Texts m_stored;
     std::array<bool, ValueCount> m_unsaved = {};
+    std::array<bool, ValueCount> m_locked = {};
     QString m_storedPassword;
 };

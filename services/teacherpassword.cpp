@@ -1,6 +1,7 @@
 #include "services/teacherpassword.h"
 
 #include "platform/registry/registry.h"
+#include "services/filelocations.h"
 #include "services/settings.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,11 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
+bool isAllowedCharacter(QChar c)
+{
+    return c.unicode() >= u'A' && c.unicode() <= u'z';
+}
+
 Stored read()
 {
     const RegQuery query = regQueryString(ValueName, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
@@ -126,8 +132,8 @@ QString unreadableText()
 {
     return QCoreApplication::translate("TeacherPassword", "The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
-                          "damaged (see \"The teacher's password\" in Penwhirl's README).")
-        .arg(QDir::toNativeSeparators(regHiveFile(Registry::HKEY_LOCAL_MACHINE)));
+                          "damaged (see \"The teacher's password\" in Penwhirl's README, %2).")
+        .arg(QDir::toNativeSeparators(regHiveFile(Registry::HKEY_LOCAL_MACHINE)), readmeFile());
 }
 
 } // namespace TeacherPassword

@@ -8,6 +8,11 @@
 
 namespace TeacherPassword {
 
+// A new password has 6 to 12 of the characters A to Z, a to z and [ \ ] ^ _ `.
+inline constexpr int MinimumLength = 6;
+inline constexpr int MaximumLength = 12;
+bool isAllowedCharacter(QChar c);
+
 struct Stored
 {
     enum State {

@@ -11,6 +11,8 @@ const QString MachineFile = QStringLiteral("/etc/xdg/penwhirl/machine.ini");
 // The default-user profile is the template of new users' homes, so a new
 // account starts with a copy of it as its own per-user hive.
 const QString ProfileFile = QStringLiteral("/etc/skel/.config/penwhirl/user.ini");
+// Values the school locked for every account; only root writes there.
+const QString LockedFile = QStringLiteral("/etc/xdg/penwhirl/locked.ini");
 
 // The folder the tests keep their hives in; only a build made for the tests
 // (PENWHIRL_TESTS) looks at the variable at all.
@@ -72,6 +74,12 @@ Target resolve(Registry::Hive hive, const QString &path)
     if (file.isEmpty())
         return {};
     return {file, key};
+}
+
+QString lockedFile()
+{
+    const QString dir = testFolder();
+    return dir.isEmpty() ? LockedFile : dir + QStringLiteral("/locked.ini");
 }
 
 } // namespace HiveLocation

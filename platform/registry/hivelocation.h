@@ -12,4 +12,7 @@ struct Target
 
 Target resolve(Registry::Hive hive, const QString &path);
 
+// The school's locked settings, beside the machine's hive.
+QString lockedFile();
+
 } // namespace HiveLocation

@@ -51,6 +51,17 @@ QString regHiveFile(Registry::Hive hive)
     return HiveLocation::resolve(hive, hive == Registry::HKEY_USERS ? QStringLiteral(".default") : QString()).file;
 }
 
+RegQuery regLockedString(const QString &name, const QString &path)
+{
+    const HiveFile::Loaded loaded = HiveFile::load(HiveLocation::lockedFile());
+    const std::optional<QString> text = loaded.contents.value(path, name);
+    if (!text || text->isEmpty() || text->toUtf8().size() + 1 > Registry::MaxReadBytes)
+        return {};
+    return {RegQuery::Found, *text};
+}
+
+QString regLockedFile() { return HiveLocation::lockedFile(); }
+
 void regWriteString(const QString &name, const QString &text, Registry::Hive hive, const QString &path)
 {
     const HiveLocation::Target target = HiveLocation::resolve(hive, path);

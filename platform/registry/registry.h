@@ -62,6 +62,13 @@ RegQuery regQueryString(const QString &name, Registry::Hive hive, const QString 
 // The file that holds the hive (for telling a technician what to look at).
 QString regHiveFile(Registry::Hive hive);
 
+// The value the school locked under name for every account (the locked
+// settings file, as a user's hive is written); missing when it locked none,
+// or when the file cannot be read (a lock is never made up).
+RegQuery regLockedString(const QString &name, const QString &path);
+// The file of the locked settings (for telling a technician where they are).
+QString regLockedFile();
+
 // Stores text under name, creating the key when needed.
 void regWriteString(const QString &name, const QString &text, Registry::Hive hive,
                     const QString &path);

@@ -17,7 +17,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../frame/application.cpp" line="+83"/>
+        <location filename="../../frame/application.cpp" line="+84"/>
         <source>Penwhirl cannot start. %1
 </source>
         <translation>Does dim modd agor Penwhirl. %1
@@ -55,6 +55,21 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <source>Documents to open (.rtf or .txt).</source>
         <translation>Dogfennau i’w hagor (.rtf neu .txt).</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Sets the teacher&apos;s password of this computer (as root, or as a member of the group allowed to write it), asking for it twice.</source>
+        <translation>Yn gosod cyfrinair yr athro ar y cyfrifiadur hwn (fel root, neu fel aelod o'r grŵp sy'n cael ei ysgrifennu), gan ofyn amdano ddwywaith.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asks for a password twice and prints the form in which it is stored, for copying to other computers.</source>
+        <translation>Yn gofyn am gyfrinair ddwywaith ac yn argraffu'r ffurf y caiff ei gadw ynddi, i'w chopïo i gyfrifiaduron eraill.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--set-password and --password-hash are used alone.</source>
+        <translation>Mae --set-password a --password-hash yn cael eu defnyddio ar eu pennau eu hunain.</translation>
+    </message>
 </context>
 <context>
     <name>AtomicFile</name>
@@ -67,12 +82,12 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+284"/>
+        <location filename="../../document/documentwindow.cpp" line="+285"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+53"/>
+        <location filename="../../document/documentactions.cpp" line="+57"/>
         <source>New</source>
         <translation>Newydd</translation>
     </message>
@@ -138,7 +153,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <translation>Darllen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Trwm</translation>
     </message>
@@ -176,7 +191,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <translation>Stopio Darllen</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="-120"/>
+        <location filename="../../document/documentactions.cpp" line="-121"/>
         <source>New Document</source>
         <translation>Dogfen Newydd</translation>
     </message>
@@ -242,7 +257,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <translation>Darllen yn Uchel</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Trwm</translation>
     </message>
@@ -884,7 +899,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-220"/>
+        <location filename="../../document/documentwindow.cpp" line="-221"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -904,7 +919,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+225"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -1352,7 +1367,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <name>MenuCommand</name>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-12"/>
-        <location filename="../../document/documentactions.cpp" line="-142"/>
+        <location filename="../../document/documentactions.cpp" line="-143"/>
         <location filename="../../frame/mainframe.cpp" line="-13"/>
         <source>&amp;New</source>
         <translation>&amp;Newydd</translation>
@@ -1525,7 +1540,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Rhagweld Geiriau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Language</source>
         <translation>&amp;Iaith</translation>
     </message>
@@ -1906,7 +1921,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>I newid eich cyfrinair, cliciwch ar y botwm Newid Cyfrinair.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+51"/>
         <source>English (British)</source>
         <translation>Saesneg (Prydain)</translation>
     </message>
@@ -1926,14 +1941,14 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Ffrangeg</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>Enter your new password in the two fields below.
 If you leave the fields blank then the default password will be used.</source>
         <translation>Teipiwch eich cyfrinair newydd yn y ddau flwch isod.
 Os byddwch chi’n gadael y blychau’n wag, bydd y cyfrinair gwreiddiol yn cael ei ddefnyddio.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>A password can have only the letters A to Z, and it needs at least six of them.
 Digits, spaces and other signs were left out. Please type the password again.</source>
         <translation>Dim ond y llythrennau A i Z all fod mewn cyfrinair, ac mae angen o leiaf chwech ohonyn nhw.
@@ -1945,21 +1960,28 @@ Cafodd rhifau, bylchau ac arwyddion eraill eu gadael allan. Teipiwch y cyfrinair
         <translation>Rhaid i’r cyfrinair fod o leiaf chwe llythyren o hyd.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The passwords do not match.
 Please enter the password again.</source>
         <translation>Dydy’r cyfrineiriau ddim yr un fath.
 Teipiwch y cyfrinair eto.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The new password could not be saved, so the old password still applies.
-The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README.</source>
-        <translation>Doedd dim modd cadw’r cyfrinair newydd, felly mae’r hen gyfrinair yn dal i weithio.
-Gall y gweinyddwr adael i athrawon newid y cyfrinair: gweler &quot;Letting teachers change the options password&quot; yn README Penwhirl.</translation>
+        <location line="+4"/>
+        <source>Both boxes are empty, so the options will open again with the default password, which anyone who reads Penwhirl&apos;s README (%1) knows.
+Do you want to use the default password?</source>
+        <translation>Mae'r ddau flwch yn wag, felly bydd yr opsiynau'n agor eto gyda'r cyfrinair diofyn, y mae unrhyw un sy'n darllen README Penwhirl (%1) yn ei wybod.
+Ydych chi eisiau defnyddio'r cyfrinair diofyn?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The new password could not be saved, so the old password still applies.
+The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
+        <translation>Doedd dim modd cadw'r cyfrinair newydd, felly mae'r hen gyfrinair yn dal yn ddilys.
+Gall y gweinyddwr adael i athrawon newid y cyfrinair: gweler "Letting teachers change the options password" yn README Penwhirl, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The default password has been set.</source>
         <translation>Mae’r cyfrinair gwreiddiol wedi’i osod.</translation>
     </message>
@@ -2003,7 +2025,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../options/passwordbox.cpp" line="+106"/>
+        <location filename="../../options/passwordbox.cpp" line="+104"/>
         <source>A password can have only the letters A to Z, so a space was left out.</source>
         <translation>Dim ond y llythrennau A i Z all fod mewn cyfrinair, felly cafodd bwlch ei adael allan.</translation>
     </message>
@@ -2021,6 +2043,64 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <location line="+2"/>
         <source>A password can have at most %1 letters, so &quot;%2&quot; was left out.</source>
         <translation>Gall cyfrinair fod ag uchafswm o %1 llythyren, felly cafodd &quot;%2&quot; ei adael allan.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommand</name>
+    <message>
+        <location filename="../../frame/passwordcommand.cpp" line="+65"/>
+        <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>Chafodd dim cyfrinair ei deipio. I fynd yn ôl at y cyfrinair diofyn, dilëwch y llinell Password yn %1 (gweler "The teacher's password" yn README Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A password can have only the letters A to Z: no digits, spaces or other signs.</source>
+        <translation>Dim ond y llythrennau A i Z all fod mewn cyfrinair: dim digidau, bylchau nac arwyddion eraill.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password has %1 to %2 letters.</source>
+        <translation>Mae gan gyfrinair %1 i %2 llythyren.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The passwords do not match.</source>
+        <translation>Dydy'r cyfrineiriau ddim yr un fath.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>penwhirl: Chewch chi ddim newid cyfrinair yr athro yn %1. Rhedwch hyn fel root (sudo penwhirl --set-password), neu fel aelod o'r grŵp sy'n cael ei ysgrifennu (gweler "Letting teachers change the options password" yn README Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New teacher&apos;s password: </source>
+        <translation>Cyfrinair newydd yr athro: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The same password again: </source>
+        <translation>Yr un cyfrinair eto: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>penwhirl: Nothing was changed.</source>
+        <translation>penwhirl: Chafodd dim byd ei newid.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was changed.</source>
+        <translation>Chafodd dim byd ei newid.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>penwhirl: The password could not be saved in %1, so the old one still applies.</source>
+        <translation>penwhirl: Doedd dim modd cadw'r cyfrinair yn %1, felly mae'r hen un yn dal yn ddilys.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The teacher&apos;s password is set. It is kept in %1.</source>
+        <translation>Mae cyfrinair yr athro wedi'i osod. Mae'n cael ei gadw yn %1.</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2201,14 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <location filename="../../document/rulermarkers.cpp" line="+83"/>
         <source>Tab Stop</source>
         <translation>Stop Tab</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../../services/settings.cpp" line="+256"/>
+        <source>Your school has set this, so it cannot be changed here.</source>
+        <translation>Mae dy ysgol wedi gosod hwn, felly does dim modd ei newid yma.</translation>
     </message>
 </context>
 <context>
@@ -2337,11 +2425,11 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
 <context>
     <name>TeacherPassword</name>
     <message>
-        <location filename="../../services/teacherpassword.cpp" line="+127"/>
+        <location filename="../../services/teacherpassword.cpp" line="+133"/>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
-Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README).</source>
-        <translation>Does dim modd darllen cyfrinair yr athro, felly mae’r dewisiadau’n aros ar glo.
-Gofynnwch i’r technegydd wneud yn siŵr bod pawb yn cael darllen %1 a’i fod heb ei ddifrodi (gweler &quot;The teacher&apos;s password&quot; yn README Penwhirl).</translation>
+Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>Does dim modd darllen cyfrinair yr athro, felly mae'r opsiynau'n aros ar glo.
+Gofynnwch i'r technegydd wirio bod pawb yn cael darllen %1 a'i fod heb ei ddifrodi (gweler "The teacher's password" yn README Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

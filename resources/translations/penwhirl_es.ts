@@ -17,7 +17,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../frame/application.cpp" line="+83"/>
+        <location filename="../../frame/application.cpp" line="+84"/>
         <source>Penwhirl cannot start. %1
 </source>
         <translation>Penwhirl no puede empezar. %1
@@ -55,6 +55,21 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
         <source>Documents to open (.rtf or .txt).</source>
         <translation>Documentos que abrir (.rtf o .txt).</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Sets the teacher&apos;s password of this computer (as root, or as a member of the group allowed to write it), asking for it twice.</source>
+        <translation>Establece la contraseña del maestro de este ordenador (como root, o como miembro del grupo que puede escribirla), pidiéndola dos veces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asks for a password twice and prints the form in which it is stored, for copying to other computers.</source>
+        <translation>Pide una contraseña dos veces y muestra la forma en que se guarda, para copiarla a otros ordenadores.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--set-password and --password-hash are used alone.</source>
+        <translation>--set-password y --password-hash se usan solos.</translation>
+    </message>
 </context>
 <context>
     <name>AtomicFile</name>
@@ -67,12 +82,12 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+284"/>
+        <location filename="../../document/documentwindow.cpp" line="+285"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+53"/>
+        <location filename="../../document/documentactions.cpp" line="+57"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -138,7 +153,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
         <translation>Leer</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Negrita</translation>
     </message>
@@ -176,7 +191,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
         <translation>Dejar de leer</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="-120"/>
+        <location filename="../../document/documentactions.cpp" line="-121"/>
         <source>New Document</source>
         <translation>Documento nuevo</translation>
     </message>
@@ -242,7 +257,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
         <translation>Leer en voz alta</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Negrita</translation>
     </message>
@@ -884,7 +899,7 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-220"/>
+        <location filename="../../document/documentwindow.cpp" line="-221"/>
         <source>Document text</source>
         <translation>Texto del documento</translation>
     </message>
@@ -904,7 +919,7 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+225"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>No hay altavoz: las palabras se iluminan sin sonido.</translation>
     </message>
@@ -1346,7 +1361,7 @@ y luego pulsa el botón Aceptar.</translation>
     <name>MenuCommand</name>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-12"/>
-        <location filename="../../document/documentactions.cpp" line="-142"/>
+        <location filename="../../document/documentactions.cpp" line="-143"/>
         <location filename="../../frame/mainframe.cpp" line="-13"/>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
@@ -1519,7 +1534,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>&amp;Predecir palabras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -1900,7 +1915,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Para cambiar la contraseña, pulse el botón Cambiar contraseña.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+51"/>
         <source>English (British)</source>
         <translation>Inglés (británico)</translation>
     </message>
@@ -1920,14 +1935,14 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Francés</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>Enter your new password in the two fields below.
 If you leave the fields blank then the default password will be used.</source>
         <translation>Escriba la contraseña nueva en las dos casillas de abajo.
 Si las deja en blanco, se usará la contraseña de fábrica.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>A password can have only the letters A to Z, and it needs at least six of them.
 Digits, spaces and other signs were left out. Please type the password again.</source>
         <translation>Una contraseña solo puede tener las letras de la A a la Z, y necesita al menos seis.
@@ -1939,21 +1954,28 @@ Se han quitado los números, los espacios y los otros signos. Escriba otra vez l
         <translation>La contraseña debe tener al menos seis letras.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The passwords do not match.
 Please enter the password again.</source>
         <translation>Las contraseñas no son iguales.
 Escriba otra vez la contraseña.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The new password could not be saved, so the old password still applies.
-The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README.</source>
-        <translation>No se pudo guardar la contraseña nueva, así que sigue valiendo la antigua.
-El administrador puede dejar que los maestros cambien la contraseña: vea &quot;Letting teachers change the options password&quot; en el README de Penwhirl.</translation>
+        <location line="+4"/>
+        <source>Both boxes are empty, so the options will open again with the default password, which anyone who reads Penwhirl&apos;s README (%1) knows.
+Do you want to use the default password?</source>
+        <translation>Las dos casillas están vacías, así que las opciones se abrirán de nuevo con la contraseña predeterminada, que conoce cualquiera que lea el README de Penwhirl (%1).
+¿Quiere usar la contraseña predeterminada?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The new password could not be saved, so the old password still applies.
+The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
+        <translation>No se pudo guardar la contraseña nueva, así que sigue valiendo la anterior.
+El administrador puede permitir que los maestros cambien la contraseña: vea "Letting teachers change the options password" en el README de Penwhirl, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The default password has been set.</source>
         <translation>Se ha puesto la contraseña de fábrica.</translation>
     </message>
@@ -1997,7 +2019,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../options/passwordbox.cpp" line="+106"/>
+        <location filename="../../options/passwordbox.cpp" line="+104"/>
         <source>A password can have only the letters A to Z, so a space was left out.</source>
         <translation>Una contraseña solo puede tener las letras de la A a la Z, así que se ha quitado un espacio.</translation>
     </message>
@@ -2015,6 +2037,64 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
         <location line="+2"/>
         <source>A password can have at most %1 letters, so &quot;%2&quot; was left out.</source>
         <translation>Una contraseña puede tener como mucho %1 letras, así que se ha quitado &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommand</name>
+    <message>
+        <location filename="../../frame/passwordcommand.cpp" line="+65"/>
+        <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>No se escribió ninguna contraseña. Para volver a la contraseña predeterminada, borre la línea Password de %1 (vea "The teacher's password" en el README de Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A password can have only the letters A to Z: no digits, spaces or other signs.</source>
+        <translation>Una contraseña solo puede tener las letras de la A a la Z: ni cifras, ni espacios, ni otros signos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password has %1 to %2 letters.</source>
+        <translation>Una contraseña tiene de %1 a %2 letras.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The passwords do not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>penwhirl: No puede cambiar la contraseña del maestro en %1. Ejecute esto como root (sudo penwhirl --set-password) o como miembro del grupo que puede escribirla (vea "Letting teachers change the options password" en el README de Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New teacher&apos;s password: </source>
+        <translation>Nueva contraseña del maestro: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The same password again: </source>
+        <translation>La misma contraseña otra vez: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>penwhirl: Nothing was changed.</source>
+        <translation>penwhirl: No se cambió nada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>penwhirl: The password could not be saved in %1, so the old one still applies.</source>
+        <translation>penwhirl: No se pudo guardar la contraseña en %1, así que sigue valiendo la anterior.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The teacher&apos;s password is set. It is kept in %1.</source>
+        <translation>La contraseña del maestro está puesta. Se guarda en %1.</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2195,14 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
         <location filename="../../document/rulermarkers.cpp" line="+83"/>
         <source>Tab Stop</source>
         <translation>Tabulación</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../../services/settings.cpp" line="+256"/>
+        <source>Your school has set this, so it cannot be changed here.</source>
+        <translation>Tu escuela ha elegido esto, así que no se puede cambiar aquí.</translation>
     </message>
 </context>
 <context>
@@ -2331,11 +2419,11 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
 <context>
     <name>TeacherPassword</name>
     <message>
-        <location filename="../../services/teacherpassword.cpp" line="+127"/>
+        <location filename="../../services/teacherpassword.cpp" line="+133"/>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
-Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README).</source>
-        <translation>No se puede leer la contraseña del maestro, así que las opciones siguen cerradas.
-Pida al técnico que mire que todos puedan leer %1 y que no esté dañado (vea &quot;The teacher&apos;s password&quot; en el README de Penwhirl).</translation>
+Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>No se puede leer la contraseña del maestro, así que las opciones siguen bloqueadas.
+Pida al técnico que compruebe que todos pueden leer %1 y que no está dañado (vea "The teacher's password" en el README de Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../frame/application.cpp" line="+83"/>
+        <location filename="../../frame/application.cpp" line="+84"/>
         <source>Penwhirl cannot start. %1
 </source>
         <translation>Penwhirl ne peut pas démarrer. %1
@@ -55,6 +55,21 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <source>Documents to open (.rtf or .txt).</source>
         <translation>Documents à ouvrir (.rtf ou .txt).</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Sets the teacher&apos;s password of this computer (as root, or as a member of the group allowed to write it), asking for it twice.</source>
+        <translation>Définit le mot de passe de l'enseignant de cet ordinateur (en tant que root, ou membre du groupe autorisé à l'écrire), en le demandant deux fois.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asks for a password twice and prints the form in which it is stored, for copying to other computers.</source>
+        <translation>Demande un mot de passe deux fois et affiche la forme sous laquelle il est enregistré, à copier sur d'autres ordinateurs.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--set-password and --password-hash are used alone.</source>
+        <translation>--set-password et --password-hash s'utilisent seuls.</translation>
+    </message>
 </context>
 <context>
     <name>AtomicFile</name>
@@ -67,12 +82,12 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+284"/>
+        <location filename="../../document/documentwindow.cpp" line="+285"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="+53"/>
+        <location filename="../../document/documentactions.cpp" line="+57"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -138,7 +153,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <translation>Lire</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Gras</translation>
     </message>
@@ -176,7 +191,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <translation>Arrêter la lecture</translation>
     </message>
     <message>
-        <location filename="../../document/documentactions.cpp" line="-120"/>
+        <location filename="../../document/documentactions.cpp" line="-121"/>
         <source>New Document</source>
         <translation>Nouveau document</translation>
     </message>
@@ -242,7 +257,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <translation>Lire à voix haute</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Bold</source>
         <translation>Gras</translation>
     </message>
@@ -884,7 +899,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-220"/>
+        <location filename="../../document/documentwindow.cpp" line="-221"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -904,7 +919,7 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+225"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
@@ -1346,7 +1361,7 @@ puis clique sur le bouton OK.</translation>
     <name>MenuCommand</name>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="-12"/>
-        <location filename="../../document/documentactions.cpp" line="-142"/>
+        <location filename="../../document/documentactions.cpp" line="-143"/>
         <location filename="../../frame/mainframe.cpp" line="-13"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
@@ -1519,7 +1534,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Prédire les mots</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Language</source>
         <translation>La&amp;ngue</translation>
     </message>
@@ -1900,7 +1915,7 @@ puis clique sur le bouton OK.</translation>
         <translation>Pour changer votre mot de passe, cliquez sur le bouton Changer le mot de passe.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+51"/>
         <source>English (British)</source>
         <translation>Anglais (britannique)</translation>
     </message>
@@ -1920,14 +1935,14 @@ puis clique sur le bouton OK.</translation>
         <translation>Français</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+106"/>
         <source>Enter your new password in the two fields below.
 If you leave the fields blank then the default password will be used.</source>
         <translation>Tapez votre nouveau mot de passe dans les deux cases ci-dessous.
 Si vous les laissez vides, le mot de passe d’origine sera utilisé.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>A password can have only the letters A to Z, and it needs at least six of them.
 Digits, spaces and other signs were left out. Please type the password again.</source>
         <translation>Un mot de passe ne peut avoir que les lettres de A à Z, et il lui en faut au moins six.
@@ -1939,21 +1954,28 @@ Les chiffres, les espaces et les autres signes ont été enlevés. Tapez de nouv
         <translation>Le mot de passe doit avoir au moins six lettres.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>The passwords do not match.
 Please enter the password again.</source>
         <translation>Les mots de passe ne sont pas les mêmes.
 Tapez de nouveau le mot de passe.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>The new password could not be saved, so the old password still applies.
-The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README.</source>
-        <translation>Le nouveau mot de passe n’a pas pu être enregistré, l’ancien reste donc valable.
-L’administrateur peut permettre aux enseignants de changer le mot de passe : voir « Letting teachers change the options password » dans le README de Penwhirl.</translation>
+        <location line="+4"/>
+        <source>Both boxes are empty, so the options will open again with the default password, which anyone who reads Penwhirl&apos;s README (%1) knows.
+Do you want to use the default password?</source>
+        <translation>Les deux cases sont vides : les options s'ouvriront de nouveau avec le mot de passe par défaut, que connaît quiconque lit le README de Penwhirl (%1).
+Voulez-vous utiliser le mot de passe par défaut ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>The new password could not be saved, so the old password still applies.
+The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
+        <translation>Le nouveau mot de passe n'a pas pu être enregistré : l'ancien reste valable.
+L'administrateur peut permettre aux enseignants de changer le mot de passe : voir « Letting teachers change the options password » dans le README de Penwhirl, %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The default password has been set.</source>
         <translation>Le mot de passe d’origine a été remis.</translation>
     </message>
@@ -1997,7 +2019,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../options/passwordbox.cpp" line="+106"/>
+        <location filename="../../options/passwordbox.cpp" line="+104"/>
         <source>A password can have only the letters A to Z, so a space was left out.</source>
         <translation>Un mot de passe ne peut avoir que les lettres de A à Z, alors un espace a été enlevé.</translation>
     </message>
@@ -2015,6 +2037,64 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <location line="+2"/>
         <source>A password can have at most %1 letters, so &quot;%2&quot; was left out.</source>
         <translation>Un mot de passe peut avoir au plus %1 lettres, alors « %2 » a été enlevé.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordCommand</name>
+    <message>
+        <location filename="../../frame/passwordcommand.cpp" line="+65"/>
+        <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>Aucun mot de passe n'a été saisi. Pour revenir au mot de passe par défaut, supprimez la ligne Password de %1 (voir « The teacher's password » dans le README de Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A password can have only the letters A to Z: no digits, spaces or other signs.</source>
+        <translation>Un mot de passe ne peut avoir que les lettres A à Z : ni chiffres, ni espaces, ni autres signes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A password has %1 to %2 letters.</source>
+        <translation>Un mot de passe a de %1 à %2 lettres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>penwhirl : Vous ne pouvez pas changer le mot de passe de l'enseignant dans %1. Lancez ceci en tant que root (sudo penwhirl --set-password), ou en tant que membre du groupe autorisé à l'écrire (voir « Letting teachers change the options password » dans le README de Penwhirl, %2).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New teacher&apos;s password: </source>
+        <translation>Nouveau mot de passe de l'enseignant : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The same password again: </source>
+        <translation>Le même mot de passe à nouveau : </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>penwhirl: Nothing was changed.</source>
+        <translation>penwhirl : Rien n'a été changé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was changed.</source>
+        <translation>Rien n'a été changé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>penwhirl: The password could not be saved in %1, so the old one still applies.</source>
+        <translation>penwhirl : Le mot de passe n'a pas pu être enregistré dans %1 : l'ancien reste valable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The teacher&apos;s password is set. It is kept in %1.</source>
+        <translation>Le mot de passe de l'enseignant est défini. Il est conservé dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2195,14 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <location filename="../../document/rulermarkers.cpp" line="+83"/>
         <source>Tab Stop</source>
         <translation>Taquet de tabulation</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../../services/settings.cpp" line="+256"/>
+        <source>Your school has set this, so it cannot be changed here.</source>
+        <translation>Ton école a choisi ce réglage, il ne peut donc pas être changé ici.</translation>
     </message>
 </context>
 <context>
@@ -2331,11 +2419,11 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
 <context>
     <name>TeacherPassword</name>
     <message>
-        <location filename="../../services/teacherpassword.cpp" line="+127"/>
+        <location filename="../../services/teacherpassword.cpp" line="+133"/>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
-Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README).</source>
-        <translation>Le mot de passe de l’enseignant ne peut pas être lu, les options restent donc fermées.
-Demandez au technicien de vérifier que tout le monde peut lire %1 et qu’il n’est pas abîmé (voir « The teacher&apos;s password » dans le README de Penwhirl).</translation>
+Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
+        <translation>Le mot de passe de l'enseignant ne peut pas être lu : les options restent verrouillées.
+Demandez au technicien de vérifier que tout le monde peut lire %1 et qu'il n'est pas abîmé (voir « The teacher's password » dans le README de Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

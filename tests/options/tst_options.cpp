@@ -101,7 +101,8 @@ private slots:
         QVERIFY(modify->isEnabled());
     }
 
-    void okWritesEveryValue()
+    // OK writes the values the teacher changed, and only those.
+    void okWritesChangedValues()
     {
         AppFixture app; // the real frame: a new document must take the new font
         app.start();
@@ -123,12 +124,11 @@ private slots:
         clickOK(options);
         QTRY_VERIFY(!openOptionsDialog());
 
-        QList<RegValue> expected = {
-            {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
-            {"Big Buttons", "no"}};
-        for (int row = 0; row < 6; ++row)
-            expected.append({Settings::storedName(Settings::Value(int(Settings::Value::OpenDocument) + row)),
-                             row == OpenWordBankRow ? app.path("banks") : settings.location(FileLocationRow(row))});
+        const QList<RegValue> expected = {{"Default Font", "DejaVu Serif"},
+                                          {"Font Size", "18pt"},
+                                          {"View Ruler", "no"},
+                                          {Settings::storedName(Settings::locationValue(OpenWordBankRow)),
+                                           app.path("banks")}};
         QCOMPARE(userValues(), expected);
         QCOMPARE(settings.defaultFont(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(settings.defaultFontSize(), 18);

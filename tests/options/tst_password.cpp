@@ -1,6 +1,7 @@
 // The password gate in front of the options, and changing the password.
 #include "optionsfixture.h"
 #include "options/passwordbox.h"
+#include "services/filelocations.h"
 #include "services/teacherpassword.h"
 
 #include <QClipboard>
@@ -59,8 +60,8 @@ QString unreadableText(const QString &hive)
 {
     return QStringLiteral("The teacher's password cannot be read, so the options stay locked.\n"
                           "Please ask the technician to check that everyone may read %1 and that it is not "
-                          "damaged (see \"The teacher's password\" in Penwhirl's README).")
-        .arg(hive);
+                          "damaged (see \"The teacher's password\" in Penwhirl's README, %2).")
+        .arg(hive, readmeFile());
 }
 
 const QString LettersOnly = QStringLiteral("A password can have only the letters A to Z, and it needs at least six "
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
         QVERIFY(!stored.contains(encodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
-        QCOMPARE(f->settingsChanges, 1);
+        QCOMPARE(f->settingsChanges, 0); // the password is the machine's: no setting of the user changed
 
         QVERIFY(gateAccepts(QStringLiteral("NEWPASS")));
         QVERIFY(gateAccepts(QStringLiteral("newPass")));
@@ -531,23 +532,33 @@ private slots:
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
+    // A refused new password stores nothing, not even the other pages. Too
+    // short: both boxes are typed again. The boxes differ (one left empty
+    // included): what the teacher typed first stays, and she confirms it
+    // again in the second box (in the first when that is the empty one).
     void refusedNewPassword_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("firstAfter");
+        QTest::addColumn<QString>("focused");
         const QString tooShort = QStringLiteral("The password must be at least six characters long.");
         const QString mismatch = QStringLiteral("The passwords do not match.\nPlease enter the password again.");
-        QTest::newRow("differ in case of one letter") << "abcdefg" << "abcdeFg" << mismatch;
-        QTest::newRow("second empty") << "abcdefg" << "" << mismatch;
-        QTest::newRow("five characters") << "abcde" << "abcde" << tooShort;
-        QTest::newRow("one character, second longer") << "a" << "abcdefgh" << tooShort;
+        QTest::newRow("differ in one letter") << "hedgehog" << "hedgehug" << mismatch << "hedgehog" << "txtPassword(1)";
+        QTest::newRow("second empty") << "hedgehog" << "" << mismatch << "hedgehog" << "txtPassword(1)";
+        QTest::newRow("first empty") << "" << "HEDGEHOG" << mismatch << "" << "txtPassword(0)";
+        QTest::newRow("first empty, second short") << "" << "abc" << mismatch << "" << "txtPassword(0)";
+        QTest::newRow("five characters") << "abcde" << "abcde" << tooShort << "" << "txtPassword(0)";
+        QTest::newRow("one character, second longer") << "a" << "abcdefgh" << tooShort << "" << "txtPassword(0)";
     }
     void refusedNewPassword()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, message);
+        QFETCH(QString, firstAfter);
+        QFETCH(QString, focused);
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
         OptionsDialog *options = changePassword(first, second, QStringLiteral("oldpass"));
@@ -562,37 +573,66 @@ private slots:
         QCOMPARE(shown[0].text, message);
         QCOMPARE(shown[0].style, int(Msg::Exclamation));
         QCOMPARE(shown[0].title, QStringLiteral("Options"));
-        // Still open on the Password page, both boxes emptied, nothing saved.
+        // Still open on the Password page, nothing saved.
         QCOMPARE(openOptionsDialog(), options);
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
                  int(OptionsDialog::PasswordPage));
-        QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->text(), QString());
+        QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(0)"))->text(), firstAfter);
         QCOMPARE(control<QLineEdit>(options, QStringLiteral("txtPassword(1)"))->text(), QString());
+        QCOMPARE(options->focusWidget(), control(options, focused));
         QCOMPARE(storedPassword(), before);
         QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
         QCOMPARE(f->settingsChanges, 0);
     }
 
+    // The boxes are compared as the password is: a teacher who typed the
+    // second with Caps Lock on has still typed the same password.
+    void boxesDifferingOnlyInCaseAgree()
+    {
+        OptionsDialog *options = changePassword(QStringLiteral("hedgehog"), QStringLiteral("HEDGEHOG"));
+        QVERIFY(options);
+        control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
+        QVERIFY(OptionsFixture::messages().isEmpty());
+        QTRY_VERIFY(!openOptionsDialog());
+        QVERIFY(gateAccepts(QStringLiteral("Hedgehog")));
+        QVERIFY(!gateAccepts(DefaultPassword));
+    }
+
+    // Only both boxes left empty on purpose go back to the default password,
+    // and the teacher is asked first: No keeps the password she has.
     void emptyBoxesSetTheDefault_data()
     {
-        QTest::addColumn<QString>("second");
-        QTest::newRow("both empty") << "";
-        QTest::newRow("second box not looked at") << "something";
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Msg::Yes);
+        QTest::newRow("No") << int(Msg::No);
     }
     void emptyBoxesSetTheDefault()
     {
-        QFETCH(QString, second);
+        QFETCH(int, answer);
         storePassword(QStringLiteral("oldpass"));
-        OptionsDialog *options = changePassword(QString(), second, QStringLiteral("oldpass"));
+        const QString before = storedPassword();
+        OptionsDialog *options = changePassword(QString(), QString(), QStringLiteral("oldpass"));
         QVERIFY(options);
+        DialogScript::instance().answer(answer);
         DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
         const QList<ShownDialog> shown = OptionsFixture::messages();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("The default password has been set."));
-        QCOMPARE(shown[0].style, int(Msg::Information));
-        QCOMPARE(shown[0].title, QStringLiteral("Options"));
+        QCOMPARE(shown[0].style, int(Msg::YesNo | Msg::Question));
+        QVERIFY2(shown[0].text.endsWith(QStringLiteral("Do you want to use the default password?")),
+                 qPrintable(shown[0].text));
+        if (answer == Msg::No) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(options->isVisible());
+            QCOMPARE(storedPassword(), before);
+            QCOMPARE(f->settingsChanges, 0);
+            QVERIFY(gateAccepts(QStringLiteral("oldpass")));
+            return;
+        }
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[1].text, QStringLiteral("The default password has been set."));
+        QCOMPARE(shown[1].style, int(Msg::Information));
+        QCOMPARE(shown[1].title, QStringLiteral("Options"));
         QTRY_VERIFY(!openOptionsDialog());
         QCOMPARE(regEnumValues(Registry::HKEY_LOCAL_MACHINE, PenwhirlKey),
                  (QList<RegValue>{{QStringLiteral("Password"), QString()}}));
@@ -652,15 +692,19 @@ private slots:
         QVERIFY(f->makeUnwritable(f->registryDir()));
         OptionsDialog *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
         QVERIFY(options);
+        if (newPassword.isEmpty())
+            DialogScript::instance().answer(Msg::Yes); // yes, the default password
         DialogScript::instance().answer(Msg::OK);
         control<QPushButton>(options, QStringLiteral("cmdOK"))->click();
 
         const QList<ShownDialog> shown = OptionsFixture::messages();
-        QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].text.startsWith(QStringLiteral("The new password could not be saved")),
-                 qPrintable(shown[0].text));
-        QVERIFY(shown[0].text.contains(QStringLiteral("Letting teachers change the options password")));
-        QCOMPARE(shown[0].style, int(Msg::Exclamation));
+        QCOMPARE(shown.size(), newPassword.isEmpty() ? 2 : 1);
+        const ShownDialog told = shown.constLast();
+        QVERIFY2(told.text.startsWith(QStringLiteral("The new password could not be saved")), qPrintable(told.text));
+        // It names the part of the README to read, and where the README is.
+        QVERIFY(told.text.contains(QStringLiteral("Letting teachers change the options password")));
+        QVERIFY(told.text.contains(readmeFile()));
+        QCOMPARE(told.style, int(Msg::Exclamation));
         QVERIFY(options->isVisible());
         QCOMPARE(control<QTabWidget>(options, QStringLiteral("tabOptions"))->currentIndex(),
                  int(OptionsDialog::PasswordPage));

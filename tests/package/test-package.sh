@@ -51,7 +51,7 @@ metainfo=/usr/share/metainfo/com.barvosksoft.penwhirl.metainfo.xml
 for f in /usr/bin/penwhirl /usr/lib/penwhirl/penwhirl /usr/lib/penwhirl/spelling/libpenwhirl-ssce.so \
          /usr/share/applications/penwhirl.desktop \
          /usr/share/icons/hicolor/scalable/apps/penwhirl.svg /usr/share/icons/hicolor/48x48/apps/penwhirl.png \
-         "$metainfo" /usr/share/doc/penwhirl/copyright /usr/share/man/man1/penwhirl.1.gz \
+         "$metainfo" /usr/share/doc/penwhirl/copyright /usr/share/doc/penwhirl/README.md /usr/share/man/man1/penwhirl.1.gz \
          /usr/share/man/man1/penwhirl-spell.1.gz /usr/share/penwhirl/hunspell/cy_GB.dic \
          /usr/share/penwhirl/hunspell/cy_GB.aff "/usr/lib/penwhirl/Word Banks/Cymraeg/Geiriau Cyffredin.txt" \
          "/usr/lib/penwhirl/Word Banks/Español/Palabras frecuentes.txt" \
@@ -72,6 +72,25 @@ for f in /usr/lib/penwhirl/penwhirl /usr/lib/penwhirl/spelling/libpenwhirl-ssce.
   ! grep -q PENWHIRL_REGISTRY_DIR "$f" || fail "$f honours PENWHIRL_REGISTRY_DIR"
 done
 
+step "a child cannot point the installed program at settings of her own"
+# As a normal account, with the variable a test build would honour pointing
+# at a folder of her own: --set-password refuses before asking, and nothing
+# lands in her folder.
+child=$(mktemp -d)
+chmod 755 "$child"
+mkdir -p "$child/home/own"
+run chown -R 65534:65534 "$child/home"
+out=$(printf 'hedgehog\nhedgehog\n' | run env HOME="$child/home" PENWHIRL_REGISTRY_DIR="$child/home/own" \
+      setpriv --reuid=65534 --regid=65534 --clear-groups penwhirl --set-password 2>&1) \
+  && fail "a normal account set the password (said: $out)"
+grep -q 'You may not change the teacher' <<< "$out" || fail "--set-password as a child said: $out"
+grep -q '/etc/xdg/penwhirl/machine.ini' <<< "$out" || fail "--set-password did not name the machine's file: $out"
+grep -q '/usr/share/doc/penwhirl/README.md' <<< "$out" || fail "--set-password did not say where the README is: $out"
+[ -z "$(ls -A "$child/home/own")" ] || fail "the child's folder got: $(ls -A "$child/home/own")"
+run rm -rf "$child"
+hash=$(printf 'hedgehog\nHEDGEHOG\n' | penwhirl --password-hash 2>/dev/null) || fail "penwhirl --password-hash failed"
+grep -qE '^pbkdf2-sha256\$[0-9]+\$[A-Za-z0-9+/]+\$[A-Za-z0-9+/]+$' <<< "$hash" || fail "--password-hash printed: $hash"
+
 step "the installed program starts headless and opens a file"
 work=$(mktemp -d)
 mkdir -m 700 "$work/run"
@@ -83,7 +102,7 @@ out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_R
 grep -qx 'Story' <<< "$out" || fail "the document window did not open Story.rtf (windows: $out)"
 # On a Welsh computer the windows speak Welsh: the new story is "Heb Enw:1", not "Untitled:1".
 out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
-      PENWHIRL_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
+      QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
       LANG=cy_GB.UTF-8 LANGUAGE= LC_ALL= timeout 120 penwhirl) || fail "LANG=cy_GB.UTF-8 penwhirl exited with $?"
 grep -qx 'Heb Enw:1' <<< "$out" || fail "the program did not speak Welsh (windows: $out)"
 rm -rf "$work"

@@ -359,6 +359,109 @@ private slots:
         QVERIFY(QFontMetrics(window.font()).horizontalAdvance(shortened) <= full / 2);
         QCOMPARE(::compactPath(nullptr, path, 10), path);
     }
+
+    // The school locks values in locked.ini, written as a user's file is: a
+    // locked value wins over the child's own and her profile, cannot be set,
+    // and holds at the next start. Any row of the settings table can be locked.
+    void lockedValueWins_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("word prediction") << PenwhirlKey << "Word Prediction" << "no" << "yes";
+        QTest::newRow("speak as you type (speech key)") << SpeechKey << "speak as you type" << "no" << "YES";
+        QTest::newRow("font size") << PenwhirlKey << "Font Size" << "24" << "16";
+        QTest::newRow("a file location") << PenwhirlKey << "Save Document" << "/home/child/Stories"
+                                         << "/srv/school/Stories";
+    }
+    void lockedValueWins()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, own);
+        QFETCH(QString, locked);
+        regWriteString(name, own, Registry::HKEY_CURRENT_USER, key);
+        regWriteString(name, own, Registry::HKEY_USERS, Registry::DefaultUserPrefix + key);
+        QVERIFY(writeFile(regLockedFile(), QStringLiteral("[%1]\n%2=%3\n").arg(key, name, locked).toUtf8()));
+        const QByteArray ownFile = readFile(regHiveFile(Registry::HKEY_CURRENT_USER));
+
+        const auto shown = [](const Settings &settings) {
+            return QStringList{boolToYesNo(settings.wordPrediction()), boolToYesNo(settings.speakAsYouType()),
+                               QString::number(settings.defaultFontSize()), settings.location(SaveDocumentRow)};
+        };
+        Settings settings;
+        settings.read();
+        const QStringList before = shown(settings);
+        QVERIFY2(before.contains(locked, Qt::CaseInsensitive), qPrintable(before.join(u'|')));
+        int lockedCount = 0;
+        for (int i = 0; i < Settings::ValueCount; ++i)
+            lockedCount += settings.isLocked(Settings::Value(i));
+        QCOMPARE(lockedCount, 1);
+
+        // Every setter is tried; none moves the locked value or writes it.
+        settings.setWordPrediction(!settings.wordPrediction());
+        settings.setSpeakAsYouType(!settings.speakAsYouType());
+        settings.setDefaultFontSize(QStringLiteral("9"));
+        settings.setLocation(SaveDocumentRow, QStringLiteral("/tmp/elsewhere"));
+        settings.save();
+        const QStringList after = shown(settings);
+        QVERIFY2(after.contains(locked, Qt::CaseInsensitive), qPrintable(after.join(u'|')));
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, key).contains(RegValue{name, own}));
+
+        Settings restarted;
+        restarted.read();
+        QVERIFY2(shown(restarted).contains(locked, Qt::CaseInsensitive), qPrintable(shown(restarted).join(u'|')));
+        QVERIFY(ownFile != readFile(regHiveFile(Registry::HKEY_CURRENT_USER))); // the other values were written
+    }
+
+    // Every row of the table, however many rows it holds, can be locked.
+    void everyValueCanBeLocked()
+    {
+        QByteArray locked;
+        for (const QString &key : {PenwhirlKey, SpeechKey}) {
+            locked += "[" + key.toUtf8() + "]\n";
+            for (int i = 0; i < Settings::ValueCount; ++i) {
+                if (Settings::storeKey(Settings::Value(i)) == key)
+                    locked += Settings::storedName(Settings::Value(i)).toUtf8() + "=1\n";
+            }
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(regLockedFile()).path()));
+        QVERIFY(writeFile(regLockedFile(), locked));
+        Settings settings;
+        settings.read();
+        for (int i = 0; i < Settings::ValueCount; ++i)
+            QVERIFY2(settings.isLocked(Settings::Value(i)), qPrintable(Settings::storedName(Settings::Value(i))));
+        // An empty value, or a file that cannot be read, locks nothing.
+        QVERIFY(writeFile(regLockedFile(), "[" + PenwhirlKey.toUtf8() + "]\nWord Prediction=\n"));
+        settings.read();
+        QVERIFY(!settings.isLocked(Settings::Value::WordPrediction));
+    }
+
+    // Setting a value to what it already is writes nothing: a value the user
+    // never changed keeps coming from the school's profile.
+    void unchangedValuesAreNotWritten()
+    {
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("16"), Registry::HKEY_USERS, Profile);
+        Settings settings;
+        settings.read();
+        settings.setDefaultFontSize(QStringLiteral("16pt")); // as Options shows it
+        settings.setViewRuler(settings.viewRuler());
+        settings.setWordPrediction(settings.wordPrediction());
+        for (int row = 0; row < FileLocationCount; ++row)
+            settings.setLocation(FileLocationRow(row), settings.location(FileLocationRow(row)));
+        QVERIFY(settings.save());
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey).isEmpty());
+        QVERIFY(regEnumValues(Registry::HKEY_CURRENT_USER, SpeechKey).isEmpty());
+
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("20"), Registry::HKEY_USERS, Profile);
+        settings.read();
+        QCOMPARE(settings.defaultFontSize(), 20);
+        settings.setDefaultFontSize(QStringLiteral("18pt"));
+        QVERIFY(settings.save());
+        QCOMPARE(regEnumValues(Registry::HKEY_CURRENT_USER, PenwhirlKey),
+                 (QList<RegValue>{{"Font Size", "18pt"}}));
+    }
 };
 
 QTEST_MAIN(TestSettings)

@@ -266,6 +266,26 @@ class Profile:
             "PENWHIRL_REGISTRY_DIR": self.registry,
         }
 
+    @property
+    def locked_settings(self):
+        """The settings the school locks for every account of the machine."""
+        return os.path.join(self.registry, "locked.ini")
+
+    def lock_settings(self, sections):
+        """Writes the school's locked settings, as root would: {key path: {name: value}}.
+        The file is the administrator's, which the account may read but not change."""
+        with open(self.locked_settings, "w", encoding="utf-8") as f:
+            for key, values in sections.items():
+                f.write(f"[{key}]\n")
+                for name, value in values.items():
+                    f.write(f"{name}={value}\n")
+        os.chown(self.locked_settings, 0, 0)
+        os.chmod(self.locked_settings, 0o644)
+
+    def set_user_value(self, key, name, value):
+        """A value of the user's settings under the key path key, before the program starts."""
+        self.set_user_setting(name, value, key)
+
     def set_user_setting(self, name, value, key="Software\\Barvosk Soft\\Penwhirl"):
         """Puts a value in the user's settings before the program starts, as a teacher's profile would
         (under the program's key, or another such as its Speech key)."""
