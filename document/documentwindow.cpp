@@ -17,6 +17,7 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
@@ -236,6 +237,8 @@ void DocumentWindow::showReading(bool reading)
     action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
     if (QWidget *button = m_toolbar->widgetFor(action))
         button->setAccessibleName(tip);
+    // Heard wherever the keyboard is: the story, the button, a menu.
+    Accessibility::announce(this, reading ? tr("Reading aloud. Press F5 to stop.") : tr("Stopped reading."));
 }
 
 void DocumentWindow::tellNoSound()

@@ -2,9 +2,11 @@
 
 #include "platform/accessibility/focusteller.h"
 #include "platform/accessibility/lineeditaccessible.h"
+#include "platform/accessibility/menuaccessible.h"
 
 void Accessibility::install()
 {
     installLineEditFix();
+    installMenuFix();
     FocusTeller::install();
 }

@@ -1,9 +1,12 @@
 // What a screen reader sees: every control of a document window has a name,
 // and the document's text can be read through the accessibility interface.
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
 #include "document/menus.h"
+#include "document/ruler.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
 #include <QMenu>
 #include <QStatusBar>
@@ -37,6 +40,36 @@ private slots:
         }
         for (QAction *a : doc->toolbar()->actions())
             QVERIFY2(a->isSeparator() || !a->toolTip().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    // A menu item that can be ticked says whether it is, either way.
+    void menuTogglesTellTheirState()
+    {
+        AppFixture app;
+        app.start();
+        DocumentWindow *doc = app.doc(0);
+        QMenu *tools = doc->menus()->menuOf(Command::ViewRuler);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools);
+        QAccessibleInterface *ruler = nullptr;
+        QAccessibleInterface *wordCount = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *item = menu->child(i);
+            if (item->object() == doc->actions()->action(Command::ViewRuler))
+                ruler = item;
+            if (item->object() == doc->actions()->action(Command::WordCount))
+                wordCount = item;
+        }
+        QVERIFY(ruler && wordCount);
+        QCOMPARE(ruler->text(QAccessible::Name), QStringLiteral("View Ruler"));
+        QCOMPARE(ruler->role(), QAccessible::CheckBox);
+        QVERIFY(ruler->state().checkable);
+        QVERIFY(ruler->state().checked);
+        ruler->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!doc->ruler()->isVisibleTo(doc));
+        QVERIFY(ruler->state().checkable);
+        QVERIFY(!ruler->state().checked);
+        // An item that is not ticked stays a menu item.
+        QCOMPARE(wordCount->role(), QAccessible::MenuItem);
     }
 
     void documentTextIsReadable()

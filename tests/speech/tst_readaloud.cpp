@@ -8,6 +8,7 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
 
@@ -180,6 +181,8 @@ private slots:
         QCOMPARE(read->toolTip(), QStringLiteral("Stop Reading"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
         QCOMPARE(read->text(), QStringLiteral("Stop Re&ading"));
+        // A screen reader hears it, wherever the keyboard is.
+        QCOMPARE(Accessibility::lastAnnouncement(doc), QStringLiteral("Reading aloud. Press F5 to stop."));
 
         if (how == QLatin1String("Esc"))
             QTest::keyClick(ed, Qt::Key_Escape);
@@ -195,6 +198,7 @@ private slots:
         QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Read Aloud"));
         QCOMPARE(read->text(), QStringLiteral("Read &Aloud"));
+        QCOMPARE(Accessibility::lastAnnouncement(doc), QStringLiteral("Stopped reading."));
         QCOMPARE(doc->isModified(), edits);
         if (!edits)
             QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);
