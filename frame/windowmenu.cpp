@@ -19,9 +19,10 @@ WindowMenu::WindowMenu(QMdiArea *area, QWidget *keyWindow)
     m_next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
     m_previous = m_menu->addAction(tr("&Previous Window"), area, &QMdiArea::activatePreviousSubWindow);
     m_previous->setObjectName(QStringLiteral("mnuPreviousWindow"));
-    // Shift turns Tab into Backtab; both are given so either spelling matches.
-    m_previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    // Shift turns Tab into Backtab; both are given so either spelling
+    // matches, the one printed on the keys first: the menu shows it.
+    m_previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     for (QAction *a : {m_next, m_previous})
         a->setShortcutContext(Qt::WindowShortcut);
     keyWindow->addActions({m_next, m_previous});
