@@ -123,6 +123,11 @@ QWidget *OptionsDialog::buildAppearancePage()
         m_cmbFont[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     lblFont->setBuddy(m_cmbFont[0]);
+    // Screen readers name a combo box by its label (its accessible name is
+    // not passed on): the size has one of its own.
+    auto *lblSize = new QLabel(tr("Size:"), page);
+    lblSize->setObjectName(QStringLiteral("lblSize"));
+    lblSize->setBuddy(m_cmbFont[1]);
     m_cmbFont[0]->setAccessibleName(tr("Default font"));
     m_cmbFont[1]->setAccessibleName(tr("Default font size"));
     m_chkRuler = new QCheckBox(tr("View Ruler"), page);
@@ -136,10 +141,11 @@ QWidget *OptionsDialog::buildAppearancePage()
     auto *grid = new QGridLayout(page);
     grid->addWidget(lblFont, 0, 0);
     grid->addWidget(m_cmbFont[0], 0, 1);
-    grid->addWidget(m_cmbFont[1], 0, 2);
-    grid->addWidget(m_chkRuler, 1, 1, 1, 2);
-    grid->addWidget(m_chkMaximised, 2, 1, 1, 2);
-    grid->addWidget(m_chkBigButtons, 3, 1, 1, 2);
+    grid->addWidget(lblSize, 0, 2);
+    grid->addWidget(m_cmbFont[1], 0, 3);
+    grid->addWidget(m_chkRuler, 1, 1, 1, 3);
+    grid->addWidget(m_chkMaximised, 2, 1, 1, 3);
+    grid->addWidget(m_chkBigButtons, 3, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
     return page;

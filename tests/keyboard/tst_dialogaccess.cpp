@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -42,6 +43,7 @@ public:
 
     QPointer<QWidget> window;
     QStringList unnamed;
+    QStringList twins; // captions two buttons share
     bool hasButtons = false;
     bool hasDefault = false;
     bool done = false;
@@ -79,10 +81,35 @@ private:
                 hasDefault = hasDefault || button->isDefault();
             }
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            // A box or list is named by a label, not by what it holds (a
+            // screen reader reads an unlabelled combo box's "12pt" as its name).
+            const bool holdsText = qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty() || (holdsText && !labelled(w)))
                 unnamed << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
                                                           w->objectName());
         }
+        // No two buttons read alike ("Ignore" and "Ignore").
+        QSet<QString> captions;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->isHidden() || button->window() != window)
+                continue;
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            if (!caption.isEmpty() && captions.contains(caption))
+                twins << caption;
+            captions.insert(caption);
+        }
+    }
+
+    static bool labelled(const QWidget *w)
+    {
+        // Qt 6.4 gives screen readers a combo box's text as its name, never
+        // its accessible name: it needs a label that names it as its buddy.
+        if (!qobject_cast<const QComboBox *>(w) && !w->accessibleName().isEmpty())
+            return true;
+        for (const QLabel *label : w->window()->findChildren<QLabel *>())
+            if (label->buddy() == w)
+                return true;
+        return false;
     }
 
     QString m_className;
@@ -228,6 +255,8 @@ private slots:
             QTRY_VERIFY(clicker->done);
         QVERIFY2(inspector.unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") +
                                                          inspector.unnamed.join(QStringLiteral(", "))));
+        QVERIFY2(inspector.twins.isEmpty(), qPrintable(QStringLiteral("buttons alike: ") +
+                                                        inspector.twins.join(QStringLiteral(", "))));
         // Enter in a dialog with buttons presses one of them.
         QVERIFY2(!inspector.hasButtons || inspector.hasDefault, "no default button");
         QTRY_VERIFY2(!inspector.window || !inspector.window->isVisible(), "Esc did not close it");
