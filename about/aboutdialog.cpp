@@ -6,6 +6,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/urlopener/urlopener.h"
 #include "services/resstring.h"
+#include "services/stringids.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -129,11 +130,13 @@ AboutDialog::AboutDialog(QWidget *owner, const QString &programFolder)
 
 void AboutDialog::setUp()
 {
-    setWindowTitle(resString(430) + appTitle());
-    QString title = appTitle() + QStringLiteral(" - ") + resString(432) + QLatin1Char('\n') + resString(431)
-                    + QStringLiteral(PENWHIRL_VERSION) + QLatin1Char('\n');
-    m_lblDescription->setText(resString(433) + QLatin1Char('\n') + resString(434) + QLatin1Char('\n')
-                              + resString(438));
+    setWindowTitle(resString(StringId::AboutTitle).arg(appTitle()));
+    // The program's name, what it is, and its version, a line each.
+    QString title = tr("%1 - %2").arg(appTitle(), resString(StringId::Tagline)) + QLatin1Char('\n')
+                    + resString(StringId::VersionLine).arg(QStringLiteral(PENWHIRL_VERSION)) + QLatin1Char('\n');
+    m_lblDescription->setText(resString(StringId::CreditProgram) + QLatin1Char('\n')
+                              + resString(StringId::CreditPublisher) + QLatin1Char('\n')
+                              + resString(StringId::CreditSpelling));
 
     const OemBranding oem = OemBranding::read(m_programFolder);
     if (!oem.logo.isNull()) {

@@ -37,11 +37,22 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/penwhirl)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${doc_dir})
 set(gzipped)
-foreach(source packaging/changelog docs/man/penwhirl.1 docs/man/penwhirl-spell.1)
-  get_filename_component(name ${source} NAME)
+# The manual pages in Welsh, Spanish and French give the summary and point
+# to the English page for the details.
+set(man_languages cy es fr)
+set(translated_man)
+foreach(language IN LISTS man_languages)
+  list(APPEND translated_man docs/man/${language}/penwhirl.1 docs/man/${language}/penwhirl-spell.1)
+endforeach()
+foreach(source packaging/changelog docs/man/penwhirl.1 docs/man/penwhirl-spell.1 ${translated_man})
+  file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR}/docs/man ${PROJECT_SOURCE_DIR}/${source})
+  if(name MATCHES "^\\.\\.")
+    get_filename_component(name ${source} NAME)
+  endif()
   set(gz ${CMAKE_CURRENT_BINARY_DIR}/package/${name}.gz)
+  get_filename_component(gz_dir ${gz} DIRECTORY)
   add_custom_command(OUTPUT ${gz}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/package
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${gz_dir}
     COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${gz}
     DEPENDS ${PROJECT_SOURCE_DIR}/${source}
     COMMENT "Compressing ${name}")
@@ -51,6 +62,11 @@ add_custom_target(penwhirl-package-docs ALL DEPENDS ${gzipped})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/changelog.gz DESTINATION ${doc_dir})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/penwhirl.1.gz ${CMAKE_CURRENT_BINARY_DIR}/package/penwhirl-spell.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language IN LISTS man_languages)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/${language}/penwhirl.1.gz
+                ${CMAKE_CURRENT_BINARY_DIR}/package/${language}/penwhirl-spell.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()
 
 set(CPACK_PACKAGE_NAME penwhirl)
 set(CPACK_PACKAGE_VENDOR "Barvosk Soft")
@@ -58,8 +74,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "easy-to-use word processor for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Penwhirl is a small word processor for children in their first years at school.
 Each document is laid out as it will print, with a friendly toolbar, a
-centimetre ruler, a word bank, spell checking in British English and a
-teacher's password guarding the options. Documents are kept as RTF.")
+centimetre ruler, a word bank, spell checking and reading aloud in British English, Welsh,
+Spanish or French, and a teacher's password guarding the options. The
+windows speak the child's language too. Documents are kept as RTF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -75,6 +92,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-data")
 # Insert Clip Art offers the collection when it is there; Andika gives the
-# letterforms children learn to write (single-storey a and g).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "openclipart-svg, fonts-sil-andika")
+# letterforms children learn to write (single-storey a and g). Stories in
+# Spanish and French are checked with Debian's dictionaries (Welsh comes with
+# the program), and Qt's own buttons and file dialogs speak those languages
+# with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "openclipart-svg, fonts-sil-andika, hunspell-es, hunspell-fr, qt6-translations-l10n")
 include(CPack)

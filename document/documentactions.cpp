@@ -1,6 +1,7 @@
 #include "document/documentactions.h"
 
 #include "document/documentwindow.h"
+#include "platform/text/languages.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -20,118 +21,193 @@ enum class Availability {
     Unbuilt, // not there yet: shown, but disabled
 };
 
-struct CommandDef
+// Everything about one command: how it is shown on the menu, on its button
+// (big or small) and to the keyboard, and what it does. Texts are marked for
+// translation where they are written; each kind of text has a context of its
+// own, so a translator can make a big button's caption shorter than the menu's.
+struct CommandRecord
 {
     Command command;
-    const char *name;  // the "command" property; the objectName of a button or of a command on no menu
-    const char *caption;
-    const char *shortcut;
-    Kind kind;
-    bool enabled;      // at the start
-    bool visible;
-    Availability availability;
-    Slot slot;         // a slot, or the signal of a request
+    const char *name;               // the "command" property; the objectName of a button or of a command on no menu
+    const char *caption = nullptr;  // on the menu ("&New"), in context "MenuCommand"
+    const char *bigCaption = nullptr; // under a big button, in context "BigButton"
+    const char *toolTip = nullptr;  // the button's tooltip and spoken name, in context "ButtonTip"
+    int picture = 0;                // the button's picture on the toolbar strip (1 up); 0: no button
+    const char *shortcut = "";      // "; " between several
+    Kind kind = Kind::Plain;
+    bool enabled = true;            // at the start
+    bool visible = true;
+    Availability availability = Availability::Always;
+    Slot slot = nullptr;            // a slot, or the signal of a request
 };
 
-constexpr Kind P = Kind::Plain;
-constexpr Kind C = Kind::Check;
-constexpr Kind G = Kind::Group;
-constexpr auto Own = Availability::Always;
+constexpr Kind Check = Kind::Check;
+constexpr Kind Group = Kind::Group;
 constexpr auto Req = Availability::Request;
 constexpr auto Unbuilt = Availability::Unbuilt;
 using enum Command;
+using W = DocumentWindow;
 
-const CommandDef Commands[] = {
-    {New, "new", "&New", "Ctrl+N", P, true, true, Req, &DocumentWindow::newDocumentRequested},
-    {Open, "open", "&Open...", "Ctrl+O", P, true, true, Own, &DocumentWindow::openIntoWindow},
-    {Close, "close", "&Close", "", P, true, true, Own, &DocumentWindow::closeWindow},
-    {Save, "save", "&Save", "Ctrl+S", P, true, true, Own, &DocumentWindow::saveDocument},
-    {SaveAs, "saveas", "Save &As...", "", P, true, true, Own, &DocumentWindow::saveDocumentAs},
-    {Export, "export", "&Export File...", "", P, true, true, Own, &DocumentWindow::exportText},
+const CommandRecord Commands[] = {
+    {.command = New, .name = "new", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&New"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "New"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "New Document"),
+     .picture = 1, .shortcut = "Ctrl+N", .availability = Req, .slot = &W::newDocumentRequested},
+    {.command = Open, .name = "open", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Open..."),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Open"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Open Document"),
+     .picture = 2, .shortcut = "Ctrl+O", .slot = &W::openIntoWindow},
+    {.command = Close, .name = "close", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Close"),
+     .slot = &W::closeWindow},
+    {.command = Save, .name = "save", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Save"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Save"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Save Document"),
+     .picture = 3, .shortcut = "Ctrl+S", .slot = &W::saveDocument},
+    {.command = SaveAs, .name = "saveas", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Save &As..."),
+     .slot = &W::saveDocumentAs},
+    {.command = Export, .name = "export", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Export File..."),
+     .slot = &W::exportText},
     // Enabled by the page set-up once it has found a printer.
-    {Print, "print", "&Print...", "Ctrl+P", P, false, true, Own, &DocumentWindow::printDocument},
-    {Exit, "exit", "E&xit", "", P, true, true, Req, &DocumentWindow::exitRequested},
-    {Recover, "recover", "&Recover Unsaved Work...", "", P, true, true, Req, &DocumentWindow::recoverRequested},
+    {.command = Print, .name = "print", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Print..."),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Print"),
+     .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Print Document"), .picture = 4, .shortcut = "Ctrl+P", .enabled = false,
+     .slot = &W::printDocument},
+    {.command = Exit, .name = "exit", .caption = QT_TRANSLATE_NOOP("MenuCommand", "E&xit"), .availability = Req,
+     .slot = &W::exitRequested},
+    {.command = Recover, .name = "recover", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Recover Unsaved Work..."),
+     .availability = Req, .slot = &W::recoverRequested},
 
-    {Undo, "undo", "&Undo", "", P, false, true, Own, &DocumentWindow::undo},
-    {Redo, "redo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z", P, false, true, Own, &DocumentWindow::redo},
-    {Cut, "cut", "Cu&t", "", P, false, true, Own, &DocumentWindow::cut},
+    {.command = Undo, .name = "undo", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Undo"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Undo"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Undo"),
+     .picture = 8, .enabled = false, .slot = &W::undo},
+    {.command = Redo, .name = "redo", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Redo"),
+     .shortcut = "Ctrl+Y; Ctrl+Shift+Z", .enabled = false, .slot = &W::redo},
+    {.command = Cut, .name = "cut", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Cu&t"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Cut"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Cut"),
+     .picture = 5, .enabled = false, .slot = &W::cut},
     // No Ctrl+C: that key is switched off in the text.
-    {Copy, "copy", "&Copy", "", P, false, true, Own, &DocumentWindow::copy},
-    {Paste, "paste", "&Paste", "", P, true, true, Own, &DocumentWindow::paste},
-    {Clear, "clear", "C&lear", "", P, true, true, Own, &DocumentWindow::deleteSelection},
-    {SelectAll, "selectall", "Select &All", "Ctrl+A", P, true, true, Own, &DocumentWindow::selectAll},
-    {Find, "find", "&Find && Replace...", "Ctrl+F", P, true, true, Req, &DocumentWindow::findRequested},
+    {.command = Copy, .name = "copy", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Copy"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Copy"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Copy"),
+     .picture = 6, .enabled = false, .slot = &W::copy},
+    {.command = Paste, .name = "paste", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Paste"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Paste"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Paste"),
+     .picture = 7, .slot = &W::paste},
+    {.command = Clear, .name = "clear", .caption = QT_TRANSLATE_NOOP("MenuCommand", "C&lear"),
+     .slot = &W::deleteSelection},
+    {.command = SelectAll, .name = "selectall", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Select &All"),
+     .shortcut = "Ctrl+A", .slot = &W::selectAll},
+    {.command = Find, .name = "find", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Find && Replace..."),
+     .shortcut = "Ctrl+F", .availability = Req, .slot = &W::findRequested},
 
-    {DateTime, "datetime", "&Date && Time...", "", P, true, true, Own, &DocumentWindow::insertDateTime},
-    {Picture, "picture", "&Picture...", "", P, true, true, Own, &DocumentWindow::insertPicture},
+    {.command = DateTime, .name = "datetime", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Date && Time..."),
+     .slot = &W::insertDateTime},
+    {.command = Picture, .name = "picture", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Picture..."),
+     .slot = &W::insertPicture},
     // Shown only where a clip-art collection is installed (the window's set-up looks).
-    {Clipart, "clipart", "&Clipart...", "", P, true, true, Own, &DocumentWindow::insertClipart},
+    {.command = Clipart, .name = "clipart", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Clipart..."),
+     .slot = &W::insertClipart},
 
-    {TextStyle, "textstyle", "&Font Style...", "", P, true, true, Own, &DocumentWindow::showFontStyle},
-    {Bullet, "bullet", "&Bullet Points", "", C, true, true, Own, &DocumentWindow::toggleBullet},
-    {Paragraph, "paragraph", "&Paragraph...", "", P, true, false, Unbuilt, nullptr},
+    {.command = TextStyle, .name = "textstyle", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Font Style..."),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Font"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Font Style"),
+     .picture = 9, .slot = &W::showFontStyle},
+    {.command = Bullet, .name = "bullet", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Bullet Points"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Bullets"),
+     .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Bullet Points"), .picture = 16, .kind = Check,
+     .slot = &W::toggleBullet},
+    {.command = Paragraph, .name = "paragraph", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Paragraph..."),
+     .visible = false, .availability = Unbuilt},
 
-    {SpellCheck, "spellcheck", "Check &Spelling...", "", P, true, true, Req, &DocumentWindow::checkSpellingRequested},
-    {WordCount, "wordcount", "Word &Count...", "", P, true, true, Req, &DocumentWindow::wordCountRequested},
-    {WordBank, "wordbank", "Word &Bank", "", P, true, true, Req, &DocumentWindow::wordBankRequested},
-    {ViewRuler, "viewruler", "View &Ruler", "", C, true, true, Own, &DocumentWindow::toggleRuler},
-    // Turns into Stop Reading while it reads.
-    {Command::ReadAloud, "readaloud", "Read &Aloud", "F5", P, true, true, Own, &DocumentWindow::toggleReadAloud},
-    {SpeakAsYouType, "speakastype", "Speak as You &Type", "", C, true, true, Own, &DocumentWindow::toggleSpeakAsYouType},
-    {Command::WordPrediction, "wordprediction", "Word &Prediction", "", C, true, true, Own, &DocumentWindow::toggleWordPrediction},
+    {.command = SpellCheck, .name = "spellcheck", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Check &Spelling..."),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Spelling"),
+     .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Check Spelling"), .picture = 17, .availability = Req,
+     .slot = &W::checkSpellingRequested},
+    {.command = WordCount, .name = "wordcount", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Word &Count..."),
+     .availability = Req, .slot = &W::wordCountRequested},
+    {.command = WordBank, .name = "wordbank", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Word &Bank"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Words"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Word Bank"),
+     .picture = 18, .availability = Req, .slot = &W::wordBankRequested},
+    {.command = ViewRuler, .name = "viewruler", .caption = QT_TRANSLATE_NOOP("MenuCommand", "View &Ruler"),
+     .kind = Check, .slot = &W::toggleRuler},
+    // Turns into Stop Reading while it reads (DocumentWindow::showReading).
+    {.command = Command::ReadAloud, .name = "readaloud", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Read &Aloud"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Read"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Read Aloud"),
+     .picture = 19, .shortcut = "F5", .slot = &W::toggleReadAloud},
+    {.command = SpeakAsYouType, .name = "speakastype",
+     .caption = QT_TRANSLATE_NOOP("MenuCommand", "Speak as You &Type"), .kind = Check,
+     .slot = &W::toggleSpeakAsYouType},
+    {.command = Command::WordPrediction, .name = "wordprediction",
+     .caption = QT_TRANSLATE_NOOP("MenuCommand", "Word &Prediction"), .kind = Check, .slot = &W::toggleWordPrediction},
+    // A menu of its own: the languages the story can be written in.
+    {.command = StoryLanguage, .name = "storylanguage", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Language")},
     // The teacher's options, behind the password, from any story too.
-    {Options, "options", "&Options...", "", P, true, true, Req, &DocumentWindow::optionsRequested},
+    {.command = Options, .name = "options", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&Options..."),
+     .availability = Req, .slot = &W::optionsRequested},
 
-    {About, "about", "&About...", "", P, true, true, Req, &DocumentWindow::aboutRequested},
+    {.command = About, .name = "about", .caption = QT_TRANSLATE_NOOP("MenuCommand", "&About..."), .availability = Req,
+     .slot = &W::aboutRequested},
 
-    {Bold, "bold", "Bold", "Ctrl+B", C, true, true, Own, &DocumentWindow::toggleBold},
-    {Italic, "italic", "Italic", "Ctrl+I", C, true, true, Own, &DocumentWindow::toggleItalic},
-    // Keyboard only: no button, no menu item.
-    {Underline, "underline", "Underline", "Ctrl+U", P, true, true, Own, &DocumentWindow::toggleUnderline},
+    // On no menu: a button, or keys alone. The caption is what screen
+    // readers and the toolbar's overflow menu call it.
+    {.command = Bold, .name = "bold", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Bold"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Bold"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Bold"),
+     .picture = 10, .shortcut = "Ctrl+B", .kind = Check, .slot = &W::toggleBold},
+    {.command = Italic, .name = "italic", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Italic"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Italic"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Italic"),
+     .picture = 11, .shortcut = "Ctrl+I", .kind = Check, .slot = &W::toggleItalic},
+    {.command = Underline, .name = "underline", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Underline"),
+     .shortcut = "Ctrl+U", .slot = &W::toggleUnderline},
     // Moves the focus into the toolbar, and back to the text.
-    {FocusToolbar, "focustoolbar", "Toolbar", "F6", P, true, true, Own, &DocumentWindow::focusToolbar},
+    {.command = FocusToolbar, .name = "focustoolbar", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Toolbar"),
+     .shortcut = "F6", .slot = &W::focusToolbar},
     // Moves the focus onto the ruler's markers, and back to the text.
-    {FocusRuler, "focusruler", "Ruler", "Shift+F6", P, true, true, Own, &DocumentWindow::focusRuler},
-    {JustifyLeft, "justifyleft", "Left Justify", "Ctrl+L", G, true, true, Own, &DocumentWindow::alignLeft},
-    {JustifyCentre, "justifycentre", "Centre", "Ctrl+E", G, true, true, Own, &DocumentWindow::alignCentre},
-    {JustifyRight, "justifyright", "Right Justify", "Ctrl+R", G, true, true, Own, &DocumentWindow::alignRight},
+    {.command = FocusRuler, .name = "focusruler", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Ruler"),
+     .shortcut = "Shift+F6", .slot = &W::focusRuler},
+    {.command = JustifyLeft, .name = "justifyleft", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Left Justify"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Left"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Left Justify"),
+     .picture = 12, .shortcut = "Ctrl+L", .kind = Group, .slot = &W::alignLeft},
+    {.command = JustifyCentre, .name = "justifycentre", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Centre"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Centre"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Centre"),
+     .picture = 13, .shortcut = "Ctrl+E", .kind = Group, .slot = &W::alignCentre},
+    {.command = JustifyRight, .name = "justifyright", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Right Justify"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Right"), .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Right Justify"),
+     .picture = 14, .shortcut = "Ctrl+R", .kind = Group, .slot = &W::alignRight},
     // Presses within its group and writes nothing: the editor has no full justification.
-    {JustifyFull, "justifyfull", "Full Justification", "Ctrl+J", G, true, true, Own, nullptr},
+    {.command = JustifyFull, .name = "justifyfull", .caption = QT_TRANSLATE_NOOP("MenuCommand", "Full Justification"),
+     .bigCaption = QT_TRANSLATE_NOOP("BigButton", "Justify"),
+     .toolTip = QT_TRANSLATE_NOOP("ButtonTip", "Full Justification"), .picture = 15, .shortcut = "Ctrl+J",
+     .kind = Group},
 };
+
 
 } // namespace
 
 const QList<CommandMenus::Menu<Command>> &DocumentActions::menus()
 {
     static const QList<CommandMenus::Menu<Command>> m = {
-        {"mnuFile", "&File", "mnuSubFile",
+        {"mnuFile", QT_TRANSLATE_NOOP("Menu", "&File"), "mnuSubFile",
          {New, Open, Close, Separator, Save, SaveAs, Export, Separator, Print, Separator, Exit, Separator, Recover}},
         // Redo came after the other items: it keeps the number it was given then.
-        {"mnuEdit", "&Edit", "mnuSubEdit",
+        {"mnuEdit", QT_TRANSLATE_NOOP("Menu", "&Edit"), "mnuSubEdit",
          {Undo, {Redo, 9}, Separator, Cut, Copy, Paste, Clear, SelectAll, Separator, Find}},
-        {"mnuInsert", "&Insert", "mnuSubInsert", {DateTime, Picture, Clipart}},
-        {"mnuFormat", "F&ormat", "mnuSubFormat", {TextStyle, Bullet, Paragraph}},
-        {"mnuTools", "&Tools", "mnuSubTools",
+        {"mnuInsert", QT_TRANSLATE_NOOP("Menu", "&Insert"), "mnuSubInsert", {DateTime, Picture, Clipart}},
+        {"mnuFormat", QT_TRANSLATE_NOOP("Menu", "F&ormat"), "mnuSubFormat", {TextStyle, Bullet, Paragraph}},
+        {"mnuTools", QT_TRANSLATE_NOOP("Menu", "&Tools"), "mnuSubTools",
          {SpellCheck, WordCount, Separator, WordBank, Separator, ViewRuler, Separator, Command::ReadAloud, SpeakAsYouType,
-          Command::WordPrediction, Separator, Options}},
-        {"mnuHelp", "&Help", "mnuSubHelp", {About}},
+          Command::WordPrediction, {StoryLanguage, 12}, Separator, Options}},
+        {"mnuHelp", QT_TRANSLATE_NOOP("Menu", "&Help"), "mnuSubHelp", {About}},
     };
     return m;
 }
 
 const QList<DocumentActions::ToolbarSlot> &DocumentActions::toolbar()
 {
-    constexpr ToolbarSlot Gap{true, Command{}, 0};
+    constexpr ToolbarSlot Gap{true, Command{}};
     static const QList<ToolbarSlot> buttons = {
-        {false, New, 1}, {false, Open, 2}, {false, Save, 3}, {false, Print, 4}, Gap,
-        {false, Cut, 5}, {false, Copy, 6}, {false, Paste, 7}, Gap,
-        {false, Undo, 8}, Gap,
-        {false, TextStyle, 9}, {false, Bold, 10}, {false, Italic, 11}, Gap,
-        {false, JustifyLeft, 12}, {false, JustifyCentre, 13}, {false, JustifyRight, 14}, {false, JustifyFull, 15}, Gap,
-        {false, Bullet, 16}, Gap,
-        {false, SpellCheck, 17}, {false, WordBank, 18}, Gap,
-        {false, Command::ReadAloud, 19},
+        {false, New}, {false, Open}, {false, Save}, {false, Print}, Gap,
+        {false, Cut}, {false, Copy}, {false, Paste}, Gap,
+        {false, Undo}, Gap,
+        {false, TextStyle}, {false, Bold}, {false, Italic}, Gap,
+        {false, JustifyLeft}, {false, JustifyCentre}, {false, JustifyRight}, {false, JustifyFull}, Gap,
+        {false, Bullet}, Gap,
+        {false, SpellCheck}, {false, WordBank}, Gap,
+        {false, Command::ReadAloud},
     };
     return buttons;
 }
@@ -152,8 +228,13 @@ DocumentActions::DocumentActions(DocumentWindow &document)
     m_alignment = new QActionGroup(this);
     m_alignment->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
-    for (const CommandDef &def : Commands) {
-        auto *action = new QAction(QCoreApplication::translate("DocumentActions", def.caption), &document);
+    for (const CommandRecord &def : Commands) {
+        auto *action = new QAction(QCoreApplication::translate("MenuCommand", def.caption), &document);
+        if (def.toolTip)
+            action->setToolTip(QCoreApplication::translate("ButtonTip", def.toolTip));
+        if (def.bigCaption)
+            action->setIconText(QCoreApplication::translate("BigButton", def.bigCaption));
+        action->setProperty(PictureProperty, def.picture);
         const QString name = QString::fromLatin1(def.name);
         // The menus give their items the names of their control arrays.
         action->setObjectName(name);
@@ -184,6 +265,28 @@ DocumentActions::DocumentActions(DocumentWindow &document)
     }
     // The page starts left-aligned.
     m_actions.value(Command::JustifyLeft)->setChecked(true);
+
+    // Each language by its own name (a child finds hers whatever the menus
+    // speak), with the first letter no other has taken as its key.
+    auto *languages = new QActionGroup(this);
+    QString keys;
+    for (const Language &language : Languages::all()) {
+        QString name = QString::fromUtf8(language.nativeName);
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (name.at(i).isLetter() && !keys.contains(name.at(i).toLower())) {
+                keys += name.at(i).toLower();
+                name.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        auto *action = new QAction(name, &document);
+        action->setObjectName(QStringLiteral("mnuLanguage(%1)").arg(QLatin1String(language.code)));
+        action->setCheckable(true);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, &document,
+                [&document, &language] { document.setStoryLanguage(language); });
+        m_languages.append(action);
+    }
     // Only the window that has the focus answers its shortcuts.
     document.addActions(m_actions.values());
 }

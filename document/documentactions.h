@@ -24,7 +24,7 @@ enum class Command {
     Undo, Redo, Cut, Copy, Paste, Clear, SelectAll, Find,
     DateTime, Picture, Clipart,
     TextStyle, Bullet, Paragraph,
-    SpellCheck, WordCount, WordBank, ViewRuler, ReadAloud, SpeakAsYouType, WordPrediction, Options,
+    SpellCheck, WordCount, WordBank, ViewRuler, ReadAloud, SpeakAsYouType, WordPrediction, StoryLanguage, Options,
     About,
     Bold, Italic, Underline, FocusToolbar, FocusRuler,
     JustifyLeft, JustifyCentre, JustifyRight, JustifyFull,
@@ -36,21 +36,24 @@ class DocumentActions : public QObject
 public:
     enum class Kind { Plain, Check, Group };
 
-    // A place on the toolbar: a command's button, with its picture of the
-    // toolbar strip (1 up; the tooltip of the same number goes with it), or
-    // a separator.
+    // A place on the toolbar: a command's button, or a separator.
     struct ToolbarSlot
     {
         bool separator;
         Command command;
-        int picture;
     };
+    // The property of an action holding its button's picture on the toolbar
+    // strip (1 up; 0 for a command without a button).
+    static constexpr char PictureProperty[] = "picture";
 
     explicit DocumentActions(DocumentWindow &document);
 
     QAction *action(Command command) const { return m_actions.value(command); }
     QList<QAction *> all() const { return m_actions.values(); }
     QActionGroup *alignmentGroup() const { return m_alignment; }
+    // The items of the Language menu, one a language (Languages::all()'s
+    // order), each checked while the story is in its language.
+    const QList<QAction *> &languageActions() const { return m_languages; }
 
     // The menu bar: File, Edit, Insert, Format, Tools and Help.
     static const QList<CommandMenus::Menu<Command>> &menus();
@@ -66,5 +69,6 @@ public:
 private:
     QMap<Command, QAction *> m_actions;
     QActionGroup *m_alignment = nullptr;
+    QList<QAction *> m_languages;
     DocumentWindow &m_document;
 };

@@ -44,8 +44,7 @@ int DocumentFile::askToSave()
     if (!isModified())
         return Msg::No;
     const int answer =
-        msgBox(QStringLiteral("'") + m_caption()
-                   + tr("' has not been saved.\nDo you wish to save this document?"),
+        msgBox(tr("'%1' has not been saved.\nDo you wish to save this document?").arg(m_caption()),
                Msg::YesNoCancel | Msg::Question);
     if (answer == Msg::Yes)
         saveDocument();
@@ -76,6 +75,7 @@ DocumentFileIo::Result DocumentFile::loadDocument(const QString &path)
     });
     if (!loaded)
         return loaded;
+    emit storyLoaded();
     if (kindOf(path) == Kind::RichText)
         setFileName(path);
     else
@@ -170,9 +170,8 @@ QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo:
     // A read that broke off has always been told with the number the system
     // gave a device error, and the message is kept as users know it.
     constexpr int DeviceErrorNumber = 57;
-    return tr("Penwhirl could not open '%1' in %2.\n%3%4")
-        .arg(name, folder, resString(StringId::UnknownError))
-        .arg(DeviceErrorNumber);
+    return tr("Penwhirl could not open '%1' in %2.\n%3")
+        .arg(name, folder, resString(StringId::UnknownError).arg(DeviceErrorNumber));
 }
 
 void DocumentFile::reportSaveFailure(const QString &path, const QString &why)

@@ -70,6 +70,8 @@ public:
 signals:
     // The document now belongs to this file; empty when it belongs to none.
     void fileNameChanged(const QString &path);
+    // A story was read in from a file (its language comes with it).
+    void storyLoaded();
 
 private:
     void setFileName(const QString &path);

@@ -23,6 +23,7 @@
 #include "services/appservices.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "platform/richtext/format/documentcodec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,7 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     : QWidget(parent)
     , m_services(services)
     , m_slot(slot)
+    , m_language(&services.settings().windowLanguage())
 {
     m_editor = new RichTextBox;
     m_editor->setObjectName(QStringLiteral("txtRich"));
@@ -81,6 +83,7 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     m_file = new DocumentFile(*m_editor, services.commonDialog(), services.settings(), this,
                               [this] { return caption(); });
     connect(m_file, &DocumentFile::fileNameChanged, this, &DocumentWindow::showFileName);
+    connect(m_file, &DocumentFile::storyLoaded, this, &DocumentWindow::followStoryLanguage);
 
     m_speech = new SpeechEngine(this);
     m_speech->setRate(services.settings().speechRate());
@@ -106,6 +109,39 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     setFocusProxy(m_editor);
     m_updateToolbar = true;
     setUp();
+    DocumentCodec::setStoryLanguage(*m_editor->document(), m_language->rtfLanguage);
+    showStoryLanguage();
+}
+
+void DocumentWindow::setStoryLanguage(const Language &language)
+{
+    if (&language == m_language)
+        return;
+    m_language = &language;
+    // The language is kept in the story's file: the story needs saving.
+    DocumentCodec::setStoryLanguage(*m_editor->document(), language.rtfLanguage);
+    m_editor->document()->setModified(true);
+    showStoryLanguage();
+}
+
+void DocumentWindow::followStoryLanguage()
+{
+    QTextDocument &story = *m_editor->document();
+    const Language *marked = Languages::byRtfLanguage(DocumentCodec::storyLanguage(story));
+    m_language = marked ? marked : &m_services.settings().windowLanguage();
+    DocumentCodec::setStoryLanguage(story, m_language->rtfLanguage);
+    showStoryLanguage();
+}
+
+void DocumentWindow::showStoryLanguage()
+{
+    m_speech->setVoice(m_language->voice);
+    m_prediction->setLanguage(*m_language);
+    const QList<QAction *> &items = m_actions->languageActions();
+    const qsizetype index = Languages::indexOf(*m_language);
+    if (index >= 0 && index < items.size())
+        items.at(index)->setChecked(true);
+    emit storyLanguageChanged(*m_language);
 }
 
 DocumentWindow::~DocumentWindow()
@@ -231,10 +267,14 @@ void DocumentWindow::setWordBankWords(const QStringList &entries) { m_prediction
 void DocumentWindow::showReading(bool reading)
 {
     QAction *action = m_actions->action(Command::ReadAloud);
-    const QString tip = reading ? tr("Stop Reading") : tr("Read Aloud");
-    action->setText(reading ? tr("Stop Re&ading") : tr("Read &Aloud"));
+    const QString tip = reading ? QCoreApplication::translate("ButtonTip", "Stop Reading")
+                                : QCoreApplication::translate("ButtonTip", "Read Aloud");
+    action->setText(reading ? QCoreApplication::translate("MenuCommand", "Stop Re&ading")
+                            : QCoreApplication::translate("MenuCommand", "Read &Aloud"));
     action->setToolTip(tip);
-    action->setIconText(reading ? QStringLiteral("Stop") : QStringLiteral("Read")); // under a big button
+    // Under a big button.
+    action->setIconText(reading ? QCoreApplication::translate("BigButton", "Stop")
+                                : QCoreApplication::translate("BigButton", "Read"));
     if (QWidget *button = m_toolbar->widgetFor(action))
         button->setAccessibleName(tip);
     // Heard wherever the keyboard is: the story, the button, a menu.
@@ -326,7 +366,7 @@ void DocumentWindow::selectAll()
 
 void DocumentWindow::insertDateTime()
 {
-    DateTimeDialog dialog(this, *m_editor);
+    DateTimeDialog dialog(this, *m_editor, {}, QLocale(QString::fromLatin1(m_language->localeName)));
     dialog.exec();
 }
 

@@ -6,6 +6,7 @@
 // signals.
 #include "document/pagegeometry.h"
 #include "platform/richtext/format/documentfileio.h"
+#include "platform/text/languages.h"
 
 #include <QWidget>
 
@@ -60,6 +61,13 @@ public:
     ReadAloud *readAloud() const { return m_readAloud; }
     TypingSpeech *typingSpeech() const { return m_typingSpeech; }
     WordPrediction *wordPrediction() const { return m_prediction; }
+    // The language the story is written in: its spelling and its voice. A
+    // new story is in the language of the windows; an opened one in the
+    // language its file is marked with. Tools > Language changes it, and
+    // the story is saved with it.
+    const Language &storyLanguage() const { return *m_language; }
+    void setStoryLanguage(const Language &language);
+
     // The word bank's entries, which word prediction offers first.
     void setWordBankWords(const QStringList &entries);
 
@@ -132,6 +140,8 @@ signals:
     void aboutRequested();
     void optionsRequested();
     void recoverRequested();
+    // The story's language changed (the word bank speaks it too).
+    void storyLanguageChanged(const Language &language);
     // The window is going: its slot is free.
     void unloaded(DocumentWindow *document);
 
@@ -149,9 +159,13 @@ private:
     void showFileName(const QString &path);
     void showReading(bool reading);
     void tellNoSound();
+    // Takes the language of the story just read in (or the windows' own).
+    void followStoryLanguage();
+    void showStoryLanguage();
 
     AppServices &m_services;
     int m_slot;
+    const Language *m_language; // the story's
     PageGeometry m_page;
     int m_rulerHeight = 0;
     bool m_updateToolbar = false;

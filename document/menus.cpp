@@ -13,9 +13,17 @@ DocumentMenus::DocumentMenus(const DocumentActions &actions, QObject *parent)
     // so they have no parent widget; this object deletes them.
     m_menus = CommandMenus::makeMenus(
         DocumentActions::menus(), [&actions](Command command) { return actions.action(command); }, parent);
+    m_languageMenu = new QMenu;
+    m_languageMenu->setObjectName(QStringLiteral("mnuLanguage"));
+    m_languageMenu->addActions(actions.languageActions());
+    actions.action(Command::StoryLanguage)->setMenu(m_languageMenu);
 }
 
-DocumentMenus::~DocumentMenus() { qDeleteAll(m_menus); }
+DocumentMenus::~DocumentMenus()
+{
+    qDeleteAll(m_menus);
+    delete m_languageMenu;
+}
 
 QMenu *DocumentMenus::menuOf(Command command) const
 {

@@ -24,4 +24,5 @@ public:
 private:
     const DocumentActions &m_actions;
     QList<QMenu *> m_menus;
+    QMenu *m_languageMenu = nullptr; // Tools > Language
 };

@@ -5,6 +5,7 @@
 #include "document/rulermarkers.h"
 #include "platform/richtext/richtextbox.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,10 +19,10 @@ struct IndentDef
 };
 
 const IndentDef Indents[4] = {
-    {RulerMarker::Shape::FirstLine, "First Line Indent", -90},
-    {RulerMarker::Shape::Hanging, "Hanging Indent", 180},
-    {RulerMarker::Shape::LeftBox, "Left Indent", 300},
-    {RulerMarker::Shape::Hanging, "Right Indent", 180},
+    {RulerMarker::Shape::FirstLine, QT_TRANSLATE_NOOP("Ruler", "First Line Indent"), -90},
+    {RulerMarker::Shape::Hanging, QT_TRANSLATE_NOOP("Ruler", "Hanging Indent"), 180},
+    {RulerMarker::Shape::LeftBox, QT_TRANSLATE_NOOP("Ruler", "Left Indent"), 300},
+    {RulerMarker::Shape::Hanging, QT_TRANSLATE_NOOP("Ruler", "Right Indent"), 180},
 };
 
 constexpr int TabTop = 180;
@@ -41,7 +42,8 @@ Ruler::Ruler(RichTextBox &editor, QWidget *parent)
     setFont(small);
 
     for (int i = 0; i < 4; ++i) {
-        auto *marker = new RulerMarker(Indents[i].shape, i, QString::fromLatin1(Indents[i].tooltip), this);
+        auto *marker =
+            new RulerMarker(Indents[i].shape, i, QCoreApplication::translate("Ruler", Indents[i].tooltip), this);
         marker->setObjectName(QStringLiteral("imgIndent%1").arg(i));
         marker->moveTo(0, Indents[i].top);
         connect(marker, &RulerMarker::mouseDown, this, [this](int index, QPointF) {

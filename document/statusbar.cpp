@@ -13,8 +13,10 @@
 
 namespace {
 constexpr int PictureSize = 20;
-const char *const Names[DocumentStatusBar::PanelCount] = {"Message", "Caps Lock", "Num Lock", "Typing mode",
-                                                          "Date", "Time"};
+const char *const Names[DocumentStatusBar::PanelCount] = {
+    QT_TRANSLATE_NOOP("DocumentStatusBar", "Message"),     QT_TRANSLATE_NOOP("DocumentStatusBar", "Caps Lock"),
+    QT_TRANSLATE_NOOP("DocumentStatusBar", "Num Lock"),    QT_TRANSLATE_NOOP("DocumentStatusBar", "Typing mode"),
+    QT_TRANSLATE_NOOP("DocumentStatusBar", "Date"),        QT_TRANSLATE_NOOP("DocumentStatusBar", "Time")};
 } // namespace
 
 DocumentStatusBar::DocumentStatusBar(QStatusBar *bar, QObject *parent)
@@ -24,7 +26,7 @@ DocumentStatusBar::DocumentStatusBar(QStatusBar *bar, QObject *parent)
     for (int i = 0; i < PanelCount; ++i) {
         auto *box = new QWidget(bar);
         box->setObjectName(QStringLiteral("panel%1").arg(i + 1));
-        box->setAccessibleName(QString::fromLatin1(Names[i]));
+        box->setAccessibleName(tr(Names[i]));
         auto *layout = new QHBoxLayout(box);
         layout->setContentsMargins(6, 0, 6, 0);
         layout->setSpacing(4);

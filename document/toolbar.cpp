@@ -1,8 +1,6 @@
 #include "document/toolbar.h"
 
 #include "document/documentactions.h"
-#include "services/resstring.h"
-#include "services/stringids.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -24,16 +22,6 @@ const char MixedProperty[] = "mixed";
 // The button's name, kept on its action: a button moved to the other row is
 // a new widget that takes the same name.
 const char KeyProperty[] = "toolbarKey";
-
-// Captions under big buttons: short words a young child reads.
-const struct { Command command; const char *caption; } BigCaptions[] = {
-    {Command::New, "New"}, {Command::Open, "Open"}, {Command::Save, "Save"}, {Command::Print, "Print"},
-    {Command::Cut, "Cut"}, {Command::Copy, "Copy"}, {Command::Paste, "Paste"}, {Command::Undo, "Undo"},
-    {Command::TextStyle, "Font"}, {Command::Bold, "Bold"}, {Command::Italic, "Italic"},
-    {Command::JustifyLeft, "Left"}, {Command::JustifyCentre, "Centre"}, {Command::JustifyRight, "Right"},
-    {Command::JustifyFull, "Justify"}, {Command::Bullet, "Bullets"}, {Command::SpellCheck, "Spelling"},
-    {Command::WordBank, "Words"}, {Command::ReadAloud, "Read"},
-};
 
 // Draws a button whose action is mixed as a raised button under diagonal
 // hatching with a dashed rim: neither the flat look of a released button nor
@@ -310,9 +298,6 @@ void DocumentToolbar::setBigButtons(bool on)
         row->setIconSize(QSize(side, side));
         row->setToolButtonStyle(on ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     }
-    for (const auto &c : BigCaptions)
-        if (QAction *action = m_actions.action(c.command))
-            action->setIconText(tr(c.caption));
     arrangeRows();
 }
 
@@ -378,12 +363,10 @@ void DocumentToolbar::setUp(const QList<QIcon> &images)
             continue;
         QAction *action = buttonAt(position);
         const DocumentActions::ToolbarSlot &slot = m_slots.at(position - 1);
-        const int picture = slot.picture;
-        if (picture < images.size())
+        const int picture = action->property(DocumentActions::PictureProperty).toInt();
+        if (picture > 0 && picture < images.size())
             action->setIcon(images.at(picture));
-        // The string table lists the tooltips in the order of the pictures.
-        const QString tip = resString(StringId::FirstToolbarTip - 1 + picture);
-        action->setToolTip(tip);
+        const QString tip = action->toolTip();
         // A button without a menu item is known by its tooltip: that is what
         // screen readers and the overflow menu show.
         if (!DocumentActions::onMenu(slot.command))

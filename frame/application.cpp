@@ -4,6 +4,8 @@
 #include "frame/windowfit.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/shellopen/shellopen.h"
+#include "services/settings.h"
+#include "services/translations.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -145,6 +147,11 @@ int runPenwhirl(int argc, char *argv[], const StartOptions &options)
     app.installEventFilter(&windowFit);
     // Qt has taken its own options (-platform, -style ...) out by now.
     parser.process(app);
+    // The windows take their language as they are made: a language a school
+    // preset in the default profile counts from the first start.
+    seedUserSettings();
+    Translations translations;
+    translations.install(Translations::chosen(Settings::storedLanguage()));
 
     QStringList files;
     for (const QString &arg : parser.positionalArguments())

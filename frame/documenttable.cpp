@@ -35,7 +35,7 @@ int DocumentTable::create(DocumentKind kind)
 
     auto *window = new DocumentWindow(m_services, index);
     m_slots[index].document = window;
-    window->setCaption(resString(StringId::UntitledPrefix) + QString::number(index + 1));
+    window->setCaption(resString(StringId::UntitledCaption).arg(index + 1));
     m_place(window);
     return index;
 }

@@ -91,6 +91,8 @@ MainFrame::MainFrame()
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         DocumentWindow *document = sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
         showMenusFor(document);
+        if (document && m_wordBank)
+            m_wordBank->setVoice(document->storyLanguage().voice);
         // A story that comes to the front, however it came (keys, the Window
         // menu, another closing, the frame again after a dialog), takes the
         // keyboard in its text. Left to itself the sub-window would give it
@@ -118,20 +120,20 @@ namespace {
 enum class FrameCommand { New, Open, Exit, Recover, Options, About };
 
 const QList<CommandMenus::Item<FrameCommand>> FrameCommands = {
-    {FrameCommand::New, "&New", "Ctrl+N"},
-    {FrameCommand::Open, "&Open...", "Ctrl+O"},
-    {FrameCommand::Exit, "E&xit", ""},
-    {FrameCommand::Recover, "&Recover Unsaved Work...", ""},
-    {FrameCommand::Options, "&Options...", ""},
-    {FrameCommand::About, "&About...", ""},
+    {FrameCommand::New, QT_TRANSLATE_NOOP("MenuCommand", "&New"), "Ctrl+N"},
+    {FrameCommand::Open, QT_TRANSLATE_NOOP("MenuCommand", "&Open..."), "Ctrl+O"},
+    {FrameCommand::Exit, QT_TRANSLATE_NOOP("MenuCommand", "E&xit"), ""},
+    {FrameCommand::Recover, QT_TRANSLATE_NOOP("MenuCommand", "&Recover Unsaved Work..."), ""},
+    {FrameCommand::Options, QT_TRANSLATE_NOOP("MenuCommand", "&Options..."), ""},
+    {FrameCommand::About, QT_TRANSLATE_NOOP("MenuCommand", "&About..."), ""},
 };
 
 const QList<CommandMenus::Menu<FrameCommand>> FrameMenus = {
-    {"mnuFile", "&File", "mnuSubFile",
+    {"mnuFile", QT_TRANSLATE_NOOP("Menu", "&File"), "mnuSubFile",
      {FrameCommand::New, FrameCommand::Open, CommandMenus::Separator, FrameCommand::Exit, CommandMenus::Separator,
       FrameCommand::Recover}},
-    {"mnuTools", "&Tools", "mnuSubTools", {FrameCommand::Options}},
-    {"mnuHelp", "&Help", "mnuSubHelp", {FrameCommand::About}},
+    {"mnuTools", QT_TRANSLATE_NOOP("Menu", "&Tools"), "mnuSubTools", {FrameCommand::Options}},
+    {"mnuHelp", QT_TRANSLATE_NOOP("Menu", "&Help"), "mnuSubHelp", {FrameCommand::About}},
 };
 
 } // namespace
@@ -182,7 +184,12 @@ void MainFrame::showDocument(DocumentWindow *document)
     connect(document, &DocumentWindow::wordBankRequested, this, &MainFrame::showWordBank);
     connect(document, &DocumentWindow::findRequested, this, &MainFrame::showFind);
     connect(document, &DocumentWindow::checkSpellingRequested, this,
-            [document] { checkSpelling(document, *document->editor()); });
+            [document] { checkSpelling(document, *document->editor(), document->storyLanguage()); });
+    // The word bank says its words in the language of the story in front.
+    connect(document, &DocumentWindow::storyLanguageChanged, this, [this, document](const Language &language) {
+        if (m_wordBank && activeDocument() == document)
+            m_wordBank->setVoice(language.voice);
+    });
     connect(document, &DocumentWindow::wordCountRequested, this, &MainFrame::showWordCount);
     connect(document, &DocumentWindow::aboutRequested, this, &MainFrame::showAbout);
     connect(document, &DocumentWindow::optionsRequested, this, &MainFrame::showOptions);
@@ -264,6 +271,8 @@ void MainFrame::showWordBank()
         if (m_recovery)
             m_recovery->watchWordBank(m_wordBank);
     }
+    if (DocumentWindow *document = activeDocument())
+        m_wordBank->setVoice(document->storyLanguage().voice);
     m_wordBank->showWordBank();
     shareWordBankWords(m_wordBank->words());
 }
@@ -522,11 +531,9 @@ void MainFrame::tellOpenFailures()
                 blocked.append(QStringLiteral("'%1'").arg(QFileInfo(failure.path).fileName()));
         }
         if (!blocked.isEmpty()) {
-            msgBox(resString(StringId::CloseDialogsFirst)
-                       + tr(".\n%1 %2 not opened. Close the dialog box, then open %3 again.")
-                             .arg(blocked.join(QStringLiteral(", ")),
-                                  blocked.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                                  blocked.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")),
+            msgBox(tr("%1.\n%2 was not opened. Close the dialog box, then open it again.", nullptr,
+                      int(blocked.size()))
+                       .arg(resString(StringId::CloseDialogsFirst), blocked.join(QStringLiteral(", "))),
                    Msg::Information);
         }
         for (const OpenFailure &failure : failures) {

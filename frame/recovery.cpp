@@ -19,7 +19,10 @@
 #include <algorithm>
 
 namespace {
-const QString WordBankCaption = QStringLiteral("The word bank");
+QString WordBankCaption()
+{
+    return QCoreApplication::translate("DocumentRecovery", "The word bank");
+}
 
 QString describe(const RecoveryStore::Snapshot &s)
 {
@@ -134,7 +137,7 @@ void DocumentRecovery::snapshotWordBankNow(WordBankWindow *wordBank)
         m_writer->remove(RecoveryStore::WordBankSlot);
         return;
     }
-    m_writer->save(RecoveryStore::WordBankSlot, WordBankCaption, wordBank->currentFile(),
+    m_writer->save(RecoveryStore::WordBankSlot, WordBankCaption(), wordBank->currentFile(),
                    WordBankFormat::encode(wordBank->words()));
 }
 

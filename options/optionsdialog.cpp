@@ -9,6 +9,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spellengine/engineoptions.h"
 #include "services/filelocations.h"
+#include "services/translations.h"
 #include "services/settings.h"
 #include "services/teacherpassword.h"
 
@@ -44,13 +45,13 @@ struct SpellingBox
 };
 // Even indices in the left column, odd in the right; the last is auto correct.
 constexpr SpellingBox SpellingBoxTable[OptionsDialog::SpellingBoxes] = {
-    {"Ignore Capitalised words", SpellEngine::IgnoreCapitalised},
-    {"Ignore All CAPS words", SpellEngine::IgnoreAllCaps},
-    {"Ignore words with numbers", SpellEngine::IgnoreWithNumbers},
-    {"Ignore words with mixed case", SpellEngine::IgnoreMixedCase},
-    {"Ignore domain names", SpellEngine::IgnoreDomainNames},
-    {"Case sensitive", SpellEngine::CaseSensitive},
-    {"Auto correct", SpellEngine::Option(0)},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Ignore Capitalised words"), SpellEngine::IgnoreCapitalised},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Ignore All CAPS words"), SpellEngine::IgnoreAllCaps},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Ignore words with numbers"), SpellEngine::IgnoreWithNumbers},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Ignore words with mixed case"), SpellEngine::IgnoreMixedCase},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Ignore domain names"), SpellEngine::IgnoreDomainNames},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Case sensitive"), SpellEngine::CaseSensitive},
+    {QT_TRANSLATE_NOOP("OptionsDialog", "Auto correct"), SpellEngine::Option(0)},
 };
 constexpr int AutoCorrectBox = 6;
 // Switched on whenever the options are confirmed.
@@ -198,7 +199,21 @@ QWidget *OptionsDialog::buildSpellingPage()
     lblDicts->setBuddy(m_cmbDicts);
     grid->addWidget(lblDicts, 5, 0);
     grid->addWidget(m_cmbDicts, 5, 1);
-    grid->setRowStretch(6, 1);
+
+    // The language of the windows and of new stories; each language is
+    // listed in its own words, so a teacher finds hers whatever is shown now.
+    auto *lblLanguage = new QLabel(tr("&Language:"), page);
+    lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    m_cmbLanguage = new QComboBox(page);
+    m_cmbLanguage->setObjectName(QStringLiteral("cmbLanguage"));
+    m_cmbLanguage->addItem(tr("The computer's language"), QString());
+    for (const Language &language : Languages::all())
+        m_cmbLanguage->addItem(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code));
+    lblLanguage->setBuddy(m_cmbLanguage);
+    connect(m_cmbLanguage, &QComboBox::currentIndexChanged, this, &OptionsDialog::showDictionary);
+    grid->addWidget(lblLanguage, 6, 0);
+    grid->addWidget(m_cmbLanguage, 6, 1);
+    grid->setRowStretch(7, 1);
     return page;
 }
 
@@ -206,9 +221,9 @@ QWidget *OptionsDialog::buildPasswordPage()
 {
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
-    static const char *const captions[2] = {"Enter New Password:", "Confirm New Password:"};
+    static const char *const captions[2] = {QT_TR_NOOP("Enter New Password:"), QT_TR_NOOP("Confirm New Password:")};
     for (int i = 0; i < 2; ++i) {
-        m_lblPassword[i] = new QLabel(QString::fromLatin1(captions[i]), page);
+        m_lblPassword[i] = new QLabel(tr(captions[i]), page);
         m_lblPassword[i]->setObjectName(indexed("lblPassword", i));
         m_lblPassword[i]->setEnabled(false);
         m_txtPassword[i] = new PasswordBox(page);
@@ -293,7 +308,21 @@ void OptionsDialog::setUp()
         m_lblSpellingMissing->show();
     }
 
-    m_cmbDicts->addItem(tr("English (British)"));
+    const int language = m_cmbLanguage->findData(m_settings.language());
+    m_cmbLanguage->setCurrentIndex(language < 0 ? 0 : language);
+    showDictionary();
+}
+
+void OptionsDialog::showDictionary()
+{
+    // The dictionary goes with the language: stories are checked in theirs.
+    static const char *const Dictionaries[] = {
+        QT_TR_NOOP("English (British)"), QT_TR_NOOP("Welsh"), QT_TR_NOOP("Spanish"), QT_TR_NOOP("French")};
+    const QString code = m_cmbLanguage->currentData().toString();
+    const Language &language = Translations::chosen(code);
+    const qsizetype index = Languages::indexOf(language);
+    m_cmbDicts->clear();
+    m_cmbDicts->addItem(tr(Dictionaries[index >= 0 && index < 4 ? index : 0]));
     m_cmbDicts->setCurrentIndex(0);
 }
 
@@ -478,8 +507,21 @@ bool OptionsDialog::saveValues()
     m_settings.setBigButtons(m_chkBigButtons->isChecked());
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
         m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
-    if (m_settings.save())
+    // Stored only once chosen, so that the settings of a teacher who never
+    // chose one stay as they were.
+    const QString language = m_cmbLanguage->currentData().toString();
+    const bool newLanguage = language != m_settings.language();
+    if (newLanguage)
+        m_settings.setLanguage(language);
+    if (m_settings.save()) {
+        if (newLanguage) {
+            // The windows are made in their language as the program starts.
+            tellOptions(tr("Penwhirl will use %1 the next time it starts.")
+                            .arg(QString::fromUtf8(Translations::chosen(language).nativeName)),
+                        Msg::Information);
+        }
         return true;
+    }
 
     // Tell the user rather than pretend the options were saved.
     m_settings.revert();

@@ -39,6 +39,7 @@ public:
     void cancel();
     void changePassword();
     void modifyFileLocation();
+    void showDictionary();
 
 signals:
     // OK stored the options (and the settings told the windows).
@@ -77,6 +78,7 @@ private:
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};
     QLabel *m_lblSpellingMissing = nullptr;
     QComboBox *m_cmbDicts = nullptr;
+    QComboBox *m_cmbLanguage = nullptr;
     QLabel *m_lblPassword[3] = {};
     QLabel *m_lblRefused = nullptr; // what the password boxes left out
     PasswordBox *m_txtPassword[2] = {};

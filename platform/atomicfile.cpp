@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -23,7 +24,7 @@ bool write(const QString &path, const QByteArray &data, QString *errorText)
     while (done < data.size()) {
         const qint64 n = file.write(data.constData() + done, data.size() - done);
         if (n <= 0)
-            return fail(file.errorString().isEmpty() ? QStringLiteral("The disk may be full.")
+            return fail(file.errorString().isEmpty() ? QCoreApplication::translate("AtomicFile", "The disk may be full.")
                                                      : file.errorString());
         done += n;
     }

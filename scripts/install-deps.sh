@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Penwhirl needs to build and run on Debian 12 (with the
-# openclipart collection and the Andika school letterforms).
+# openclipart collection, the Andika school letterforms, the Spanish and
+# French dictionaries, aspell's Welsh word list that the build makes the
+# Welsh dictionary of, Qt's translations and lupdate/lrelease).
 # With --test it also installs what the tests use: a real printer queue
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
@@ -15,7 +17,8 @@ run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev libx11-dev
-  libhunspell-dev hunspell-en-gb qt6-tools-dev libqt6opengl6-dev
+  libhunspell-dev hunspell-en-gb qt6-tools-dev qt6-l10n-tools libqt6opengl6-dev
+  hunspell-es hunspell-fr aspell aspell-cy qt6-translations-l10n
   libespeak-ng-dev espeak-ng-data libpcaudio-dev
   fonts-liberation
   openclipart-svg

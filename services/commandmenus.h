@@ -44,7 +44,7 @@ template <typename Command>
 struct Menu
 {
     const char *name;    // the menu's objectName, "mnuFile"
-    const char *caption; // "&File"
+    const char *caption; // "&File", marked QT_TRANSLATE_NOOP("Menu", ...)
     const char *items;   // the control array of its items, "mnuSubFile"
     QList<Row<Command>> rows;
 };
@@ -54,7 +54,7 @@ template <typename Command>
 struct Item
 {
     Command command;
-    const char *caption;
+    const char *caption;  // marked QT_TRANSLATE_NOOP("MenuCommand", ...)
     const char *shortcut; // "" for none; "; " between several
 };
 
@@ -70,7 +70,7 @@ QMap<Command, QAction *> makeActions(const QList<Item<Command>> &items, QObject 
 {
     QMap<Command, QAction *> actions;
     for (const Item<Command> &item : items) {
-        auto *action = new QAction(QCoreApplication::translate("CommandMenus", item.caption), owner);
+        auto *action = new QAction(QCoreApplication::translate("MenuCommand", item.caption), owner);
         if (*item.shortcut)
             action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
         actions.insert(item.command, action);
@@ -87,7 +87,7 @@ QList<QMenu *> makeMenus(const QList<Menu<Command>> &menus, ActionFor actionFor,
 {
     QList<QMenu *> made;
     for (const Menu<Command> &m : menus) {
-        auto *menu = new QMenu(QCoreApplication::translate("CommandMenus", m.caption), parent);
+        auto *menu = new QMenu(QCoreApplication::translate("Menu", m.caption), parent);
         menu->setObjectName(QString::fromLatin1(m.name));
         int next = 0;
         for (const Row<Command> &row : m.rows) {

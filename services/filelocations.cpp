@@ -8,21 +8,58 @@
 #include <QFontMetrics>
 #include <QStandardPaths>
 #include <QWidget>
+#include <iterator>
 
 QString fileLocationCaption(FileLocationRow row)
 {
-    switch (row) {
-    case OpenDocumentRow: return QStringLiteral("Open Document");
-    case SaveDocumentRow: return QStringLiteral("Save Document");
-    case OpenWordBankRow: return QStringLiteral("Open Word Bank");
-    case DefaultWordBankRow: return QStringLiteral("Default Word Bank");
-    case SaveWordBankRow: return QStringLiteral("Save Word Bank");
-    case InsertPictureRow: return QStringLiteral("Insert Picture");
-    }
-    return QString();
+    // In the order of FileLocationRow.
+    static const char *const Captions[FileLocationCount] = {
+        QT_TRANSLATE_NOOP("FileLocations", "Open Document"),
+        QT_TRANSLATE_NOOP("FileLocations", "Save Document"),
+        QT_TRANSLATE_NOOP("FileLocations", "Open Word Bank"),
+        QT_TRANSLATE_NOOP("FileLocations", "Default Word Bank"),
+        QT_TRANSLATE_NOOP("FileLocations", "Save Word Bank"),
+        QT_TRANSLATE_NOOP("FileLocations", "Insert Picture"),
+    };
+    if (row < 0 || row >= FileLocationCount)
+        return QString();
+    return QCoreApplication::translate("FileLocations", Captions[row]);
 }
 
-QString fileLocationDefault(FileLocationRow row)
+namespace {
+// The shipped word banks of each language (in Languages::all()'s order): the
+// folder beside the program's "Word Banks" folder and the common words' list.
+struct ShippedWordBanks
+{
+    const char *folder;
+    const char *common;
+};
+constexpr ShippedWordBanks WordBanks[] = {
+    {"", "Default.txt"},
+    {"Cymraeg", "Geiriau Cyffredin.txt"},
+    {"Español", "Palabras frecuentes.txt"},
+    {"Français", "Mots courants.txt"},
+};
+} // namespace
+
+QString wordBankFolder(const Language &language)
+{
+    const QString banks = programFolder() + QStringLiteral("/Word Banks");
+    const qsizetype index = Languages::indexOf(language);
+    if (index <= 0 || index >= qsizetype(std::size(WordBanks)))
+        return banks;
+    return banks + QLatin1Char('/') + QString::fromUtf8(WordBanks[index].folder);
+}
+
+QString defaultWordBank(const Language &language)
+{
+    qsizetype index = Languages::indexOf(language);
+    if (index < 0 || index >= qsizetype(std::size(WordBanks)))
+        index = 0;
+    return wordBankFolder(language) + QLatin1Char('/') + QString::fromUtf8(WordBanks[index].common);
+}
+
+QString fileLocationDefault(FileLocationRow row, const Language &language)
 {
     switch (row) {
     case OpenDocumentRow:
@@ -30,9 +67,9 @@ QString fileLocationDefault(FileLocationRow row)
         return documentsFolder();
     case OpenWordBankRow:
     case SaveWordBankRow:
-        return programFolder() + QStringLiteral("/Word Banks");
+        return wordBankFolder(language);
     case DefaultWordBankRow:
-        return programFolder() + QStringLiteral("/Word Banks/Default.txt");
+        return defaultWordBank(language);
     case InsertPictureRow: {
         const QString clipArt = clipArtFolder();
         return clipArt.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)

@@ -1,5 +1,7 @@
 #pragma once
 // The six folders (one a file) that the program's file dialogs start from.
+#include "platform/text/languages.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,10 +17,19 @@ enum FileLocationRow {
 
 constexpr int FileLocationCount = 6;
 
-// The row's caption: also the name its path is stored under, and some dialogs' title.
+// The row's caption, in the language of the windows: the options list it,
+// and some dialogs take it as their title. (Settings stores the path under a
+// name of its own.)
 QString fileLocationCaption(FileLocationRow row);
 // The row's path when none is stored; the document rows ask DocumentsFolder.
-QString fileLocationDefault(FileLocationRow row);
+// The word-bank rows give the word banks shipped in the language (English
+// ones straight in "Word Banks", the others in a folder named in their
+// language, "Word Banks/Cymraeg").
+QString fileLocationDefault(FileLocationRow row, const Language &language = Languages::english());
+// The folder of the word banks shipped in the language, and its list of
+// common words (the default word bank).
+QString wordBankFolder(const Language &language);
+QString defaultWordBank(const Language &language);
 
 // The file's name without its folder and its extension, as windows show it
 // ("Story" for "/home/ann/Story.rtf", "my.story" for "my.story.rtf"). A name

@@ -1,6 +1,7 @@
 #include "services/settings.h"
 
 #include "services/filelocations.h"
+#include "services/translations.h"
 #include "platform/fontfamily.h"
 #include "platform/registry/registry.h"
 #include "platform/speech/speechengine.h"
@@ -23,15 +24,17 @@ constexpr StoredValue StoredValues[Settings::ValueCount] = {
     {Settings::Value::ViewRuler, "View Ruler", false},
     {Settings::Value::DocMaximised, "Doc Maximised", false},
     {Settings::Value::BigButtons, "Big Buttons", false},
-    {Settings::Value::OpenDocument, nullptr, false}, // the file locations are stored under their captions
-    {Settings::Value::SaveDocument, nullptr, false},
-    {Settings::Value::OpenWordBank, nullptr, false},
-    {Settings::Value::DefaultWordBank, nullptr, false},
-    {Settings::Value::SaveWordBank, nullptr, false},
-    {Settings::Value::InsertPicture, nullptr, false},
+    // The file locations: their English captions, which older versions stored them under.
+    {Settings::Value::OpenDocument, "Open Document", false},
+    {Settings::Value::SaveDocument, "Save Document", false},
+    {Settings::Value::OpenWordBank, "Open Word Bank", false},
+    {Settings::Value::DefaultWordBank, "Default Word Bank", false},
+    {Settings::Value::SaveWordBank, "Save Word Bank", false},
+    {Settings::Value::InsertPicture, "Insert Picture", false},
     {Settings::Value::WordPrediction, "Word Prediction", false},
     {Settings::Value::SpeechRate, "Rate", true},
     {Settings::Value::SpeakAsYouType, "Speak As You Type", true},
+    {Settings::Value::Language, "Language", false},
 };
 constexpr bool tableInOrder()
 {
@@ -135,8 +138,6 @@ Settings::Settings(QObject *parent) : QObject(parent)
 
 QString Settings::storedName(Value value)
 {
-    if (value >= Value::OpenDocument && value <= Value::InsertPicture)
-        return fileLocationCaption(FileLocationRow(int(value) - int(Value::OpenDocument)));
     return QString::fromLatin1(StoredValues[int(value)].name);
 }
 
@@ -163,11 +164,13 @@ void Settings::read()
     m_current[int(Value::SpeechRate)] = stored(Value::SpeechRate, QString());
     m_current[int(Value::SpeakAsYouType)] = stored(Value::SpeakAsYouType, QStringLiteral("no"));
     m_current[int(Value::WordPrediction)] = stored(Value::WordPrediction, QStringLiteral("no"));
+    // Before the locations: the word banks' defaults are the language's.
+    m_current[int(Value::Language)] = stored(Value::Language, QString());
 
     for (int row = 0; row < FileLocationCount; ++row) {
         // The default is worked out even when a value is stored, so the
         // documents folder is created (or its trouble reported) on every read.
-        const QString fallback = fileLocationDefault(FileLocationRow(row));
+        const QString fallback = fileLocationDefault(FileLocationRow(row), windowLanguage());
         m_current[int(locationValue(FileLocationRow(row)))] = stored(locationValue(FileLocationRow(row)), fallback);
     }
     m_stored = m_current;
@@ -237,6 +240,18 @@ void Settings::setBigButtons(bool on) { set(Value::BigButtons, boolToYesNo(on));
 void Settings::setLocation(FileLocationRow row, const QString &path) { set(locationValue(row), path); }
 void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, boolToYesNo(on)); }
 void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, boolToYesNo(on)); }
+void Settings::setLanguage(const QString &code) { set(Value::Language, code); }
+
+const Language &Settings::windowLanguage() const
+{
+    return Translations::chosen(m_current.at(int(Value::Language)));
+}
+
+QString Settings::storedLanguage()
+{
+    return regReadString(storedName(Value::Language), Registry::HKEY_CURRENT_USER, storeKey(Value::Language),
+                         QString());
+}
 
 int Settings::speechRate() const
 {
@@ -248,5 +263,5 @@ int Settings::speechRate() const
 QString Settings::locationOrDefault(FileLocationRow row) const
 {
     const QString path = location(row);
-    return path.isEmpty() ? fileLocationDefault(row) : path;
+    return path.isEmpty() ? fileLocationDefault(row, windowLanguage()) : path;
 }

@@ -51,8 +51,9 @@ public:
         WordPrediction,
         SpeechRate,
         SpeakAsYouType,
+        Language,
     };
-    static constexpr int ValueCount = int(Value::SpeakAsYouType) + 1;
+    static constexpr int ValueCount = int(Value::Language) + 1;
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -100,6 +101,14 @@ public:
     int speechRate() const;
     bool speakAsYouType() const { return flag(Value::SpeakAsYouType); }
     void setSpeakAsYouType(bool on);
+    // The language of the windows, as its code ("cy"); empty: the computer's.
+    QString language() const { return m_current.at(int(Value::Language)); }
+    void setLanguage(const QString &code);
+    // The language chosen, or with none the computer's (as far as Penwhirl has it).
+    const Language &windowLanguage() const;
+    // The stored language, read before there are settings to read (the
+    // windows take their language as they are made).
+    static QString storedLanguage();
 
 signals:
     // Values took effect: read, saved, or taken back.

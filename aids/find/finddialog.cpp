@@ -18,7 +18,7 @@
 
 namespace {
 
-const char *const NotFound = "The text you entered was not found.";
+const char *const NotFound = QT_TRANSLATE_NOOP("FindDialog", "The text you entered was not found.");
 
 QPushButton *button(const QString &caption, const char *name, QWidget *parent)
 {
@@ -105,7 +105,7 @@ FindDialog::FindDialog(QWidget *frame, std::function<RichTextBox *()> activeEdit
     m_findNext->setDefault(true);
     m_replace = button(tr("&Replace"), "cmdReplace(0)", this);
     m_replaceAll = button(tr("Replace &All"), "cmdReplace(1)", this);
-    auto *cancel = button(QStringLiteral("Cancel"), "cmdCancel", this);
+    auto *cancel = button(tr("Cancel"), "cmdCancel", this);
     for (QPushButton *b : {m_findNext, m_replace, m_replaceAll})
         b->setEnabled(false);
 
@@ -154,7 +154,7 @@ void FindDialog::foundOrNot(bool found)
     if (found)
         m_firstSearch = false;
     else if (m_firstSearch)
-        msgBox(QString::fromLatin1(NotFound), Msg::Information);
+        msgBox(tr(NotFound), Msg::Information);
 }
 
 int FindDialog::findNextMatch()

@@ -8,6 +8,7 @@
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -15,7 +16,10 @@
 
 namespace {
 
-const QString NotInstalledText = QStringLiteral("The spelling checker is not installed.");
+QString NotInstalledText()
+{
+    return QCoreApplication::translate("SpellCheck", "The spelling checker is not installed.");
+}
 
 QStringList &wordBank()
 {
@@ -71,6 +75,13 @@ QPointer<SpeechEngine> &voice()
     return engine;
 }
 
+// The voice of the language being checked.
+QByteArray &voiceName()
+{
+    static QByteArray name = Languages::english().voice;
+    return name;
+}
+
 // The check dialog's voice: one for the program, made at the first word said.
 void hostSpeak(const char *text)
 {
@@ -78,6 +89,7 @@ void hostSpeak(const char *text)
         voice() = new SpeechEngine(qApp);
         voice()->setRate(voiceRate());
     }
+    voice()->setVoice(voiceName());
     voice()->say(QString::fromUtf8(text));
 }
 
@@ -103,11 +115,11 @@ void setSpellingVoiceRate(int wordsPerMinute)
 
 void setSpellingSettingsGate(std::function<bool(QWidget *parent)> gate) { settingsGate() = std::move(gate); }
 
-void checkSpelling(QWidget *parent, RichTextBox &editor)
+void checkSpelling(QWidget *parent, RichTextBox &editor, const Language &language)
 {
     // A silent button would look like a story with no mistakes: say so.
     if (!initSpellEngine()) {
-        msgBox(NotInstalledText, Msg::Exclamation);
+        msgBox(NotInstalledText(), Msg::Exclamation);
         return;
     }
     const SpellEngine::Calls *engine = SpellEngine::load();
@@ -117,11 +129,27 @@ void checkSpelling(QWidget *parent, RichTextBox &editor)
         engine->PWSpell_SetOptionsGate(hostSettingsGate);
     if (engine->PWSpell_SetSpeaker)
         engine->PWSpell_SetSpeaker(hostSpeak);
+    if (engine->PWSpell_SetLanguage)
+        engine->PWSpell_SetLanguage(language.code);
+    voiceName() = language.voice;
     if (engine->PWSpell_SetExtraWords)
         engine->PWSpell_SetExtraWords(wordBank().join(QLatin1Char('\n')).toUtf8().constData());
     const QByteArray root = SpellingTemplateRoot.toUtf8();
     const int16_t result = engine->SSCE_CheckCtrlDlgTmplt(parent, &editor, 0, root.constData(), "CHECKSPELLINGDLG",
                                                           "EDITLEXDLG", "OPTIONSDLG", "NEWLEXDLG");
-    if (result == SpellEngine::CheckNoDictionary)
-        msgBox(NotInstalledText, Msg::Exclamation);
+    if (result != SpellEngine::CheckNoDictionary)
+        return;
+    if (&language == &Languages::english()) {
+        msgBox(NotInstalledText(), Msg::Exclamation);
+        return;
+    }
+    // Each language by its name in the language of the windows.
+    static const char *const Names[] = {
+        QT_TRANSLATE_NOOP("SpellCheck", "English"), QT_TRANSLATE_NOOP("SpellCheck", "Welsh"),
+        QT_TRANSLATE_NOOP("SpellCheck", "Spanish"), QT_TRANSLATE_NOOP("SpellCheck", "French")};
+    const qsizetype index = Languages::indexOf(language);
+    msgBox(QCoreApplication::translate("SpellCheck", "There is no %1 dictionary on this computer, so the spelling "
+                                                     "cannot be checked.\nPlease ask the administrator to install it.")
+               .arg(QCoreApplication::translate("SpellCheck", Names[index >= 0 && index < 4 ? index : 0])),
+           Msg::Exclamation);
 }

@@ -2,6 +2,8 @@
 // Check Spelling: the spelling engine library is loaded at the first use and
 // checks the whole text of a document's editor with its own dialogs, built
 // from the templates in the program's resources (":/spelling").
+#include "platform/text/languages.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +33,7 @@ void setSpellingVoiceRate(int wordsPerMinute);
 void setSpellingSettingsGate(std::function<bool(QWidget *parent)> gate);
 
 // The Check Spelling command of a document window: checks the editor's whole
-// text (also when part of it is selected), modal over parent. Tells the user
-// when the engine or its dictionary is missing.
-void checkSpelling(QWidget *parent, RichTextBox &editor);
+// text (also when part of it is selected), modal over parent, in the story's
+// language: its dictionary, and its voice for the words said. Tells the user
+// when the engine or the language's dictionary is missing.
+void checkSpelling(QWidget *parent, RichTextBox &editor, const Language &language = Languages::english());

@@ -16,6 +16,7 @@
 #include "services/appearance.h"
 #include "services/settings.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,7 +35,10 @@
 
 namespace {
 
-const QString WindowCaption = QStringLiteral("Word Bank");
+QString WindowCaption()
+{
+    return QCoreApplication::translate("WordBankWindow", "Word Bank");
+}
 // Initial client area and the input box's offset below the window's top, in twips.
 constexpr int ClientWidthTwips = 3105;
 constexpr int ClientHeightTwips = 3375;
@@ -59,7 +63,7 @@ WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Setti
     , m_activeEditor(std::move(activeEditor))
 {
     setObjectName(QStringLiteral("frmWordBank"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(WindowCaption());
     // The list reads in the default font, larger with big buttons, as the options say now.
     connect(&settings, &Settings::changed, this, &WordBankWindow::applyListFont);
 
@@ -88,22 +92,29 @@ WordBankWindow::WordBankWindow(QWidget *frame, CommonDialog &dialog, const Setti
 namespace {
 
 const QList<CommandMenus::Item<WordBankCommand>> WordBankCommands = {
-    {WordBankCommand::New, "&New", "Ctrl+N"},
-    {WordBankCommand::Open, "&Open...", "Ctrl+O"},
-    {WordBankCommand::Save, "&Save", "Ctrl+S"},
-    {WordBankCommand::SaveAs, "Save &As...", ""},
-    {WordBankCommand::AddWord, "&Add Word...", ""},
-    {WordBankCommand::DeleteWord, "&Delete Word", "Del"},
+    {WordBankCommand::New, QT_TRANSLATE_NOOP("MenuCommand", "&New"), "Ctrl+N"},
+    {WordBankCommand::Open, QT_TRANSLATE_NOOP("MenuCommand", "&Open..."), "Ctrl+O"},
+    {WordBankCommand::Save, QT_TRANSLATE_NOOP("MenuCommand", "&Save"), "Ctrl+S"},
+    {WordBankCommand::SaveAs, QT_TRANSLATE_NOOP("MenuCommand", "Save &As..."), ""},
+    {WordBankCommand::AddWord, QT_TRANSLATE_NOOP("MenuCommand", "&Add Word..."), ""},
+    {WordBankCommand::DeleteWord, QT_TRANSLATE_NOOP("MenuCommand", "&Delete Word"), "Del"},
 };
 
 const QList<CommandMenus::Menu<WordBankCommand>> WordBankMenus = {
-    {"mnuFile", "&File", "mnuSubFile",
+    {"mnuFile", QT_TRANSLATE_NOOP("Menu", "&File"), "mnuSubFile",
      {WordBankCommand::New, WordBankCommand::Open, CommandMenus::Separator, WordBankCommand::Save,
       WordBankCommand::SaveAs}},
-    {"mnuEdit", "&Edit", "mnuSubEdit", {WordBankCommand::AddWord, WordBankCommand::DeleteWord}},
+    {"mnuEdit", QT_TRANSLATE_NOOP("Menu", "&Edit"), "mnuSubEdit", {WordBankCommand::AddWord, WordBankCommand::DeleteWord}},
 };
 
 } // namespace
+
+void WordBankWindow::setVoice(const QByteArray &voice)
+{
+    m_voice = voice;
+    if (m_speech)
+        m_speech->setVoice(voice);
+}
 
 void WordBankWindow::buildMenus()
 {
@@ -182,7 +193,7 @@ bool WordBankWindow::keepChanges(bool canCancel)
     const QString text = title.isEmpty()
         ? tr("The word bank has changed. Do you want to save the changes?")
         : tr("The word bank \"%1\" has changed. Do you want to save the changes?").arg(title);
-    const int answer = msgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption);
+    const int answer = msgBox(text, (canCancel ? Msg::YesNoCancel : Msg::YesNo) | Msg::Question, WindowCaption());
     if (answer == Msg::Yes)
         return saveWordBank();
     return answer == Msg::No;
@@ -236,7 +247,7 @@ void WordBankWindow::fillList(const QStringList &entries)
 void WordBankWindow::setWordBankFile(const QString &path)
 {
     m_currentFile = path;
-    setWindowTitle(WindowCaption + QStringLiteral(" - ") + titleFromPath(path));
+    setWindowTitle(tr("Word Bank - %1").arg(titleFromPath(path)));
     fitTitle();
 }
 
@@ -319,6 +330,8 @@ void WordBankWindow::sayWord(const QString &entry)
     if (!m_speech) {
         m_speech = new SpeechEngine(this);
         m_speech->setRate(m_settings.speechRate());
+        if (!m_voice.isEmpty())
+            m_speech->setVoice(m_voice);
     }
     m_speech->say(entry);
 }
@@ -366,7 +379,7 @@ void WordBankWindow::deleteWord()
     if (selected.isEmpty())
         return;
     if (msgBox(tr("Are you sure you want to delete this word?"), Msg::YesNo | Msg::Question,
-               WindowCaption)
+               WindowCaption())
         != Msg::Yes)
         return;
     delete selected.constFirst();

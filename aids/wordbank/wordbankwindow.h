@@ -55,6 +55,8 @@ public:
     // Says an entry aloud (a click on it, or the keys moving to it).
     void sayWord(const QString &entry);
     SpeechEngine *speech() const { return m_speech; }
+    // The espeak-ng voice a word is said in (the language of the story in front).
+    void setVoice(const QByteArray &voice);
 
     // The entries in list order (the spelling checker accepts them).
     QStringList words() const;
@@ -113,6 +115,7 @@ private:
     CommonDialog &m_dialog;
     const Settings &m_settings;
     SpeechEngine *m_speech = nullptr;
+    QByteArray m_voice;
     std::function<RichTextBox *()> m_activeEditor;
     WordCollation m_collation;
     QListWidget *m_lstWords = nullptr;

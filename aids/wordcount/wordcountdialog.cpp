@@ -63,7 +63,7 @@ int WordCountDialog::count()
     const int count = editor ? countWords(editor->document()->toPlainText()) : 0;
 
     QApplication::restoreOverrideCursor();
-    m_label->setText(tr("No of words: ") + QString::number(count));
+    m_label->setText(tr("No of words: %1").arg(count));
     m_counting = false;
     return count;
 }

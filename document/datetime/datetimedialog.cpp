@@ -30,10 +30,10 @@ QString longTimeFormat(const QLocale &locale)
 
 } // namespace
 
-QStringList DateTimeDialog::dateTimeRows(const Clock &clock)
+QStringList DateTimeDialog::dateTimeRows(const Clock &clock, const QLocale &locale)
 {
     const Clock now = clock ? clock : Clock(&QDateTime::currentDateTime);
-    const QLocale system;         // the desktop's locale
+    const QLocale &system = locale; // the story's language (the desktop's locale by default)
     const QLocale english = QLocale::c(); // English month names and AM/PM
     return {
         system.toString(now().date(), QLocale::ShortFormat),
@@ -45,7 +45,7 @@ QStringList DateTimeDialog::dateTimeRows(const Clock &clock)
     };
 }
 
-DateTimeDialog::DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock)
+DateTimeDialog::DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock, const QLocale &locale)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_editor(&editor)
 {
@@ -58,7 +58,7 @@ DateTimeDialog::DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock)
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstDateTime"));
     m_list->setAccessibleName(tr("Date and time formats"));
-    m_list->addItems(dateTimeRows(clock));
+    m_list->addItems(dateTimeRows(clock, locale));
     m_list->setCurrentRow(0);
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 4 * m_list->frameWidth()
                             + fontMetrics().averageCharWidth() * 4);

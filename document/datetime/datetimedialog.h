@@ -4,6 +4,7 @@
 // chosen text in place of the editor's selection and closes.
 #include <QDateTime>
 #include <QDialog>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -18,11 +19,12 @@ public:
     using Clock = std::function<QDateTime()>;
 
     // clock gives the date and time now (the system clock when empty).
-    DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock = {});
+    // The dates and times in the words of locale (the story's language).
+    DateTimeDialog(QWidget *owner, RichTextBox &editor, Clock clock = {}, const QLocale &locale = QLocale());
 
     // The six rows: short, medium and long date; short, medium and long time.
     // The clock is read afresh for each row.
-    static QStringList dateTimeRows(const Clock &clock);
+    static QStringList dateTimeRows(const Clock &clock, const QLocale &locale = QLocale());
 
     void insertDateTime();
 

@@ -89,6 +89,12 @@ void WordPrediction::hide()
     m_strip->hide();
 }
 
+void WordPrediction::setLanguage(const Language &language)
+{
+    m_predictor.useChildLexicon(&language == &Languages::english());
+    m_learnt = false; // learnt again when next needed
+}
+
 void WordPrediction::relearn()
 {
     m_learnt = true;

@@ -7,6 +7,7 @@
 // selection. Words are worked out once the typing has been handled, so a key
 // never waits for them.
 #include "document/prediction/wordpredictor.h"
+#include "platform/text/languages.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,8 @@ public:
     void setPaused(bool paused);
 
     void setWordBank(const QStringList &entries) { m_predictor.setWordBank(entries); }
+    // The story's language: its words are learnt again by its rules.
+    void setLanguage(const Language &language);
     PredictionStrip *strip() const { return m_strip; }
     const WordPredictor &predictor() const { return m_predictor; }
 

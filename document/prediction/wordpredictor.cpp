@@ -65,7 +65,9 @@ void WordPredictor::learnDocument(const QString &text)
         const qsizetype start = i;
         i = WordRules::wordEnd(text, i);
         const QString word = text.mid(start, i - start);
-        const bool known = m_lexicon.rank(word) > 0 || m_chosenLower.contains(word.toLower());
+        // Without the lexicon a word counts once the child has used it twice (below).
+        const bool known =
+            !m_useLexicon || m_lexicon.rank(word) > 0 || m_chosenLower.contains(word.toLower());
         if (known && offerable(word))
             ++m_documentCounts[word.toLower()];
         // An unknown word breaks the chain of pairs.
@@ -134,7 +136,7 @@ QStringList WordPredictor::completions(const QString &typed) const
             add(spelt.isEmpty() ? used[i].second : spelt);
         }
     }
-    if (out.size() < MaxWords) {
+    if (out.size() < MaxWords && m_useLexicon) {
         for (const QString &w : m_lexicon.completions(typed, MaxWords * 3)) {
             // Names only where a capital was typed.
             if (!capital && w.at(0).isUpper() && w != QLatin1String("I") && !w.startsWith(QLatin1String("I'")))
@@ -160,7 +162,8 @@ QStringList WordPredictor::following(const QString &before) const
         return {};
     QStringList out;
     const QStringList learnt = m_learnt.after(previous, WordPredictor::MaxWords);
-    const QStringList shipped = NextWords::shipped().after(previous, WordPredictor::MaxWords);
+    const QStringList shipped =
+        m_useLexicon ? NextWords::shipped().after(previous, WordPredictor::MaxWords) : QStringList();
     for (const QString &w : learnt + shipped) {
         const QString shown = shaped(w, sentenceStart);
         if (out.size() < MaxWords && offerable(w) && !out.contains(shown, Qt::CaseInsensitive))

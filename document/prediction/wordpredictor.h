@@ -19,6 +19,12 @@ public:
 
     WordPredictor();
 
+    // The children's lexicon and the word pairs that ship with it are
+    // English: a story in another language is offered only the word bank's,
+    // the child's own and her story's words, until its language has a
+    // lexicon of its own.
+    void useChildLexicon(bool on) { m_useLexicon = on; }
+
     // The word bank's entries (phrases too: "Christmas Day" completes "Chr").
     void setWordBank(const QStringList &entries);
     // Words the child counts as right (her spelling lists).
@@ -49,4 +55,5 @@ private:
     QSet<QString> m_chosenLower; // the word bank's and own words, lower-case
     QHash<QString, int> m_documentCounts; // lower-case -> uses
     NextWords m_learnt;
+    bool m_useLexicon = true;
 };

@@ -61,7 +61,7 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("frmClipArt"));
-    setWindowTitle(QStringLiteral("Clip Art"));
+    setWindowTitle(tr("Clip Art"));
     setSizeGripEnabled(true);
     const QFont font = readableFont(this->font(), m_options.bigText);
     setFont(font);
@@ -69,21 +69,21 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("txtSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Find a picture"));
+    m_search->setPlaceholderText(tr("Find a picture"));
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumHeight(buttonHeight);
-    auto *searchLabel = new QLabel(QStringLiteral("&Search:"));
+    auto *searchLabel = new QLabel(tr("&Search:"));
     searchLabel->setBuddy(m_search);
 
     m_folders = new QListWidget;
     m_folders->setObjectName(QStringLiteral("lstFolders"));
-    m_folders->setAccessibleName(QStringLiteral("Picture groups"));
+    m_folders->setAccessibleName(tr("Picture groups"));
     m_folders->setSpacing(4);
 
     m_delegate = new ClipLabelDelegate(this);
     m_clips = new QListView;
     m_clips->setObjectName(QStringLiteral("lstClips"));
-    m_clips->setAccessibleName(QStringLiteral("Pictures"));
+    m_clips->setAccessibleName(tr("Pictures"));
     m_clips->setViewMode(QListView::IconMode);
     m_clips->setMovement(QListView::Static);
     m_clips->setResizeMode(QListView::Adjust);
@@ -99,18 +99,18 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 640});
 
-    m_insert = new QPushButton(QStringLiteral("Insert"));
+    m_insert = new QPushButton(tr("Insert"));
     m_insert->setObjectName(QStringLiteral("cmdInsert"));
     m_insert->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_more = new QPushButton(QStringLiteral("More pictures..."));
+    m_more = new QPushButton(tr("More pictures..."));
     m_more->setObjectName(QStringLiteral("cmdMorePictures"));
-    m_more->setToolTip(QStringLiteral("All the pictures of the collection (asks for the teacher's password)"));
+    m_more->setToolTip(tr("All the pictures of the collection (asks for the teacher's password)"));
     for (QPushButton *b : {m_insert, m_cancel, m_more})
         b->setMinimumHeight(buttonHeight);
     for (QPushButton *b : {m_insert, m_cancel})
-        b->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("Cancel")) + 2 * buttonHeight);
+        b->setMinimumWidth(QFontMetrics(font).horizontalAdvance(tr("Cancel")) + 2 * buttonHeight);
 
     auto *top = new QHBoxLayout;
     top->addWidget(searchLabel);
@@ -181,7 +181,7 @@ void ClipArtDialog::showCatalogue(ClipArtCatalogue catalogue, bool whole)
     m_folders->addItems(m_model->catalogue().groups);
     m_folders->blockSignals(false);
     m_more->setVisible(m_options.askTeacher && !m_children.clips.isEmpty());
-    m_more->setText(whole ? QStringLiteral("Children's pictures") : QStringLiteral("More pictures..."));
+    m_more->setText(whole ? tr("Children's pictures") : tr("More pictures..."));
     if (!m_search->text().isEmpty())
         m_model->setSearch(m_search->text());
     if (m_folders->count() > 0)
@@ -263,7 +263,7 @@ std::optional<QString> ClipArtDialog::chooseClip(const QString &collection, QWid
     if (script.isEnabled()) {
         ShownDialog shown;
         shown.kind = ShownDialog::ClipArt;
-        shown.title = QStringLiteral("Clip Art");
+        shown.title = tr("Clip Art");
         shown.initDir = collection;
         if (const auto answer = script.respond(shown, DialogScript::Answer::ClipOk))
             return answer->text;

@@ -77,6 +77,17 @@ QListWidget *list(const QString &name, const QString &accessibleName, QWidget *p
 
 } // namespace
 
+namespace {
+// The swatches' names, in the order of swatchColors().
+const char *const SwatchNames[] = {
+    QT_TRANSLATE_NOOP("FontDialog", "Black"),  QT_TRANSLATE_NOOP("FontDialog", "Grey"),
+    QT_TRANSLATE_NOOP("FontDialog", "Red"),    QT_TRANSLATE_NOOP("FontDialog", "Orange"),
+    QT_TRANSLATE_NOOP("FontDialog", "Yellow"), QT_TRANSLATE_NOOP("FontDialog", "Green"),
+    QT_TRANSLATE_NOOP("FontDialog", "Blue"),   QT_TRANSLATE_NOOP("FontDialog", "Purple"),
+    QT_TRANSLATE_NOOP("FontDialog", "Pink"),   QT_TRANSLATE_NOOP("FontDialog", "Brown"),
+};
+} // namespace
+
 QList<QColor> FontDialog::swatchColors()
 {
     return {QColor(0, 0, 0),       QColor(128, 128, 128), QColor(220, 30, 30),  QColor(255, 128, 0),
@@ -160,7 +171,9 @@ FontDialog::FontDialog(QWidget *parent)
         b->setAutoRaise(true);
         b->setIcon(swatchIcon(colors.at(i)));
         b->setIconSize(QSize(SwatchSize, SwatchSize));
-        b->setAccessibleName(colors.at(i).name());
+        // Named as a child says it, for screen readers and as its tooltip.
+        b->setAccessibleName(tr(SwatchNames[i]));
+        b->setToolTip(b->accessibleName());
         m_swatches->addButton(b, i);
         grid->addWidget(b, 0, i);
     }

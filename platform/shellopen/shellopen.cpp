@@ -1,5 +1,6 @@
 #include "platform/shellopen/shellopen.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -119,16 +120,16 @@ QString ShellOpen::makePrivate(const QString &folder)
 {
     const QByteArray native = QFile::encodeName(folder);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("The folder %1 cannot be made: %2.").arg(folder, QString::fromLocal8Bit(strerror(errno)));
+        return QCoreApplication::translate("ShellOpen", "The folder %1 cannot be made: %2.").arg(folder, QString::fromLocal8Bit(strerror(errno)));
     // The folder must be ours and closed to everybody else: then no other
     // user can reach the socket, plant a lock or swap the folder.
     struct stat st {};
     if (lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return QStringLiteral("%1 is not a folder.").arg(folder);
     if (st.st_uid != getuid())
-        return QStringLiteral("The folder %1 belongs to another user.").arg(folder);
+        return QCoreApplication::translate("ShellOpen", "The folder %1 belongs to another user.").arg(folder);
     if ((st.st_mode & 0777) != 0700 && chmod(native.constData(), 0700) != 0)
-        return QStringLiteral("The folder %1 cannot be made private.").arg(folder);
+        return QCoreApplication::translate("ShellOpen", "The folder %1 cannot be made private.").arg(folder);
     return QString();
 }
 
@@ -139,7 +140,7 @@ QString ShellOpen::folderProblem() const
         if (!problem.isEmpty())
             return problem;
     } else if (!QDir().mkpath(QFileInfo(m_folder).absolutePath())) {
-        return QStringLiteral("The folder %1 cannot be made.").arg(QFileInfo(m_folder).absolutePath());
+        return QCoreApplication::translate("ShellOpen", "The folder %1 cannot be made.").arg(QFileInfo(m_folder).absolutePath());
     }
     return makePrivate(m_folder);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/speech/spokentext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <espeak-ng/speak_lib.h>
@@ -38,8 +39,9 @@ bool g_audioMissingTold = false;
 // device, words at speaking pace.
 QByteArray silentMode() { return qgetenv("PENWHIRL_SPEECH_SILENT"); }
 
-// Appends the text to the file PENWHIRL_SPEECH_LOG names, as one line.
-void logSpoken(const QString &text)
+// Appends the text to the file PENWHIRL_SPEECH_LOG names, as one line, with
+// its voice when that is not the usual one.
+void logSpoken(const QString &text, const QByteArray &voice)
 {
     const QByteArray path = qgetenv("PENWHIRL_SPEECH_LOG");
     if (path.isEmpty())
@@ -51,7 +53,7 @@ void logSpoken(const QString &text)
     }
     QFile log(QFile::decodeName(path));
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write(line.toUtf8() + '\n');
+        log.write((voice == SpeechEngine::DefaultVoice ? QByteArray() : '[' + voice + "] ") + line.toUtf8() + '\n');
 }
 
 qint64 samplesToMs(qint64 samples) { return g_sampleRate > 0 ? samples * 1000 / g_sampleRate : 0; }
@@ -69,11 +71,30 @@ bool ensureSynthesiser()
     g_sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, BufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
     espeak_VOICE voice;
     std::memset(&voice, 0, sizeof voice);
-    voice.languages = "en-gb";
+    voice.languages = SpeechEngine::DefaultVoice;
     g_voiceMissing = g_sampleRate <= 0 || espeak_SetVoiceByProperties(&voice) != EE_OK;
     if (!g_voiceMissing)
         espeak_SetSynthCallback(synthCallback);
     return !g_voiceMissing;
+}
+
+// The synthesiser's voice, changed only when a job wants another; a voice
+// that is not installed leaves British English.
+QByteArray g_voice = SpeechEngine::DefaultVoice;
+void useVoice(const QByteArray &wanted)
+{
+    if (wanted == g_voice)
+        return;
+    espeak_VOICE voice;
+    std::memset(&voice, 0, sizeof voice);
+    voice.languages = wanted.constData();
+    if (espeak_SetVoiceByProperties(&voice) == EE_OK) {
+        g_voice = wanted;
+        return;
+    }
+    voice.languages = SpeechEngine::DefaultVoice;
+    espeak_SetVoiceByProperties(&voice);
+    g_voice = SpeechEngine::DefaultVoice;
 }
 
 void dropSound()
@@ -120,6 +141,7 @@ struct SpeechEngine::Job
     SpeechEngine *engine = nullptr;
     QString text;
     int rate = DefaultRate;
+    QByteArray voice;
     bool silent = false; // never touch a sound device
     bool paced = true;   // without sound, keep to speaking pace
     QByteArray device;
@@ -190,10 +212,11 @@ void SpeechEngine::Job::run()
             if (target->m_job.get() != self)
                 return;
             target->joinJob();
-            emit target->failed(QStringLiteral("the voice for reading aloud is not installed"));
+            emit target->failed(QCoreApplication::translate("SpeechEngine", "the voice for reading aloud is not installed"));
         });
         return;
     }
+    useVoice(voice);
     espeak_SetParameter(espeakRATE, rate, 0);
     if (!silent) {
         QString reason;
@@ -319,12 +342,13 @@ void SpeechEngine::setRate(int wordsPerMinute) { m_rate = qBound(MinimumRate, wo
 void SpeechEngine::say(const QString &text)
 {
     stop();
-    logSpoken(text);
+    logSpoken(text, m_voice);
     emit saying(text);
     auto job = std::make_shared<Job>();
     job->engine = this;
     job->text = text;
     job->rate = m_rate;
+    job->voice = m_voice;
     const QByteArray silent = silentMode();
     job->silent = silent == "1" || silent == "paced";
     job->paced = silent != "1";

@@ -15,7 +15,8 @@
 // same at speaking pace. PENWHIRL_SPEECH_DEVICE names the sound device to use
 // instead of the default one. PENWHIRL_SPEECH_LOG=FILE appends each text
 // handed to say() to FILE, one line each (for teachers checking a room
-// without loudspeakers, and for tests).
+// without loudspeakers, and for tests); a text said in another voice than
+// British English starts with the voice in brackets ("[cy] Bore da").
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -32,6 +33,7 @@ public:
     static constexpr int DefaultRate = 140;
     static constexpr int MinimumRate = 80;
     static constexpr int MaximumRate = 300;
+    static constexpr char DefaultVoice[] = "en-gb";
 
     explicit SpeechEngine(QObject *parent = nullptr);
     ~SpeechEngine() override;
@@ -39,6 +41,11 @@ public:
     int rate() const { return m_rate; }
     // Clamped to MinimumRate..MaximumRate; applies from the next say().
     void setRate(int wordsPerMinute);
+
+    // The espeak-ng voice of the language to speak ("cy"); British English
+    // at first, and where the voice is not installed. Applies from the next say().
+    void setVoice(const QByteArray &voice) { m_voice = voice; }
+    QByteArray voice() const { return m_voice; }
 
     // Stops whatever this or any other engine is saying, then says text.
     void say(const QString &text);
@@ -78,6 +85,7 @@ private:
     void joinJob();
 
     int m_rate = DefaultRate;
+    QByteArray m_voice = DefaultVoice;
     std::shared_ptr<Job> m_job;
     QList<Pending> m_pending;
     QTimer m_timer;

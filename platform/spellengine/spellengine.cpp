@@ -86,6 +86,7 @@ const Calls *load()
         resolve(*library, "PWSpell_SetExtraWords", c.PWSpell_SetExtraWords);
         resolve(*library, "PWSpell_SetOptionsGate", c.PWSpell_SetOptionsGate);
         resolve(*library, "PWSpell_SetSpeaker", c.PWSpell_SetSpeaker);
+        resolve(*library, "PWSpell_SetLanguage", c.PWSpell_SetLanguage);
         s.library = std::move(library);
         s.calls = c;
         s.ok = true;

@@ -75,6 +75,9 @@ using SpeakFn = void (*)(const char *text);
 // The program's voice for the engine's dialogs: the check dialog says a
 // chosen suggestion, or the sentence it stands in (null: no speech).
 using SetSpeakerFn = void (*)(SpeakFn speak);
+// The language the next check is in, as a language code ("cy"): its main
+// dictionary. An unknown code changes nothing.
+using SetLanguageFn = void (*)(const char *code);
 }
 
 // What SSCE_CheckCtrlDlgTmplt returns.
@@ -100,6 +103,7 @@ struct Calls
     SetExtraWordsFn PWSpell_SetExtraWords = nullptr;
     SetOptionsGateFn PWSpell_SetOptionsGate = nullptr;
     SetSpeakerFn PWSpell_SetSpeaker = nullptr;
+    SetLanguageFn PWSpell_SetLanguage = nullptr;
 };
 
 // The engine's calls, the library loaded at the first use: from the program's

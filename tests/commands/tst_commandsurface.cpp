@@ -62,7 +62,8 @@ private slots:
                                               "mnuSubTools(2) -", "mnuSubTools(3) Word &Bank", "mnuSubTools(4) -",
                                               "mnuSubTools(5) View &Ruler", "mnuSubTools(6) -",
                                               "mnuSubTools(7) Read &Aloud F5", "mnuSubTools(8) Speak as You &Type",
-                                              "mnuSubTools(9) Word &Prediction", "mnuSubTools(10) -",
+                                              "mnuSubTools(9) Word &Prediction", "mnuSubTools(12) &Language",
+                                              "mnuSubTools(10) -",
                                               "mnuSubTools(11) &Options..."};
         QTest::newRow("Help") << "&Help" << QStringList{"mnuSubHelp(0) &About..."};
     }

@@ -93,6 +93,10 @@ private slots:
     void escapesOutsideCodePage();
     void fragmentWithPicture();
     void fontFamilyWithoutFoundry();
+    void storyLanguageComesBack_data();
+    void storyLanguageComesBack();
+    void storyLanguageRead_data();
+    void storyLanguageRead();
 };
 
 void TestRtfWriter::emptyDocumentForm()
@@ -197,6 +201,75 @@ void TestRtfWriter::fragmentWithPicture()
     QVERIFY(rtf.contains("{\\pict\\pngblip\\picw8\\pich5\\picwgoal1200\\pichgoal750"));
     const auto back = readRtf(rtf);
     QCOMPARE(back->toPlainText(), QStringLiteral("Picture: \ufffc"));
+}
+
+// The story's language is written where word processors look for it and
+// read back as the story's.
+void TestRtfWriter::storyLanguageComesBack_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("never marked: British English") << 0 << QByteArray("\\deflang2057\\pard\\plain\\f0");
+    QTest::newRow("British English") << 2057 << QByteArray("\\deflang2057\\pard\\plain\\f0");
+    QTest::newRow("Welsh") << 1106 << QByteArray("\\deflang1106\\pard\\plain\\lang1106\\f0");
+    QTest::newRow("Spanish") << 3082 << QByteArray("\\deflang3082\\pard\\plain\\lang3082\\f0");
+    QTest::newRow("French") << 1036 << QByteArray("\\deflang1036\\pard\\plain\\lang1036\\f0");
+}
+
+void TestRtfWriter::storyLanguageComesBack()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, written);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 12));
+    QTextCursor(&doc).insertText(QStringLiteral("Mae'r gath yn cysgu.\nUn deux trois."));
+    DocumentCodec::setStoryLanguage(doc, language);
+    const QByteArray rtf = DocumentCodec::encode(doc, DocumentCodec::Format::Rtf);
+    QVERIFY2(rtf.contains(written), rtf.constData());
+    // Every paragraph carries it.
+    QCOMPARE(rtf.count("\\plain\\lang"), language > 0 && language != 2057 ? 2 : 0);
+
+    QTextDocument back;
+    QTextCursor cursor(&back);
+    int read = -1;
+    DocumentCodec::insert(rtf, cursor, &read);
+    QCOMPARE(read, language > 0 ? language : 2057);
+    // A copy to the clipboard keeps the story's language.
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    QVERIFY(DocumentCodec::encodeFragment(all.selection(), &doc).contains(written.left(written.indexOf("\\pard"))));
+}
+
+void TestRtfWriter::storyLanguageRead_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("language");
+    QTest::newRow("none") << rtfBody("Hello\\par ") << 0;
+    QTest::newRow("document's only") << QByteArray("{\\rtf1\\ansi\\deflang1036 Bonjour\\par}") << 1036;
+    // Word processors mark the text and leave their own default in \deflang.
+    QTest::newRow("the text's, over the default")
+        << QByteArray("{\\rtf1\\ansi\\deflang1033\\pard\\plain\\lang1106 Mae hi\\par\\pard\\plain\\lang1106 yn "
+                      "braf\\par\\pard\\plain\\lang2057 Hello\\par}")
+        << 1106;
+    QTest::newRow("a style sheet's language is not the text's")
+        << QByteArray("{\\rtf1\\ansi\\deflang1036{\\stylesheet{\\lang1031 Normal;}}\\pard Salut\\par}") << 1036;
+    // A story in Spanish among hundreds of stray marks (the count stays small).
+    QByteArray many = "{\\rtf1\\ansi\\lang3082 a\\lang3082 b";
+    for (int i = 1; i < 500; ++i)
+        many += "\\lang" + QByteArray::number(i) + " x";
+    many += "}";
+    QTest::newRow("hundreds of languages") << many << 3082;
+}
+
+void TestRtfWriter::storyLanguageRead()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, language);
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    int read = -1;
+    DocumentCodec::insert(rtf, cursor, &read);
+    QCOMPARE(read, language);
 }
 
 QTEST_MAIN(TestRtfWriter)

@@ -391,12 +391,12 @@ private slots:
     {
         // Every string the program asks for by name is in the table: none
         // reaches the child as the table's "ERROR".
-        const int named[] = {StringId::AboutPrefix, StringId::VersionPrefix, StringId::Tagline,
+        const int named[] = {StringId::AboutTitle, StringId::VersionLine, StringId::Tagline,
                              StringId::CreditProgram, StringId::CreditPublisher, StringId::CreditSpelling,
                              StringId::CloseDialogsFirst, StringId::UnknownError, StringId::OpenDocumentFilter,
                              StringId::PictureFiles, StringId::ExportTitle, StringId::ExportFilter,
                              StringId::SaveDocumentFilter, StringId::WordBankFilter, StringId::SaveAsTitle,
-                             StringId::UntitledPrefix};
+                             StringId::UntitledCaption};
         for (int id : named)
             QVERIFY2(!resString(id).isEmpty() && resString(id) != QLatin1String("ERROR"), qPrintable(QString::number(id)));
         QCOMPARE(resString(9999), QStringLiteral("ERROR"));

@@ -12,7 +12,7 @@ from journey.x11 import wait_for
 TITLE, PLAIN, ITEMS, TABBED, INDENTED, ENDING = (
     "My Dragon", "Once upon a time a green dragon lived in a cave.", ["eggs", "milk", "cake"],
     "Name:\tSam", "She had a big red hat.", "The End")
-RED = "#dc1e1e"
+RED = "#dc1e1e"  # the Font Style dialog's "Red"
 
 
 class Story(JourneyCase):
@@ -56,7 +56,7 @@ class Story(JourneyCase):
         self.select_paragraph(program, 0)
         program.press("Centre")
         program.press("Bold")
-        self.font_style(program, size=20, colour=RED)
+        self.font_style(program, size=20, colour="Red")
         # A word in italic, a word underlined.
         self.double_click_word(program, "green")
         program.press("Italic")

@@ -227,9 +227,15 @@ void addMenuRows(QMenuBar *bar, const QString &where)
         for (QAction *item : menu->actions()) {
             if (item->isSeparator() || !item->isVisible())
                 continue;
-            const QString command = commandOf(item);
-            QTest::addRow("%s %s %s", qPrintable(where), qPrintable(menu->objectName()), qPrintable(command))
-                << where << "menu" << menu->objectName() << item->text() << command;
+            // An item that opens a menu of its own (Tools > Language): a row for
+            // each of its items, reached through it ("&Language\n&Cymraeg").
+            const QList<QAction *> inner = item->menu() ? item->menu()->actions() : QList<QAction *>{item};
+            for (QAction *target : inner) {
+                const QString command = commandOf(target);
+                const QString text = target == item ? item->text() : item->text() + QLatin1Char('\n') + target->text();
+                QTest::addRow("%s %s %s", qPrintable(where), qPrintable(menu->objectName()), qPrintable(command))
+                    << where << "menu" << menu->objectName() << text << command;
+            }
         }
     }
 }
@@ -310,6 +316,16 @@ private slots:
             QVERIFY2(!accessKey(item).isNull(), "a menu item without an access key");
             QMenu *opened = openMenu(app.frame->menuBar(), menu);
             QVERIFY(opened);
+            // Through a menu within the menu: its item's key opens it.
+            if (item.contains(QLatin1Char('\n'))) {
+                QAction *inner = itemOf(opened, item.section(QLatin1Char('\n'), 0, 0));
+                QVERIFY2(inner && inner->menu(), qPrintable(item));
+                QTest::keyClick(opened, keyOf(accessKey(inner->text())));
+                QTRY_COMPARE(QApplication::activePopupWidget(), inner->menu());
+                opened = inner->menu();
+                item = item.section(QLatin1Char('\n'), 1);
+                QVERIFY2(!accessKey(item).isNull(), "a menu item without an access key");
+            }
             // Found once the menu is open: the Window menu lists its documents afresh.
             action = itemOf(opened, item);
             QVERIFY2(action, qPrintable(item));

@@ -127,7 +127,7 @@ private slots:
             {"Default Font", "DejaVu Serif"}, {"Font Size", "18pt"}, {"View Ruler", "no"}, {"Doc Maximised", "yes"},
             {"Big Buttons", "no"}};
         for (int row = 0; row < 6; ++row)
-            expected.append({fileLocationCaption(FileLocationRow(row)),
+            expected.append({Settings::storedName(Settings::Value(int(Settings::Value::OpenDocument) + row)),
                              row == OpenWordBankRow ? app.path("banks") : settings.location(FileLocationRow(row))});
         QCOMPARE(userValues(), expected);
         QCOMPARE(settings.defaultFont(), QStringLiteral("DejaVu Serif"));
@@ -155,6 +155,37 @@ private slots:
         QTRY_VERIFY(!openOptionsDialog());
         QCOMPARE(regReadString(QStringLiteral("Default Font"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
                  QStringLiteral("URW Gothic"));
+    }
+
+    // The teacher's language: listed in its own words beside the dictionary
+    // it brings, stored once chosen, and told to apply from the next start.
+    void languageChosenByTheTeacher()
+    {
+        OptionsDialog *options = f->openOptions();
+        QVERIFY(options);
+        auto *language = control<QComboBox>(options, QStringLiteral("cmbLanguage"));
+        auto *dictionary = control<QComboBox>(options, QStringLiteral("cmbDicts"));
+        QCOMPARE(language->count(), 5);
+        QCOMPARE(language->currentData().toString(), QString()); // the computer's, until chosen
+        language->setCurrentIndex(language->findText(QStringLiteral("Cymraeg")));
+        QCOMPARE(dictionary->currentText(), QStringLiteral("Welsh"));
+        DialogScript::instance().answer(Msg::OK);
+        clickOK(options);
+        QTRY_VERIFY(!openOptionsDialog());
+        QCOMPARE(regReadString(QStringLiteral("Language"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
+                 QStringLiteral("cy"));
+        const QList<ShownDialog> told = OptionsFixture::messages();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().text.contains(QStringLiteral("Cymraeg")), qPrintable(told.first().text));
+        QCOMPARE(&f->settings.windowLanguage(), Languages::byCode(QStringLiteral("cy")));
+
+        // Confirmed again unchanged: nothing more to tell.
+        options = f->openOptions();
+        QVERIFY(options);
+        QCOMPARE(control<QComboBox>(options, QStringLiteral("cmbLanguage"))->currentText(), QStringLiteral("Cymraeg"));
+        clickOK(options);
+        QTRY_VERIFY(!openOptionsDialog());
+        QCOMPARE(OptionsFixture::messages().size(), 1);
     }
 
     void cancelWritesNothing()

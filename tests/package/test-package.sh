@@ -52,7 +52,12 @@ for f in /usr/bin/penwhirl /usr/lib/penwhirl/penwhirl /usr/lib/penwhirl/spelling
          /usr/share/applications/penwhirl.desktop \
          /usr/share/icons/hicolor/scalable/apps/penwhirl.svg /usr/share/icons/hicolor/48x48/apps/penwhirl.png \
          "$metainfo" /usr/share/doc/penwhirl/copyright /usr/share/man/man1/penwhirl.1.gz \
-         /usr/share/man/man1/penwhirl-spell.1.gz; do
+         /usr/share/man/man1/penwhirl-spell.1.gz /usr/share/penwhirl/hunspell/cy_GB.dic \
+         /usr/share/penwhirl/hunspell/cy_GB.aff "/usr/lib/penwhirl/Word Banks/Cymraeg/Geiriau Cyffredin.txt" \
+         "/usr/lib/penwhirl/Word Banks/Español/Palabras frecuentes.txt" \
+         "/usr/lib/penwhirl/Word Banks/Français/Mots courants.txt" \
+         /usr/share/man/cy/man1/penwhirl.1.gz /usr/share/man/es/man1/penwhirl-spell.1.gz \
+         /usr/share/man/fr/man1/penwhirl.1.gz; do
   [ -e "$f" ] || fail "$f not installed"
 done
 
@@ -69,6 +74,11 @@ out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_R
       PENWHIRL_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
       timeout 120 penwhirl Story.rtf) || fail "penwhirl Story.rtf exited with $?"
 grep -qx 'Story' <<< "$out" || fail "the document window did not open Story.rtf (windows: $out)"
+# On a Welsh computer the windows speak Welsh: the new story is "Heb Enw:1", not "Untitled:1".
+out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
+      PENWHIRL_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
+      LANG=cy_GB.UTF-8 LANGUAGE= LC_ALL= timeout 120 penwhirl) || fail "LANG=cy_GB.UTF-8 penwhirl exited with $?"
+grep -qx 'Heb Enw:1' <<< "$out" || fail "the program did not speak Welsh (windows: $out)"
 rm -rf "$work"
 
 step "penwhirl-spell answers"
@@ -80,10 +90,19 @@ answer=$(printf 'friend\nbecos\n' | HOME="$spell_home" XDG_DATA_HOME="$spell_hom
 rm -rf "$spell_home"
 grep -qP '^friend\tok$' <<< "$answer" || fail "penwhirl-spell did not take 'friend' (answer: $answer)"
 grep -qP '^becos\t.*because' <<< "$answer" || fail "penwhirl-spell suggested nothing for 'becos' (answer: $answer)"
+# In Welsh, with the dictionary the package made from aspell's word list.
+spell_home=$(mktemp -d)
+answer=$(printf "ysgol\nMae'r\nbachgn\n" | HOME="$spell_home" XDG_DATA_HOME="$spell_home/data" \
+    PENWHIRL_REGISTRY_DIR="$spell_home/registry" timeout 60 penwhirl-spell --language cy) \
+    || fail "penwhirl-spell --language cy exited with $?"
+rm -rf "$spell_home"
+grep -qP '^ysgol\tok$' <<< "$answer" || fail "penwhirl-spell --language cy did not take 'ysgol' (answer: $answer)"
+grep -qP "^Mae'r\tok$" <<< "$answer" || fail "penwhirl-spell --language cy did not take \"Mae'r\" (answer: $answer)"
+grep -qP '^bachgn\tbachgen\t' <<< "$answer" || fail "penwhirl-spell --language cy did not offer 'bachgen' first (answer: $answer)"
 
 step "manual pages"
-for page in penwhirl penwhirl-spell; do
-  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null) \
+for page in man1/penwhirl man1/penwhirl-spell {cy,es,fr}/man1/penwhirl {cy,es,fr}/man1/penwhirl-spell; do
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "/usr/share/man/$page.1.gz" 2>&1 >/dev/null) \
     || fail "man $page failed"
   [ -z "$out" ] || fail "man $page warns: $out"
 done

@@ -5,11 +5,13 @@
 #include "../spelling/spellfixture.h"
 #include "../support/appfixture.h"
 #include "aids/wordbank/wordbankwindow.h"
+#include "document/documentactions.h"
 #include "document/prediction/predictionstrip.h"
 #include "document/prediction/wordprediction.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
 
+#include <QMenu>
 #include <QToolButton>
 
 class TestHearWords : public QObject
@@ -40,6 +42,39 @@ private slots:
         voice.say(QStringLiteral("two lines\nof text"));
         voice.stop();
         QCOMPARE(said(), (QStringList{QStringLiteral("one"), QStringLiteral("two lines of text")}));
+    }
+
+    // A text said in another language's voice says which, so a teacher (and
+    // a test) can tell the Welsh story was read in Welsh.
+    void logNamesAnotherLanguagesVoice()
+    {
+        SpeechEngine voice;
+        voice.setVoice("cy");
+        voice.say(QStringLiteral("Bore da"));
+        voice.setVoice(SpeechEngine::DefaultVoice);
+        voice.say(QStringLiteral("Good morning"));
+        voice.stop();
+        QCOMPARE(said(), (QStringList{QStringLiteral("[cy] Bore da"), QStringLiteral("Good morning")}));
+    }
+
+    // The word bank says its words in the voice of the story in front.
+    void wordBankSpeaksTheStorysLanguage()
+    {
+        AppFixture app;
+        DocumentWindow *doc = app.startActive();
+        QVERIFY(doc);
+        app.frame->showWordBank();
+        WordBankWindow *bank = app.frame->wordBank();
+        QVERIFY(bank);
+        for (QAction *language : doc->actions()->action(Command::StoryLanguage)->menu()->actions())
+            if (language->objectName() == QLatin1String("mnuLanguage(fr)"))
+                language->trigger();
+        bank->recoverWordBank(QString(), {QStringLiteral("chat")});
+        auto *list = bank->findChild<QListWidget *>(QStringLiteral("lstWords"));
+        QListWidgetItem *item = list->findItems(QStringLiteral("chat"), Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QCOMPARE(said(), QStringList{QStringLiteral("[fr] chat")});
     }
 
     void wordBankSaysAClickedWordAndTypesADoubleClickedOne()

@@ -205,6 +205,21 @@ private slots:
         const QStringList words = predictor.predict(QStringLiteral("the di")).words;
         QCOMPARE(words.mid(0, 2), (QStringList{QStringLiteral("dinosaur"), QStringLiteral("Diplodocus")}));
     }
+
+    // A story in Welsh is offered no English words: the word bank's first,
+    // then the words the child has used in it, and nothing after a space
+    // but what she wrote there before.
+    void storyInAnotherLanguageGetsNoEnglish()
+    {
+        WordPredictor predictor;
+        predictor.useChildLexicon(false);
+        predictor.setWordBank({QStringLiteral("bechgyn")});
+        predictor.learnDocument(QStringLiteral("Mae'r bachgen yn hapus. Mae'r bachgen yn chwarae."));
+        QCOMPARE(predictor.predict(QStringLiteral("y be")).words, QStringList{QStringLiteral("bechgyn")});
+        QCOMPARE(predictor.predict(QStringLiteral("y bac")).words, QStringList{QStringLiteral("bachgen")});
+        QCOMPARE(predictor.predict(QStringLiteral("Mae'r ")).words, QStringList{QStringLiteral("bachgen")});
+        QVERIFY(predictor.predict(QStringLiteral("the ")).words.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestPrediction)

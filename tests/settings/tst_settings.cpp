@@ -179,7 +179,7 @@ private slots:
         const QStringList captions = {"Open Document", "Save Document", "Open Word Bank", "Default Word Bank",
                                       "Save Word Bank", "Insert Picture"};
         for (int row = 0; row < FileLocationCount; ++row) {
-            QCOMPARE(fileLocationCaption(FileLocationRow(row)), captions.at(row));
+            QCOMPARE(Settings::storedName(Settings::Value(int(Settings::Value::OpenDocument) + row)), captions.at(row));
             QString expected = defaults.at(row);
             for (const RegValue &value : locations)
                 if (value.name == captions.at(row))

@@ -7,10 +7,10 @@ class TestPenwhirlSpell : public QObject
 
     QTemporaryDir m_dir;
 
-    QList<QByteArray> run(const QByteArray &input)
+    QList<QByteArray> run(const QByteArray &input, const QStringList &args = {})
     {
         QProcess tool;
-        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), {});
+        tool.start(QStringLiteral(PENWHIRL_SPELL_TOOL), args);
         if (!tool.waitForStarted())
             return {};
         tool.write(input);
@@ -75,14 +75,51 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
-        const QByteArray usage = "usage: penwhirl-spell < words\n"
-                                 "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+        const QByteArray usage =
+            "usage: penwhirl-spell [--language CODE] < words\n"
+            "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+            "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("penwhirl-spell " PENWHIRL_VERSION "\n")
                                    << QByteArray();
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QByteArray();
         QTest::newRow("unknown option") << QStringList{"--unknown"} << 2 << QByteArray() << usage;
         QTest::newRow("a word as argument") << QStringList{"becos"} << 2 << QByteArray() << usage;
+        QTest::newRow("a language we lack") << QStringList{"--language", "de"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language without one") << QStringList{"--language"} << 2 << QByteArray() << usage;
+        QTest::newRow("--language=fr, no words") << QStringList{"--language=fr"} << 0 << QByteArray() << QByteArray();
     }
+
+    // Each language's dictionary: its common words are right, and the word
+    // meant comes first for a typing slip. Welsh writes a clitic onto a word.
+    void languages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QByteArray>>("words");
+        QTest::addColumn<QList<QByteArray>>("firsts"); // "ok", the first suggestion, or "" for not "ok"
+        using L = QList<QByteArray>;
+        QTest::newRow("cy") << QStringLiteral("cy") << L{"ysgol", "Mae'r", "hi\u2019n", "bachgn", "colour"} << L{"ok", "ok", "ok", "bachgen", ""};
+        QTest::newRow("es") << QStringLiteral("es") << L{"escuela", "niño", "escuelq", "perrp"} << L{"ok", "ok", "escuela", "perro"};
+        QTest::newRow("fr") << QStringLiteral("fr") << L{"école", "maison", "maisom", "chst"} << L{"ok", "ok", "maison", "chat"};
+        QTest::newRow("en") << QStringLiteral("en") << L{"colour", "teh"} << L{"ok", "the"};
+    }
+    void languages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QByteArray>, words);
+        QFETCH(QList<QByteArray>, firsts);
+        const QList<QByteArray> lines = run(words.join('\n') + '\n', {QStringLiteral("--language"), language});
+        QCOMPARE(lines.size(), words.size());
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split('\t');
+            QCOMPARE(fields.first(), words.at(i));
+            QVERIFY(fields.size() >= 2);
+            if (firsts.at(i).isEmpty())
+                QVERIFY2(fields.at(1) != "ok", lines.at(i).constData());
+            else
+                QCOMPARE(fields.at(1), firsts.at(i));
+        }
+    }
+
     void commandLine()
     {
         QFETCH(QStringList, args);

@@ -29,7 +29,21 @@ bool isDocument(const QByteArray &data)
     return !data.contains('\0');
 }
 
-void insert(const QByteArray &data, QTextCursor &cursor)
+namespace {
+const char StoryLanguageProperty[] = "storyLanguage";
+} // namespace
+
+int storyLanguage(const QTextDocument &document)
+{
+    return document.property(StoryLanguageProperty).toInt();
+}
+
+void setStoryLanguage(QTextDocument &document, int language)
+{
+    document.setProperty(StoryLanguageProperty, language);
+}
+
+void insert(const QByteArray &data, QTextCursor &cursor, int *language)
 {
     cursor.beginEditBlock();
     if (cursor.hasSelection())
@@ -37,6 +51,8 @@ void insert(const QByteArray &data, QTextCursor &cursor)
     if (looksLikeRtf(data)) {
         RtfReader reader(cursor);
         reader.read(data);
+        if (language)
+            *language = reader.language();
     } else {
         PlainTextCodec::insert(data, cursor);
     }
@@ -53,8 +69,10 @@ QByteArray encode(const QTextDocument &document, Format format)
 QByteArray encodeFragment(const QTextDocumentFragment &fragment, const QTextDocument *source)
 {
     QTextDocument piece;
-    if (source)
+    if (source) {
         piece.setDefaultFont(source->defaultFont());
+        setStoryLanguage(piece, storyLanguage(*source));
+    }
     QTextCursor cursor(&piece);
     cursor.insertFragment(fragment);
     return RtfWriter(piece, source).write();

@@ -24,7 +24,15 @@ bool isDocument(const QByteArray &data);
 // text in whatever encoding it appears to be (UTF-8 with or without BOM,
 // UTF-16 with BOM, else Windows-1252). Hostile input never crashes or hangs;
 // what can be read is inserted.
-void insert(const QByteArray &data, QTextCursor &cursor);
+// With language, the RTF's language is put there: the Windows language number
+// its text is marked with (\lang, else \deflang), 0 for none or plain text.
+void insert(const QByteArray &data, QTextCursor &cursor, int *language = nullptr);
+
+// The language a story is written in, kept with its document and written to
+// its RTF: a Windows language number (2057 British English, 1106 Welsh), 0
+// when the story was never marked with one.
+int storyLanguage(const QTextDocument &document);
+void setStoryLanguage(QTextDocument &document, int language);
 
 // The whole document as RTF, or as UTF-8 plain text.
 QByteArray encode(const QTextDocument &document, Format format);

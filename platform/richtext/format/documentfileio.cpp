@@ -2,6 +2,7 @@
 
 #include "platform/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
@@ -27,18 +28,20 @@ Result load(const QString &path, QTextDocument &document)
     if (!file.open(QIODevice::ReadOnly))
         return failed(info.exists() ? Failure::NotPermitted : Failure::NotFound, file.errorString());
     if (file.size() > MaxFileBytes)
-        return failed(Failure::TooLarge, QStringLiteral("The file is too large to open."));
+        return failed(Failure::TooLarge, QCoreApplication::translate("DocumentFileIo", "The file is too large to open."));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::ReadFailed, file.errorString());
     if (!DocumentCodec::isDocument(data))
-        return failed(Failure::NotADocument, QStringLiteral("The file is not a document."));
+        return failed(Failure::NotADocument, QCoreApplication::translate("DocumentFileIo", "The file is not a document."));
 
     // A fresh load is its own start: nothing of it can be undone.
     document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
-    DocumentCodec::insert(data, cursor);
+    int language = 0;
+    DocumentCodec::insert(data, cursor, &language);
+    DocumentCodec::setStoryLanguage(document, language);
     document.setUndoRedoEnabled(true);
     document.setModified(false);
     return {};
@@ -49,7 +52,7 @@ Result save(const QTextDocument &document, const QString &path, DocumentCodec::F
     QString error;
     if (!AtomicFile::write(path, DocumentCodec::encode(document, format), &error))
         return failed(Failure::WriteFailed,
-                      error.isEmpty() ? QStringLiteral("The file could not be written.") : error);
+                      error.isEmpty() ? QCoreApplication::translate("DocumentFileIo", "The file could not be written.") : error);
     return {};
 }
 

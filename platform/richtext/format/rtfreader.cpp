@@ -14,7 +14,7 @@ namespace {
 enum class Kw : quint8 {
     Unknown,
     // document
-    Ansi, Mac, Pc, Pca, AnsiCpg, Deff,
+    Ansi, Mac, Pc, Pca, AnsiCpg, Deff, DefLang,
     // destinations
     FontTable, ColorTable, Pict, ListTable, ListOverrideTable, Pn, SkipDest, TextDest, ListLabel,
     // font and colour tables
@@ -29,7 +29,7 @@ enum class Kw : quint8 {
     // mail programs' RTF made from HTML
     HtmlRtf,
     // characters
-    Plain, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
+    Plain, Lang, F, Fs, B, I, Ul, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave, UlNone, Strike, Cf,
     Super, Sub, NoSuperSub, Up, Dn,
     // paragraphs
     Pard, Li, Fi, Ri, Sb, Sa, Ql, Qr, Qc, Qj, Tx, Tqr, Tqc, Tqdec, Tb, RtlPar, LtrPar,
@@ -45,7 +45,7 @@ const KwTable &keywords()
 {
     static const KwTable table = {
         {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
-        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff},
+        {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff}, {"deflang", Kw::DefLang},
         {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"pict", Kw::Pict},
         {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListOverrideTable}, {"pn", Kw::Pn},
         // Destinations whose content is not document text. Fields keep only their result;
@@ -110,7 +110,7 @@ const KwTable &keywords()
         {"emfblip", Kw::EmfBlip}, {"dibitmap", Kw::DiBitmap}, {"picw", Kw::Picw}, {"pich", Kw::Pich},
         {"picwgoal", Kw::PicwGoal}, {"pichgoal", Kw::PichGoal},
         {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
-        {"plain", Kw::Plain}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
+        {"plain", Kw::Plain}, {"lang", Kw::Lang}, {"f", Kw::F}, {"fs", Kw::Fs}, {"b", Kw::B}, {"i", Kw::I},
         {"ul", Kw::Ul}, {"ulw", Kw::Ul}, {"uldb", Kw::Ul}, {"ulth", Kw::Ul},
         {"uld", Kw::UlDotted}, {"ulthd", Kw::UlDotted},
         {"uldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulldash", Kw::UlDash}, {"ulthldash", Kw::UlDash},
@@ -196,6 +196,20 @@ inline int hexNibble(char c)
 } // namespace
 
 RtfReader::RtfReader(QTextCursor &cursor) : m_cursor(cursor) {}
+
+int RtfReader::language() const
+{
+    int best = 0;
+    int count = 0;
+    for (auto it = m_languageCounts.cbegin(); it != m_languageCounts.cend(); ++it) {
+        // Ties go to the smaller number, so the answer never depends on hashing.
+        if (it.value() > count || (it.value() == count && it.key() < best)) {
+            best = it.key();
+            count = it.value();
+        }
+    }
+    return best > 0 ? best : m_defaultLanguage;
+}
 
 void RtfReader::read(QByteArrayView rtf)
 {
@@ -368,6 +382,10 @@ void RtfReader::handleWord(const RtfToken &t)
         if (t.hasParam && p > 0)
             m_docCodePage = p;
         s.codePage = codePageFor(s.chr.font);
+        return;
+    case Kw::DefLang:
+        if (t.hasParam && p > 0)
+            m_defaultLanguage = p;
         return;
     case Kw::Deff:
         m_defaultFont = p;
@@ -574,6 +592,12 @@ void RtfReader::handleWord(const RtfToken &t)
         s.codePage = codePageFor(c.font);
         break;
     }
+    case Kw::Lang:
+        // Counted where the text says it; the story's language is the one
+        // most of it is marked with.
+        if (t.hasParam && p > 0 && (m_languageCounts.size() < MaxLanguages || m_languageCounts.contains(p)))
+            ++m_languageCounts[p];
+        break;
     case Kw::F: c.font = p; s.codePage = codePageFor(p); break;
     case Kw::Fs: c.halfPoints = t.hasParam ? std::clamp(p, 2, 3276) : 24; break;
     case Kw::B: c.bold = on; break;

@@ -7,6 +7,7 @@
 #include "rtfcodepages.h"
 #include "rtftokenizer.h"
 
+#include <QHash>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,6 +25,9 @@ class RtfReader
 public:
     explicit RtfReader(QTextCursor &cursor);
     void read(QByteArrayView rtf);
+    // The Windows language number the text is marked with most (\lang), else
+    // the document's (\deflang); 0 when neither is given.
+    int language() const;
 
     // Deeper groups still parse, but share the state of the deepest kept one.
     static constexpr int MaxStateDepth = 1000;
@@ -66,6 +70,11 @@ public:
     };
 
 private:
+    // Different language numbers counted at most: hostile input stays small.
+    static constexpr int MaxLanguages = 64;
+    int m_defaultLanguage = 0;
+    QHash<int, int> m_languageCounts;
+
     void handleWord(const RtfToken &t);
     void handleSymbol(char c);
     void handleText(QByteArrayView bytes);

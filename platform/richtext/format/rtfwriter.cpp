@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "documentcodec.h"
 #include "documentpictures.h"
 #include "tabstops.h"
 #include "platform/fontfamily.h"
@@ -104,7 +105,13 @@ QByteArray RtfWriter::write()
     m_out.clear();
     collect();
     writeHeader();
-    m_out.append("\\deflang2057");
+    // The story's language: British English for a story never marked. Other
+    // languages are marked on the text too, where word processors look for it
+    // (\plain alone gives them their own default).
+    const int language = DocumentCodec::storyLanguage(m_doc);
+    const QByteArray number = QByteArray::number(language > 0 ? language : DefaultLanguage);
+    m_out.append("\\deflang" + number);
+    m_textLanguage = language > 0 && language != DefaultLanguage ? "\\lang" + number : QByteArray();
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         writeBlock(b);
     m_out.append("}");
@@ -323,7 +330,7 @@ void RtfWriter::writeBlock(const QTextBlock &block)
     CharProps current;
     current.font = -1;
     current.halfPoints = -1;
-    m_out.append("\\plain");
+    m_out.append("\\plain" + m_textLanguage);
     bool any = false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();

@@ -49,8 +49,12 @@ private:
     void writeText(const QString &text);
     void writePicture(const QTextImageFormat &format);
 
+    // The language of a story never marked with one: British English.
+    static constexpr int DefaultLanguage = 2057;
+
     const QTextDocument &m_doc;
     const QTextDocument &m_resources;
+    QByteArray m_textLanguage; // "\lang1106" after each \plain, or nothing
     QByteArray m_out;
     QStringList m_fonts;
     QList<QRgb> m_colours;

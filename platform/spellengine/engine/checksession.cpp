@@ -8,6 +8,7 @@
 #include "platform/spellengine/engine/templates.h"
 #include "platform/spellengine/spellengine.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <algorithm>
 #include <QGuiApplication>
@@ -28,15 +29,23 @@ namespace Ssce {
 
 namespace {
 
-const QString Title = QStringLiteral("Check Spelling");
-const QString FinishedText = QStringLiteral("The spelling check is finished.");
-const QString HelpText = QStringLiteral(
-    "The word in the Change box may be spelt wrong. It is marked in your writing.\n\n"
+QString Title()
+{
+    return QCoreApplication::translate("CheckSpelling", "Check Spelling");
+}
+QString FinishedText()
+{
+    return QCoreApplication::translate("CheckSpelling", "The spelling check is finished.");
+}
+QString HelpText()
+{
+    return QCoreApplication::translate("CheckSpelling", "The word in the Change box may be spelt wrong. It is marked in your writing.\n\n"
     "Pick the right word from the list and press Change. Change All changes it everywhere.\n"
     "Ignore leaves the word as it is. The second Ignore button leaves it everywhere.\n"
     "Add Word puts the word in your own word list, so it counts as right from now on.\n"
     "You can also type the word yourself in the Change box and press Suggest for ideas.\n"
     "Undo takes back the last change.");
+}
 
 Suggester &suggester()
 {
@@ -100,7 +109,7 @@ int CheckSession::run(QWidget *parent)
     on(1007, [this] { undo(); });
     on(1014, [this] { dictionaries(); });
     on(1031, [this] { options(); });
-    on(1055, [] { Host::message(HelpText, 64, Title); });
+    on(1055, [] { Host::message(HelpText(), 64, Title()); });
     on(2, [d] { d->reject(); });
     on(2001, [this] {
         if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
@@ -140,7 +149,7 @@ int CheckSession::run(QWidget *parent)
     if (advance())
         d->exec();
     if (m_finished)
-        Host::message(FinishedText, 64, Title);
+        Host::message(FinishedText(), 64, Title());
     return CheckDone;
 }
 
@@ -183,12 +192,12 @@ void CheckSession::show(const Finding &finding)
 
     const bool doubled = finding.kind == Finding::Doubled;
     if (m_caption)
-        m_caption->setText(doubled ? QStringLiteral("Doubled word:") : QStringLiteral("Change:"));
+        m_caption->setText(doubled ? QCoreApplication::translate("CheckSpelling", "Doubled word:") : QCoreApplication::translate("CheckSpelling", "Change:"));
     m_word->setText(finding.word);
     m_suggestions->clear();
     if (doubled) {
         // Changing a doubled word to nothing deletes the second copy.
-        m_suggestions->addItem(QStringLiteral("(delete)"));
+        m_suggestions->addItem(QCoreApplication::translate("CheckSpelling", "(delete)"));
     } else {
         const EngineOptions &o = EngineOptions::instance();
         m_suggestions->addItems(suggester().suggest(finding.word, o.bits(), o.depth()));
@@ -390,10 +399,10 @@ void CheckSession::addWord()
     rebuildChecker();
     QString error;
     if (!list.save(&error)) {
-        Host::message(QStringLiteral("The word \"%1\" could not be saved in your word list %2. %3\n\n"
+        Host::message(QCoreApplication::translate("CheckSpelling", "The word \"%1\" could not be saved in your word list %2. %3\n\n"
                                      "It counts as right until Penwhirl closes. Ask a grown-up to check the folder %4.")
                           .arg(word, list.displayName(), error, QFileInfo(list.path()).absolutePath()),
-                      48, Title);
+                      48, Title());
     }
     continueFrom(m_current.start + m_current.length);
 }

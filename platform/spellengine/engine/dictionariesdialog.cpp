@@ -4,6 +4,7 @@
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/templates.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,20 @@ namespace Ssce {
 
 namespace {
 
-const QString Title = QStringLiteral("Dictionaries");
-const QString ListFilter = QStringLiteral("Word Lists (*.txt)|*.txt|All Files|*");
-const QString HelpText = QStringLiteral(
-    "Your own word lists hold words that the spelling check should know, like names of people and pets.\n\n"
+QString Title()
+{
+    return QCoreApplication::translate("Dictionaries", "Dictionaries");
+}
+QString ListFilter()
+{
+    return QCoreApplication::translate("Dictionaries", "Word Lists (*.txt)|*.txt|All Files|*");
+}
+QString HelpText()
+{
+    return QCoreApplication::translate("Dictionaries", "Your own word lists hold words that the spelling check should know, like names of people and pets.\n\n"
     "Pick a list under Files, type a word and press Add Word. Choose \"Change to other word\" to have a "
     "word changed every time, for example a slip you often make.");
+}
 
 enum Action { CountAsRight = 0, ChangeToOther = 1 };
 
@@ -49,10 +58,10 @@ public:
         m_words = m_dialog->findChild<QListWidget *>(QStringLiteral("id1001_list"));
         m_action = control<QComboBox>(m_dialog, 1058);
         m_other = control<QLineEdit>(m_dialog, 1057);
-        m_action->addItem(QStringLiteral("Count as spelt right"));
-        m_action->addItem(QStringLiteral("Change to other word"));
+        m_action->addItem(QCoreApplication::translate("Dictionaries", "Count as spelt right"));
+        m_action->addItem(QCoreApplication::translate("Dictionaries", "Change to other word"));
         if (auto *language = control<QLabel>(m_dialog, 1029))
-            language->setText(Lexicon::languageName());
+            language->setText(Lexicon::instance().languageName());
         fillFiles(selected);
 
         auto on = [this](int id, auto slot) {
@@ -74,7 +83,7 @@ public:
         on(1003, [this] { addFile(); });
         on(1016, [this] { newFile(); });
         on(1004, [this] { removeFile(); });
-        on(1055, [] { Host::message(HelpText, 64, Title); });
+        on(1055, [] { Host::message(HelpText(), 64, Title()); });
         on(2, [this] { m_dialog->accept(); });
     }
 
@@ -120,10 +129,10 @@ private:
         Lexicon::instance().listsChanged();
         if (l.save(&error))
             return true;
-        Host::message(QStringLiteral("The word list %1 could not be saved. %2\n\nYour words are kept until Penwhirl closes. "
+        Host::message(QCoreApplication::translate("Dictionaries", "The word list %1 could not be saved. %2\n\nYour words are kept until Penwhirl closes. "
                                      "Ask a grown-up to check the folder %3.")
                           .arg(l.displayName(), error, QFileInfo(l.path()).absolutePath()),
-                      48, Title);
+                      48, Title());
         return false;
     }
 
@@ -135,7 +144,7 @@ private:
         if (!l || word.isEmpty())
             return;
         if (!WordList::isValidEntry(word) || (m_action->currentIndex() == ChangeToOther && !WordList::isValidEntry(other))) {
-            Host::message(QStringLiteral("That word cannot be kept in a word list."), 48, Title);
+            Host::message(QCoreApplication::translate("Dictionaries", "That word cannot be kept in a word list."), 48, Title());
             return;
         }
         if (l->add(word, other)) {
@@ -162,13 +171,13 @@ private:
         WordList *l = list();
         if (!l)
             return;
-        const QString path = Host::chooseFile(false, QStringLiteral("Import Words"), ListFilter);
+        const QString path = Host::chooseFile(false, QCoreApplication::translate("Dictionaries", "Import Words"), ListFilter());
         if (path.isEmpty())
             return;
         QString error;
         const QByteArray bytes = readLimited(path, &error);
         if (!error.isEmpty()) {
-            Host::message(QStringLiteral("The file %1 could not be read. %2").arg(QFileInfo(path).fileName(), error), 48, Title);
+            Host::message(QCoreApplication::translate("Dictionaries", "The file %1 could not be read. %2").arg(QFileInfo(path).fileName(), error), 48, Title());
             return;
         }
         l->parse(bytes);
@@ -181,24 +190,24 @@ private:
         WordList *l = list();
         if (!l)
             return;
-        const QString path = Host::chooseFile(true, QStringLiteral("Export Words"), ListFilter);
+        const QString path = Host::chooseFile(true, QCoreApplication::translate("Dictionaries", "Export Words"), ListFilter());
         if (path.isEmpty())
             return;
         WordList copy(path);
         copy.parse(l->serialise());
         QString error;
         if (!copy.save(&error))
-            Host::message(QStringLiteral("The words could not be saved to %1. %2").arg(QFileInfo(path).fileName(), error), 48, Title);
+            Host::message(QCoreApplication::translate("Dictionaries", "The words could not be saved to %1. %2").arg(QFileInfo(path).fileName(), error), 48, Title());
     }
 
     void addFile()
     {
-        const QString path = Host::chooseFile(false, QStringLiteral("Add File"), ListFilter);
+        const QString path = Host::chooseFile(false, QCoreApplication::translate("Dictionaries", "Add File"), ListFilter());
         if (path.isEmpty())
             return;
         QString error;
         if (!Lexicon::instance().addList(path, &error)) {
-            Host::message(QStringLiteral("The file %1 could not be read. %2").arg(QFileInfo(path).fileName(), error), 48, Title);
+            Host::message(QCoreApplication::translate("Dictionaries", "The file %1 could not be read. %2").arg(QFileInfo(path).fileName(), error), 48, Title());
             return;
         }
         fillFiles(int(Lexicon::instance().lists().size()) - 1);
@@ -213,9 +222,9 @@ private:
         QString error;
         if (QFileInfo::exists(path) || !fresh.save(&error)) {
             Host::message(QFileInfo::exists(path) && error.isEmpty()
-                              ? QStringLiteral("There is already a file called %1.").arg(QFileInfo(path).fileName())
-                              : QStringLiteral("The file %1 could not be made. %2").arg(QFileInfo(path).fileName(), error),
-                          48, Title);
+                              ? QCoreApplication::translate("Dictionaries", "There is already a file called %1.").arg(QFileInfo(path).fileName())
+                              : QCoreApplication::translate("Dictionaries", "The file %1 could not be made. %2").arg(QFileInfo(path).fileName(), error),
+                          48, Title());
             return;
         }
         Lexicon::instance().addList(path);
@@ -231,19 +240,19 @@ private:
             return {};
         auto *name = control<QLineEdit>(dialog.get(), 1027);
         if (auto *language = control<QListWidget>(dialog.get(), 1023)) {
-            language->addItem(Lexicon::languageName());
+            language->addItem(Lexicon::instance().languageName());
             language->setCurrentRow(0);
         }
         if (auto *browse = control<QPushButton>(dialog.get(), 1028))
             QObject::connect(browse, &QPushButton::clicked, dialog.get(), [name] {
-                const QString path = Host::chooseFile(true, QStringLiteral("New Dictionary"), ListFilter);
+                const QString path = Host::chooseFile(true, QCoreApplication::translate("Dictionaries", "New Dictionary"), ListFilter());
                 if (!path.isEmpty())
                     name->setText(path);
             });
         if (auto *help = control<QPushButton>(dialog.get(), 1055))
             QObject::connect(help, &QPushButton::clicked, dialog.get(), [] {
-                Host::message(QStringLiteral("Type a name for the new word list, or press Browse to choose where it goes."),
-                              64, QStringLiteral("New Dictionary"));
+                Host::message(QCoreApplication::translate("Dictionaries", "Type a name for the new word list, or press Browse to choose where it goes."),
+                              64, QCoreApplication::translate("Dictionaries", "New Dictionary"));
             });
         QObject::connect(control<QPushButton>(dialog.get(), 1), &QPushButton::clicked, dialog.get(), &QDialog::accept);
         QObject::connect(control<QPushButton>(dialog.get(), 2), &QPushButton::clicked, dialog.get(), &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include "platform/atomicfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,13 +40,41 @@ Lexicon &Lexicon::instance()
     return lexicon;
 }
 
-Lexicon::Lexicon() { loadAutoCorrect(); }
+Lexicon::Lexicon()
+    : m_language(&Languages::english())
+{
+    loadAutoCorrect();
+}
 Lexicon::~Lexicon() = default;
 
-QString Lexicon::dictionaryBase()
+void Lexicon::setLanguage(const QString &code)
+{
+    if (const Language *language = Languages::byCode(code))
+        m_language = language;
+}
+
+QString Lexicon::dictionaryBase(const Language &language)
 {
     const QByteArray env = qgetenv(DictionaryVariable);
-    return env.isEmpty() ? QStringLiteral("/usr/share/hunspell/en_GB") : QFile::decodeName(env);
+    if (!env.isEmpty())
+        return QFile::decodeName(env);
+    const QString name = QLatin1Char('/') + QString::fromLatin1(language.dictionary);
+    const QStringList folders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral(PENWHIRL_INSTALLED_DICTIONARIES),
+                                 QStringLiteral(PENWHIRL_BUILT_DICTIONARIES)};
+    for (const QString &folder : folders)
+        if (QFileInfo::exists(folder + name + QStringLiteral(".dic")))
+            return folder + name;
+    return folders.constFirst() + name;
+}
+
+QString Lexicon::languageName() const
+{
+    static const char *const Names[] = {QT_TRANSLATE_NOOP("Dictionaries", "English (British)"),
+                                        QT_TRANSLATE_NOOP("Dictionaries", "Welsh"),
+                                        QT_TRANSLATE_NOOP("Dictionaries", "Spanish"),
+                                        QT_TRANSLATE_NOOP("Dictionaries", "French")};
+    const qsizetype index = Languages::indexOf(*m_language);
+    return QCoreApplication::translate("Dictionaries", Names[index >= 0 && index < 4 ? index : 0]);
 }
 
 bool Lexicon::ensureLoaded()
@@ -68,7 +97,7 @@ bool Lexicon::ensureLoaded()
                                             QFile::encodeName(m_dic).constData());
     m_quick = !quick.isEmpty();
     // A damaged dictionary loads with no words at all.
-    if (!m_hunspell->spell(std::string("the"))) {
+    if (!m_hunspell->spell(std::string(m_language->commonWord))) {
         m_hunspell.reset();
         return false;
     }

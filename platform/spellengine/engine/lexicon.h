@@ -3,6 +3,7 @@
 // (Hunspell, British English), the user's word lists, the words the program
 // hands over (its word bank), and the words ignored for this check.
 #include "platform/spellengine/engine/wordlist.h"
+#include "platform/text/languages.h"
 
 #include <QHash>
 #include <QList>
@@ -16,7 +17,7 @@ class Hunspell;
 namespace Ssce {
 
 // Environment variable naming another main dictionary (path without
-// ".aff"/".dic"); for tests and unusual installs.
+// ".aff"/".dic"), whatever the language; for tests and unusual installs.
 inline constexpr char DictionaryVariable[] = "PENWHIRL_SPELL_DICTIONARY";
 
 class Lexicon
@@ -29,8 +30,17 @@ public:
     // changed); false when it is missing or unreadable.
     bool ensureLoaded();
     bool isLoaded() const { return m_hunspell != nullptr; }
-    static QString dictionaryBase();
-    static QString languageName() { return QStringLiteral("English (British)"); }
+    // The language words are checked in (a code of Languages, "cy"); its
+    // dictionary is loaded at the next ensureLoaded(). English at first.
+    void setLanguage(const QString &code);
+    const Language &language() const { return *m_language; }
+    // Where the language's dictionary is: Debian's Hunspell folder, else the
+    // one the program installs (dictionaries it makes, such as Welsh from
+    // aspell's word list), else the build's; path without ".aff"/".dic".
+    static QString dictionaryBase(const Language &language);
+    QString dictionaryBase() const { return dictionaryBase(*m_language); }
+    // The dictionary's name, as the engine's dialogs show it.
+    QString languageName() const;
 
     // Right in the main dictionary or a user list or among the extra words.
     bool isKnown(const QString &word, bool caseSensitive) const;
@@ -77,6 +87,7 @@ private:
     mutable std::unique_ptr<Hunspell> m_full;
     bool m_quick = false;
     QString m_aff, m_dic;
+    const Language *m_language;
     QString m_loadedBase;
     QList<WordList> m_lists;
     bool m_listsLoaded = false;

@@ -5,6 +5,7 @@
 #include "platform/spellengine/engine/lexicon.h"
 #include "platform/spellengine/engine/templates.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -28,10 +29,12 @@ constexpr Box Boxes[] = {
 };
 constexpr int SpeedIds[] = {1051, 1052, 1053};
 
-const QString HelpText = QStringLiteral(
-    "Tick a box to make the spelling check skip those words, or to change how it finds words to offer you.\n\n"
+QString HelpText()
+{
+    return QCoreApplication::translate("SpellingOptions", "Tick a box to make the spelling check skip those words, or to change how it finds words to offer you.\n\n"
     "Report doubled words finds the same word twice in a row, like \"the the\".\n"
     "Auto correct mends common slips (like \"teh\") without asking.");
+}
 
 } // namespace
 
@@ -44,7 +47,7 @@ bool runOptionsDialog(QWidget *parent, const QString &root, const QString &name)
     for (const Box &b : Boxes)
         control<QCheckBox>(dialog.get(), b.id)->setChecked(b.option ? options.has(b.option) : options.autoCorrect());
     if (auto *language = control<QComboBox>(dialog.get(), 1059)) {
-        language->addItem(Lexicon::languageName());
+        language->addItem(Lexicon::instance().languageName());
         language->setEnabled(false);
     }
     if (auto *speed = control<QRadioButton>(dialog.get(), SpeedIds[int(options.depth())]))
@@ -53,7 +56,7 @@ bool runOptionsDialog(QWidget *parent, const QString &root, const QString &name)
     QObject::connect(control<QPushButton>(dialog.get(), 2), &QPushButton::clicked, dialog.get(), &QDialog::reject);
     if (auto *help = control<QPushButton>(dialog.get(), 1055))
         QObject::connect(help, &QPushButton::clicked, dialog.get(),
-                         [] { Host::message(HelpText, 64, QStringLiteral("Options")); });
+                         [] { Host::message(HelpText(), 64, QCoreApplication::translate("SpellingOptions", "Options")); });
     if (dialog->exec() != QDialog::Accepted)
         return false;
     for (const Box &b : Boxes) {

@@ -85,3 +85,5 @@ SSCE_EXPORT void PWSpell_SetExtraWords(const char *words)
 }
 
 SSCE_EXPORT void PWSpell_SetSpeaker(SpellEngine::SpeakFn speak) { Host::setSpeaker(speak); }
+
+SSCE_EXPORT void PWSpell_SetLanguage(const char *code) { Lexicon::instance().setLanguage(text(code)); }

@@ -88,7 +88,7 @@ QString Suggester::capitalisedForm(const QString &word) const
 {
     if (word.isEmpty() || word != word.toLower())
         return {};
-    if (word == QLatin1String("i"))
+    if (word == QLatin1String("i") && childTuned())
         return QStringLiteral("I");
     const QString listed = m_words.spelling(word);
     if (startsUpper(listed) && listed.compare(word, Qt::CaseInsensitive) == 0)
@@ -101,8 +101,15 @@ QString Suggester::capitalisedForm(const QString &word) const
     return {};
 }
 
+bool Suggester::childTuned() const
+{
+    return &m_lexicon.language() == &Languages::english();
+}
+
 QString Suggester::commonWordMeant(const QString &word) const
 {
+    if (!childTuned())
+        return {};
     const QString lower = word.toLower();
     // Letters without a vowel ("www", "hmm") are not a word spelt by ear.
     const bool vowel = std::any_of(lower.cbegin(), lower.cend(), [](QChar c) { return QStringLiteral("aeiouy").contains(c); });
@@ -160,7 +167,9 @@ QStringList Suggester::suggest(const QString &word, uint32_t options, Suggestion
             return false;
         return splits || !candidate.contains(QLatin1Char(' '));
     };
-    if (word.size() > MaxRankedLength || (!phonetic && !typing)) {
+    // Other languages have Hunspell's suggestions until they have a
+    // children's lexicon and sound rules of their own.
+    if (word.size() > MaxRankedLength || (!phonetic && !typing) || !childTuned()) {
         QStringList out;
         for (const QString &s : m_lexicon.hunspellSuggestions(word)) {
             if (offerable(s) && (!s.contains(QLatin1Char(' ')) || splitCandidate(QString(s).remove(QLatin1Char(' '))) == s))

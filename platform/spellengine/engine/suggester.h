@@ -27,6 +27,10 @@ public:
     // Best first, at most MaxSuggestions; the word's own capitals carried over.
     QStringList suggest(const QString &word, uint32_t options, SuggestionDepth depth) const;
 
+    // True while the lexicon's language is the one the children's lexicon
+    // and the sound rules are made for (English).
+    bool childTuned() const;
+
     // Rank of a word in the children's lexicon, 1 for the most common; 0 when unlisted.
     int rank(const QString &word) const;
 

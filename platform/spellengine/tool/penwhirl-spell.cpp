@@ -33,9 +33,10 @@ std::string printable(const QString &word)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const char *usage = "usage: penwhirl-spell < words\n"
-                        "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n";
+    QStringList args = app.arguments().mid(1);
+    const char *usage = "usage: penwhirl-spell [--language CODE] < words\n"
+                        "Reads words, one a line; writes each word, a tab, then \"ok\" or its suggestions.\n"
+                        "CODE is en (British English, the default), cy (Welsh), es (Spanish) or fr (French).\n";
     if (args == QStringList{QStringLiteral("--version")} || args == QStringList{QStringLiteral("-v")}) {
         std::printf("penwhirl-spell %s\n", PENWHIRL_VERSION);
         return 0;
@@ -44,7 +45,15 @@ int main(int argc, char *argv[])
         std::fputs(usage, stdout);
         return 0;
     }
-    if (!args.isEmpty()) {
+    // --language CODE or --language=CODE.
+    QString language = QString::fromLatin1(Languages::english().code);
+    if (!args.isEmpty() && args.constFirst().startsWith(QLatin1String("--language="))) {
+        language = args.takeFirst().section(QLatin1Char('='), 1);
+    } else if (args.size() >= 2 && args.constFirst() == QLatin1String("--language")) {
+        args.removeFirst();
+        language = args.takeFirst();
+    }
+    if (!args.isEmpty() || !Languages::byCode(language)) {
         std::fputs(usage, stderr);
         return 2;
     }
@@ -52,9 +61,10 @@ int main(int argc, char *argv[])
     EngineOptions &options = EngineOptions::instance();
     options.setTreeName(ProgramKey);
     Lexicon &lexicon = Lexicon::instance();
+    lexicon.setLanguage(language);
     if (!lexicon.ensureLoaded()) {
         std::fprintf(stderr, "penwhirl-spell: the dictionary %s.dic could not be read\n",
-                     Lexicon::dictionaryBase().toLocal8Bit().constData());
+                     lexicon.dictionaryBase().toLocal8Bit().constData());
         return 1;
     }
     Suggester suggester(lexicon);

@@ -42,11 +42,12 @@ class JourneyCase(unittest.TestCase):
         # Each test is a new child's account: no settings, files or kept work of another test.
         self.profile = self.desktop.profile()
 
-    def start(self, *arguments, env=None, scale=None, profile=None):
+    def start(self, *arguments, env=None, scale=None, profile=None, language=None):
         """Starts the program (again) on this journey's desktop, for this test's child
-        (or for the account profile, another child's on the same machine)."""
+        (or for the account profile, another child's on the same machine); with
+        language, the program is expected to speak it (program.tr gives its texts)."""
         program = Penwhirl(self.desktop, settings["program"], profile or self.profile,
-                           scale=scale or settings["scale"], env=env)
+                           scale=scale or settings["scale"], env=env, language=language)
         self.programs.append(program)
         return program.start(*arguments)
 

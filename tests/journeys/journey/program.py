@@ -3,19 +3,48 @@ real clicks and keys, and looked at through the accessibility tree, the
 window manager and the files it writes."""
 
 import os
+import re
 import signal
 import subprocess
 import time
+import xml.etree.ElementTree as ET
 
 from . import a11y, x11
 from .x11 import Timeout, wait_for
 
 FRAME_TITLE = "Penwhirl"
+TRANSLATIONS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources", "translations")
+
+
+def shown(text):
+    """A caption as the accessibility tree gives it: without its access key's "&"."""
+    return re.sub(r"&(.)", r"\1", text or "")
+
+
+def translations(language):
+    """The program's texts in language, as shown: {English: translation} and
+    {(context, English): translation}. Both sides without access keys; for a
+    text without its context, the first context's translation wins."""
+    words = {}
+    if not language or language == "en":
+        return words
+    root = ET.parse(os.path.join(TRANSLATIONS, f"penwhirl_{language}.ts")).getroot()
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            text = translation.text if message.get("numerus") != "yes" else translation.findtext("numerusform")
+            source = shown(message.findtext("source"))
+            words.setdefault(source, shown(text))
+            words[(name, source)] = shown(text)
+    return words
 
 
 class Penwhirl:
-    def __init__(self, desktop, binary, profile, scale=None, env=None, arguments=()):
+    def __init__(self, desktop, binary, profile, scale=None, env=None, arguments=(), language=None):
         self.desktop = desktop
+        # The texts the windows show in the language the program speaks.
+        self.words = translations(language)
         self.profile = profile
         self.binary = binary
         self.input = x11.Input(desktop.display)
@@ -41,6 +70,13 @@ class Penwhirl:
         self.process = None
         self.app = None
         self._editors = {}
+
+    def tr(self, text, context=None):
+        """text as the program shows it in its language (without the access key's "&");
+        context ("Menu", "MenuCommand", a class) where the text has several translations."""
+        if context is not None and (context, shown(text)) in self.words:
+            return self.words[(context, shown(text))]
+        return self.words.get(shown(text), shown(text))
 
     # ---- life ----------------------------------------------------------------------
 
@@ -119,7 +155,7 @@ class Penwhirl:
         return wait_for(look, 15, "the document in front")
 
     def documents_area(self):
-        return a11y.find(self.frame(), name_is="Documents", role_is="layered pane")
+        return a11y.find(self.frame(), name_is=self.tr("Documents"), role_is="layered pane")
 
     def documents(self):
         """The open stories' windows, by caption."""
@@ -135,7 +171,7 @@ class Penwhirl:
         cached = self._editors.get(key)
         if cached is not None and a11y.role(cached) == "text":
             return cached
-        found = a11y.find(document, name_is="Document text", role_is="text", showing_only=False)
+        found = a11y.find(document, name_is=self.tr("Document text"), role_is="text", showing_only=False)
         self._editors[key] = found
         return found
 

@@ -23,7 +23,9 @@ def wait_for(condition, timeout, what, interval=0.1):
 
 
 def _run(display, argv, timeout=30, check=True):
-    result = subprocess.run(argv, env={"DISPLAY": display, "PATH": "/usr/bin:/bin"}, capture_output=True,
+    # A UTF-8 locale, which every Debian has: xdotool types letters beyond ASCII ("é", "ŵ") only with one.
+    result = subprocess.run(argv, env={"DISPLAY": display, "PATH": "/usr/bin:/bin", "LC_ALL": "C.UTF-8"},
+                            capture_output=True,
                             text=True, timeout=timeout)
     if check and result.returncode != 0:
         raise AssertionError(f"{' '.join(argv)} failed: {result.stderr.strip()}")
