@@ -104,6 +104,7 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
             SelectionRefresh::refreshPaste(*m_actions);
     });
     connect(m_editor, &RichTextBox::selectionMoved, this, &DocumentWindow::refreshForSelection);
+    connect(m_editor, &RichTextBox::selectionMoved, this, &DocumentWindow::tellPictureAtCaret);
     connect(m_editor, &RichTextBox::focusReceived, this, &DocumentWindow::updateRuler);
     connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(Command::Redo), &QAction::setEnabled);
     setFocusProxy(m_editor);
@@ -279,6 +280,19 @@ void DocumentWindow::showReading(bool reading)
         button->setAccessibleName(tip);
     // Heard wherever the keyboard is: the story, the button, a menu.
     Accessibility::announce(this, reading ? tr("Reading aloud. Press F5 to stop.") : tr("Stopped reading."));
+}
+
+void DocumentWindow::tellPictureAtCaret()
+{
+    // A screen reader reads a picture as an empty object: it is named as
+    // the caret comes to it.
+    const std::optional<QString> picture = m_editor->pictureAtCaret();
+    const int at = picture ? m_editor->textCursor().position() : -1;
+    if (at == m_toldPicture)
+        return;
+    m_toldPicture = at;
+    if (picture)
+        Accessibility::announce(this, picture->isEmpty() ? tr("A picture.") : tr("Picture of %1.").arg(*picture));
 }
 
 void DocumentWindow::tellNoSound()

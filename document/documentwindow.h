@@ -159,6 +159,7 @@ private:
     void showFileName(const QString &path);
     void showReading(bool reading);
     void tellNoSound();
+    void tellPictureAtCaret();
     // Takes the language of the story just read in (or the windows' own).
     void followStoryLanguage();
     void showStoryLanguage();
@@ -171,6 +172,7 @@ private:
     bool m_updateToolbar = false;
     bool m_skipPrompt = false;
     bool m_unloaded = false;
+    int m_toldPicture = -1; // where the caret last came to a picture
 
     RichTextBox *m_editor = nullptr;
     QToolBar *m_toolbarWidget = nullptr;

@@ -99,6 +99,8 @@ MainFrame::MainFrame()
         // to the first control that takes focus, the toolbar's New button.
         if (document)
             document->editor()->setFocus(Qt::ActiveWindowFocusReason);
+        if (sub)
+            bringIntoView(sub);
     });
     placeOnScreen();
 }
@@ -232,6 +234,37 @@ void MainFrame::documentUnloaded(DocumentWindow *document)
         showStartView();
         emit allDocumentsClosed();
     }
+}
+
+void MainFrame::bringIntoView(QMdiSubWindow *sub)
+{
+    // A story that comes to the front is seen whole, its text too, however
+    // far down or right the child left it (on a small screen the fourth of
+    // four stories starts below it).
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const QRect now = sub->geometry();
+    if (area.contains(now))
+        return;
+    const QSize size = now.size().boundedTo(area.size());
+    const int x = qBound(area.left(), now.x(), area.right() + 1 - size.width());
+    const int y = qBound(area.top(), now.y(), area.bottom() + 1 - size.height());
+    sub->setGeometry(QRect(QPoint(x, y), size));
+}
+
+void MainFrame::followColours()
+{
+    const bool wasDark = WindowColours::isDark(QApplication::palette());
+    WindowColours::apply(m_services.settings().contrast());
+    // The toolbar pictures are drawn again for windows that turned dark or light.
+    if (WindowColours::isDark(QApplication::palette()) == wasDark || m_services.toolbarImages().isEmpty())
+        return;
+    m_services.loadToolbarImages();
+    const QList<QIcon> &images = m_services.toolbarImages();
+    m_start->setIcons(images.value(1), images.value(2));
+    for (DocumentWindow *document : m_documents->documents())
+        document->toolbarButtons()->setUp(images);
 }
 
 void MainFrame::showStartView()

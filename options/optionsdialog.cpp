@@ -6,6 +6,7 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fontfamily.h"
+#include "platform/fontnames.h"
 #include "platform/registry/registry.h"
 #include "platform/spellengine/engineoptions.h"
 #include "services/filelocations.h"
@@ -18,7 +19,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -258,14 +258,9 @@ QWidget *OptionsDialog::buildPasswordPage()
 
 void OptionsDialog::setUp()
 {
-    // One entry a family, without the foundry tags Qt adds where several
-    // foundries make it.
-    QStringList families;
-    for (const QString &family : QFontDatabase::families())
-        families.append(plainFontFamily(family));
-    std::sort(families.begin(), families.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    families.removeDuplicates();
+    // One entry a family a child can read, without the foundry tags Qt
+    // adds where several foundries make it; as Font Style lists them.
+    const QStringList families = FontNames::families();
     m_cmbFont[0]->clear();
     m_cmbFont[1]->clear();
     m_cmbFont[0]->addItems(families);

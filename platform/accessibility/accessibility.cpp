@@ -1,5 +1,6 @@
 #include "platform/accessibility/accessibility.h"
 
+#include "platform/accessibility/eventfixes.h"
 #include "platform/accessibility/focusteller.h"
 #include "platform/accessibility/lineeditaccessible.h"
 #include "platform/accessibility/menuaccessible.h"
@@ -7,6 +8,7 @@
 void Accessibility::install()
 {
     installLineEditFix();
+    installEventFixes();
     installMenuFix();
     FocusTeller::install();
 }

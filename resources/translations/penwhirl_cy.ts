@@ -67,7 +67,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+275"/>
+        <location filename="../../document/documentwindow.cpp" line="+288"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
@@ -345,22 +345,17 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <translation>Newid &amp;Pob Un</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ignore</source>
-        <translation>Anwybyddu</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Ignore this word everywhere</source>
         <translation>Anwybyddu’r gair hwn ym mhobman</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Ignore All</source>
         <translation>Anwybyddu Pob Un</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Suggest</source>
         <translation>A&amp;wgrymu</translation>
     </message>
@@ -447,13 +442,13 @@ Mae’n cyfrif yn gywir nes bydd Penwhirl yn cau. Gofynna i oedolyn edrych ar y 
 <context>
     <name>ClipArtDialog</name>
     <message>
-        <location filename="../../platform/clipart/clipartdialog.cpp" line="+64"/>
-        <location line="+202"/>
+        <location filename="../../platform/clipart/clipartdialog.cpp" line="+66"/>
+        <location line="+254"/>
         <source>Clip Art</source>
         <translation>Clip-luniau</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-246"/>
         <source>Find a picture</source>
         <translation>Chwilio am lun</translation>
     </message>
@@ -485,19 +480,29 @@ Mae’n cyfrif yn gywir nes bydd Penwhirl yn cau. Gofynna i oedolyn edrych ar y 
     </message>
     <message>
         <location line="-6"/>
-        <location line="+77"/>
+        <location line="+101"/>
         <source>More pictures...</source>
         <translation>Mwy o luniau...</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-99"/>
         <source>All the pictures of the collection (asks for the teacher&apos;s password)</source>
         <translation>Holl luniau’r casgliad (mae angen cyfrinair yr athro)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+99"/>
         <source>Children&apos;s pictures</source>
         <translation>Lluniau plant</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
+        <translation>Does dim lluniau o "%1". Rho gynnig ar air arall.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
+        <translation>Does dim lluniau o "%1". Oeddet ti&apos;n meddwl:</translation>
     </message>
 </context>
 <context>
@@ -776,7 +781,7 @@ Os wyt ti’n dewis Na, mae’n cael ei gadw am wythnos: defnyddia Ffeil &gt; Ad
 <context>
     <name>DocumentStatusBar</name>
     <message>
-        <location filename="../../document/statusbar.cpp" line="+17"/>
+        <location filename="../../document/statusbar.cpp" line="+56"/>
         <source>Message</source>
         <translation>Neges</translation>
     </message>
@@ -806,7 +811,7 @@ Os wyt ti’n dewis Na, mae’n cael ei gadw am wythnos: defnyddia Ffeil &gt; Ad
         <translation>Amser</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+80"/>
         <source>OVR</source>
         <translation>OVR</translation>
     </message>
@@ -850,7 +855,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Mwy o Fotymau</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+251"/>
         <source>mixed</source>
         <translation>cymysg</translation>
     </message>
@@ -858,7 +863,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-213"/>
+        <location filename="../../document/documentwindow.cpp" line="-224"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -878,7 +883,27 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+223"/>
+        <source>Reading aloud. Press F5 to stop.</source>
+        <translation>Yn darllen yn uchel. Pwysa F5 i stopio.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stopped reading.</source>
+        <translation>Wedi stopio darllen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A picture.</source>
+        <translation>Llun.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Picture of %1.</source>
+        <translation>Llun o %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -1104,53 +1129,80 @@ yna clicia ar y botwm Iawn.</translation>
     <name>FontDialog</name>
     <message>
         <location filename="../../platform/commondialog/fontdialog.cpp" line="+83"/>
+        <location line="+17"/>
         <source>Black</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+22"/>
         <source>Grey</source>
         <translation>Llwyd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+27"/>
         <source>Orange</source>
         <translation>Oren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>Yellow</source>
         <translation>Melyn</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-29"/>
+        <location line="+31"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Purple</source>
         <translation>Porffor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-32"/>
+        <location line="+34"/>
         <source>Pink</source>
         <translation>Pinc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-34"/>
+        <location line="+20"/>
         <source>Brown</source>
         <translation>Brown</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>White</source>
+        <translation>Gwyn</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Dark %1</source>
+        <comment>a colour: Dark Blue</comment>
+        <translation>%1 tywyll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light %1</source>
+        <comment>a colour: Light Blue</comment>
+        <translation>%1 golau</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1204,12 +1256,12 @@ yna clicia ar y botwm Iawn.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+287"/>
         <source>Colour</source>
         <translation>Lliw</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>More colours...</source>
         <translation>Mwy o liwiau...</translation>
     </message>
@@ -1253,21 +1305,26 @@ yna clicia ar y botwm Iawn.</translation>
 <context>
     <name>InsertPicture</name>
     <message>
-        <location filename="../../document/pictures/insertpicture.cpp" line="+70"/>
+        <location filename="../../document/pictures/insertpicture.cpp" line="+74"/>
         <location line="+8"/>
         <source>Clipart not installed</source>
         <translation>Does dim clip-luniau ar y cyfrifiadur hwn</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Picture of %1 put in the story.</source>
+        <translation>Llun o %1 wedi&apos;i roi yn y stori.</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+61"/>
+        <location filename="../../frame/mainframe.cpp" line="+70"/>
         <source>Documents</source>
         <translation>Dogfennau</translation>
     </message>
     <message numerus="yes">
-        <location line="+433"/>
+        <location line="+502"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1289,7 +1346,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-376"/>
+        <location filename="../../frame/mainframe.cpp" line="-435"/>
         <source>&amp;File</source>
         <translation>&amp;Ffeil</translation>
     </message>
@@ -1361,7 +1418,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Dileu Gair</translation>
     </message>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-15"/>
+        <location filename="../../document/documentwindow.cpp" line="-30"/>
         <source>Stop Re&amp;ading</source>
         <translation>S&amp;topio Darllen</translation>
     </message>
@@ -1780,7 +1837,12 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Ffont Arferol:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Size:</source>
+        <translation>Maint:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Default font</source>
         <translation>Ffont arferol</translation>
     </message>
@@ -1805,7 +1867,27 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Botymau Mawr a Thestun Mawr</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>Colours:</source>
+        <translation>Lliwiau:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The computer&apos;s colours</source>
+        <translation>Lliwiau&apos;r cyfrifiadur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: black on white</source>
+        <translation>Cyferbyniad uchel: du ar wyn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: yellow on black</source>
+        <translation>Cyferbyniad uchel: melyn ar ddu</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>File locations</source>
         <translation>Lleoliadau ffeiliau</translation>
     </message>
@@ -1855,7 +1937,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Newid Cyfrinair</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+39"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>I newid eich cyfrinair, cliciwch ar y botwm Newid Cyfrinair.</translation>
     </message>
@@ -1937,7 +2019,7 @@ Please choose a folder with a shorter path.</source>
 Dewiswch ffolder â llwybr byrrach.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Y tro nesaf y bydd Penwhirl yn agor, bydd yn defnyddio’r iaith hon: %1.</translation>
     </message>
@@ -2018,7 +2100,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <translation>Rhagweld geiriau</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2137,6 +2219,39 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <location line="+25"/>
         <source>Options</source>
         <translation>Dewisiadau</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <location filename="../../frame/startview.cpp" line="+38"/>
+        <source>Start</source>
+        <translation>Dechrau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New story</source>
+        <translation>Stori newydd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a story</source>
+        <translation>Agor stori</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>My recent stories:</source>
+        <translation>Fy straeon diweddar:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>My recent stories</source>
+        <translation>Fy straeon diweddar</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>MainFrame</name>
     <message numerus="yes">
-        <location filename="../../frame/mainframe.cpp" line="+494"/>
+        <location filename="../../frame/mainframe.cpp" line="+572"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>

@@ -67,7 +67,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+275"/>
+        <location filename="../../document/documentwindow.cpp" line="+288"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -345,22 +345,17 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <translation>Changer &amp;tout</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Ignore this word everywhere</source>
         <translation>Ignorer ce mot partout</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Ignore All</source>
         <translation>Ignorer tout</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Suggest</source>
         <translation>Propo&amp;ser</translation>
     </message>
@@ -447,13 +442,13 @@ Il compte comme juste jusqu’à la fermeture de Penwhirl. Demande à un adulte 
 <context>
     <name>ClipArtDialog</name>
     <message>
-        <location filename="../../platform/clipart/clipartdialog.cpp" line="+64"/>
-        <location line="+202"/>
+        <location filename="../../platform/clipart/clipartdialog.cpp" line="+66"/>
+        <location line="+254"/>
         <source>Clip Art</source>
         <translation>Dessins</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-246"/>
         <source>Find a picture</source>
         <translation>Chercher un dessin</translation>
     </message>
@@ -485,19 +480,29 @@ Il compte comme juste jusqu’à la fermeture de Penwhirl. Demande à un adulte 
     </message>
     <message>
         <location line="-6"/>
-        <location line="+77"/>
+        <location line="+101"/>
         <source>More pictures...</source>
         <translation>Plus de dessins...</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-99"/>
         <source>All the pictures of the collection (asks for the teacher&apos;s password)</source>
         <translation>Tous les dessins de la collection (demande le mot de passe de l’enseignant)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+99"/>
         <source>Children&apos;s pictures</source>
         <translation>Dessins pour enfants</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
+        <translation>Il n&apos;y a pas d&apos;images de « %1 ». Essaie un autre mot.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
+        <translation>Il n&apos;y a pas d&apos;images de « %1 ». Voulais-tu dire :</translation>
     </message>
 </context>
 <context>
@@ -776,7 +781,7 @@ Si tu choisis Non, il est gardé une semaine : utilise Fichier &gt; Récupérer 
 <context>
     <name>DocumentStatusBar</name>
     <message>
-        <location filename="../../document/statusbar.cpp" line="+17"/>
+        <location filename="../../document/statusbar.cpp" line="+56"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -806,7 +811,7 @@ Si tu choisis Non, il est gardé une semaine : utilise Fichier &gt; Récupérer 
         <translation>Heure</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+80"/>
         <source>OVR</source>
         <translation>OVR</translation>
     </message>
@@ -850,7 +855,7 @@ Ferme d’abord un document.</translation>
         <translation>Autres boutons</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+251"/>
         <source>mixed</source>
         <translation>mélangé</translation>
     </message>
@@ -858,7 +863,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-213"/>
+        <location filename="../../document/documentwindow.cpp" line="-224"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -878,7 +883,27 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+217"/>
+        <location line="+223"/>
+        <source>Reading aloud. Press F5 to stop.</source>
+        <translation>Lecture à voix haute. Appuie sur F5 pour arrêter.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stopped reading.</source>
+        <translation>Lecture arrêtée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A picture.</source>
+        <translation>Une image.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Picture of %1.</source>
+        <translation>Image de %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
@@ -1104,53 +1129,80 @@ puis clique sur le bouton OK.</translation>
     <name>FontDialog</name>
     <message>
         <location filename="../../platform/commondialog/fontdialog.cpp" line="+83"/>
+        <location line="+17"/>
         <source>Black</source>
         <translation>Noir</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+22"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+27"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>Yellow</source>
         <translation>Jaune</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Vert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-29"/>
+        <location line="+31"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Purple</source>
         <translation>Violet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-32"/>
+        <location line="+34"/>
         <source>Pink</source>
         <translation>Rose</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-34"/>
+        <location line="+20"/>
         <source>Brown</source>
         <translation>Marron</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Dark %1</source>
+        <comment>a colour: Dark Blue</comment>
+        <translation>%1 foncé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light %1</source>
+        <comment>a colour: Light Blue</comment>
+        <translation>%1 clair</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1204,12 +1256,12 @@ puis clique sur le bouton OK.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+287"/>
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>More colours...</source>
         <translation>Plus de couleurs...</translation>
     </message>
@@ -1253,21 +1305,26 @@ puis clique sur le bouton OK.</translation>
 <context>
     <name>InsertPicture</name>
     <message>
-        <location filename="../../document/pictures/insertpicture.cpp" line="+70"/>
+        <location filename="../../document/pictures/insertpicture.cpp" line="+74"/>
         <location line="+8"/>
         <source>Clipart not installed</source>
         <translation>Il n’y a pas de dessins sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Picture of %1 put in the story.</source>
+        <translation>Image de %1 mise dans l&apos;histoire.</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+61"/>
+        <location filename="../../frame/mainframe.cpp" line="+70"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message numerus="yes">
-        <location line="+433"/>
+        <location line="+502"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1283,7 +1340,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+104"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-376"/>
+        <location filename="../../frame/mainframe.cpp" line="-435"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1355,7 +1412,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Supprimer le mot</translation>
     </message>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-15"/>
+        <location filename="../../document/documentwindow.cpp" line="-30"/>
         <source>Stop Re&amp;ading</source>
         <translation>&amp;Arrêter la lecture</translation>
     </message>
@@ -1774,7 +1831,12 @@ puis clique sur le bouton OK.</translation>
         <translation>Police de départ :</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Default font</source>
         <translation>Police de départ</translation>
     </message>
@@ -1799,7 +1861,27 @@ puis clique sur le bouton OK.</translation>
         <translation>Gros boutons et grand texte</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The computer&apos;s colours</source>
+        <translation>Les couleurs de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: black on white</source>
+        <translation>Contraste élevé : noir sur blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: yellow on black</source>
+        <translation>Contraste élevé : jaune sur noir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>File locations</source>
         <translation>Dossiers des fichiers</translation>
     </message>
@@ -1849,7 +1931,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+39"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>Pour changer votre mot de passe, cliquez sur le bouton Changer le mot de passe.</translation>
     </message>
@@ -1931,7 +2013,7 @@ Please choose a folder with a shorter path.</source>
 Choisissez un dossier avec un chemin plus court.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Penwhirl utilisera cette langue au prochain démarrage : %1.</translation>
     </message>
@@ -2012,7 +2094,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <translation>Prédiction des mots</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+49"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2131,6 +2213,39 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <location line="+25"/>
         <source>Options</source>
         <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>StartView</name>
+    <message>
+        <location filename="../../frame/startview.cpp" line="+38"/>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New story</source>
+        <translation>Nouvelle histoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a story</source>
+        <translation>Ouvrir une histoire</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>My recent stories:</source>
+        <translation>Mes histoires récentes :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>My recent stories</source>
+        <translation>Mes histoires récentes</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 #include "document/documentactions.h"
 #include "document/menus.h"
 #include "document/ruler.h"
+#include "document/statusbar.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -70,6 +72,26 @@ private slots:
         QVERIFY(!ruler->state().checked);
         // An item that is not ticked stays a menu item.
         QCOMPARE(wordCount->role(), QAccessible::MenuItem);
+    }
+
+    // The status bar tells only the lock keys that are on: "CAPS", greyed
+    // while Caps Lock is off, is no word a screen reader reads.
+    void statusBarTellsOnlyKeysThatAreOn()
+    {
+        AppFixture app;
+        app.start();
+        DocumentStatusBar *status = app.doc(0)->statusPanels();
+        for (int panel : {2, 3}) {
+            QLabel *label = status->panelText(panel);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+            DocumentStatusBar::showKey(label, QStringLiteral("CAPS"), false);
+            QCOMPARE(label->text(), QStringLiteral("CAPS")); // still seen, greyed
+            QCOMPARE(iface->text(QAccessible::Name), QString());
+            QVERIFY(iface->state().invisible);
+            DocumentStatusBar::showKey(label, QStringLiteral("CAPS"), true);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("CAPS"));
+            QVERIFY(!iface->state().invisible);
+        }
     }
 
     void documentTextIsReadable()
