@@ -23,6 +23,7 @@
 #include "services/appservices.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "services/windowcolours.h"
 #include "platform/richtext/format/documentcodec.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
     connect(m_editor, &RichTextBox::focusReceived, this, &DocumentWindow::updateRuler);
     connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(Command::Redo), &QAction::setEnabled);
     setFocusProxy(m_editor);
+    showPaper();
     m_updateToolbar = true;
     setUp();
     DocumentCodec::setStoryLanguage(*m_editor->document(), m_language->rtfLanguage);
@@ -176,9 +178,18 @@ void DocumentWindow::enableRequests() { m_actions->enableRequests(); }
 
 void DocumentWindow::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
 
+void DocumentWindow::showPaper()
+{
+    // Black on white paper, as it prints, whatever the windows' colours.
+    const QPalette paper = WindowColours::paper(QApplication::palette());
+    m_editor->setPalette(paper);
+    m_pageView->setPalette(paper);
+}
+
 void DocumentWindow::followSettings()
 {
     const Settings &settings = m_services.settings();
+    showPaper();
     if (m_toolbar->bigButtons() != settings.bigButtons())
         setBigButtons(settings.bigButtons());
     m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());

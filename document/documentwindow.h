@@ -160,6 +160,7 @@ private:
     void showReading(bool reading);
     void tellNoSound();
     void tellPictureAtCaret();
+    void showPaper();
     // Takes the language of the story just read in (or the windows' own).
     void followStoryLanguage();
     void showStoryLanguage();

@@ -9,6 +9,7 @@
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/menus.h"
+#include "document/toolbar.h"
 #include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
@@ -26,6 +27,7 @@
 #include "services/appearance.h"
 #include "services/commandmenus.h"
 #include "services/filelocations.h"
+#include "services/windowcolours.h"
 #include "services/recentstories.h"
 #include "services/resstring.h"
 #include "services/settings.h"
@@ -86,6 +88,7 @@ MainFrame::MainFrame()
     // follow the rest of the settings themselves.
     connect(&m_services.settings(), &Settings::changed, this, [this] {
         Appearance::applyInterfaceFont(m_services.settings().bigButtons());
+        followColours();
         setSpellingVoiceRate(m_services.settings().speechRate());
     });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
@@ -386,7 +389,9 @@ void MainFrame::startUp(const QStringList &files)
     seedUserSettings();
     m_services.openPrinterDC();
     m_services.settings().read();
+    WindowColours::apply(m_services.settings().contrast());
     m_services.loadToolbarImages();
+    m_start->setIcons(m_services.toolbarImages().value(1), m_services.toolbarImages().value(2));
     if (!m_recovery) {
         m_recovery = new DocumentRecovery(*m_documents, this);
         m_recovery->setWordBankOpener([this] {

@@ -138,6 +138,15 @@ QWidget *OptionsDialog::buildAppearancePage()
     // For the youngest: big toolbar buttons with captions, larger menus and text.
     m_chkBigButtons = new QCheckBox(tr("Big Buttons and Large Text"), page);
     m_chkBigButtons->setObjectName(QStringLiteral("chkBigButtons"));
+    // High contrast for children who see little: the windows' colours.
+    auto *lblContrast = new QLabel(tr("Colours:"), page);
+    lblContrast->setObjectName(QStringLiteral("lblContrast"));
+    m_cmbContrast = new QComboBox(page);
+    m_cmbContrast->setObjectName(QStringLiteral("cmbContrast"));
+    m_cmbContrast->addItem(tr("The computer's colours"), int(Settings::Contrast::Usual));
+    m_cmbContrast->addItem(tr("High contrast: black on white"), int(Settings::Contrast::BlackOnWhite));
+    m_cmbContrast->addItem(tr("High contrast: yellow on black"), int(Settings::Contrast::YellowOnBlack));
+    lblContrast->setBuddy(m_cmbContrast);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(lblFont, 0, 0);
@@ -147,8 +156,10 @@ QWidget *OptionsDialog::buildAppearancePage()
     grid->addWidget(m_chkRuler, 1, 1, 1, 3);
     grid->addWidget(m_chkMaximised, 2, 1, 1, 3);
     grid->addWidget(m_chkBigButtons, 3, 1, 1, 3);
+    grid->addWidget(lblContrast, 4, 0);
+    grid->addWidget(m_cmbContrast, 4, 1, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
     return page;
 }
 
@@ -270,6 +281,7 @@ void OptionsDialog::setUp()
     m_chkRuler->setChecked(m_settings.viewRuler());
     m_chkMaximised->setChecked(m_settings.docMaximised());
     m_chkBigButtons->setChecked(m_settings.bigButtons());
+    m_cmbContrast->setCurrentIndex(m_cmbContrast->findData(int(m_settings.contrast())));
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
@@ -500,6 +512,11 @@ bool OptionsDialog::saveValues()
     m_settings.setViewRuler(m_chkRuler->isChecked());
     m_settings.setDocMaximised(m_chkMaximised->isChecked());
     m_settings.setBigButtons(m_chkBigButtons->isChecked());
+    // Likewise the colours: a school's preset stays the school's until a
+    // teacher chooses other colours here.
+    const auto contrast = Settings::Contrast(m_cmbContrast->currentData().toInt());
+    if (contrast != m_settings.contrast())
+        m_settings.setContrast(contrast);
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
         m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
     // Stored only once chosen, so that the settings of a teacher who never

@@ -73,6 +73,7 @@ private:
     QCheckBox *m_chkRuler = nullptr;
     QCheckBox *m_chkMaximised = nullptr;
     QCheckBox *m_chkBigButtons = nullptr;
+    QComboBox *m_cmbContrast = nullptr;
     QListWidget *m_lstFileLocations = nullptr;
     QPushButton *m_cmdModify = nullptr;
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};

@@ -24,6 +24,10 @@ PredictionStrip::PredictionStrip(QTextEdit &editor)
     setFocusPolicy(Qt::NoFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xff, 0xf8, 0xd0)); // pale yellow, apart from the white page
+    pal.setColor(QPalette::Button, QColor(0xff, 0xf8, 0xd0));
+    // Its words dark on the pale yellow, in any colours of the windows.
+    for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(ink, Qt::black);
     setPalette(pal);
     // A child takes its parent's background role unless told: on the page
     // that is the white Base, and the yellow would never be painted.
