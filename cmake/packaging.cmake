@@ -74,9 +74,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "easy-to-use word processor for young children")
 set(CPACK_PACKAGE_DESCRIPTION "Penwhirl is a small word processor for children in their first years at school.
 Each document is laid out as it will print, with a friendly toolbar, a
-centimetre ruler, a word bank, spell checking and reading aloud in British English, Welsh,
-Spanish or French, and a teacher's password guarding the options. The
-windows speak the child's language too. Documents are kept as RTF.")
+centimetre ruler, a word bank, spell checking and reading aloud in British
+English, Welsh, Spanish or French, and a teacher's password guarding the
+options. The windows speak the child's language too. Documents are kept as
+RTF.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
@@ -98,4 +99,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-en-gb, fonts-liberation, espeak-ng-da
 # with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "openclipart-svg, fonts-sil-andika, hunspell-es, hunspell-fr, qt6-translations-l10n")
+# A test build lets the environment move the machine's settings files:
+# such a program must never reach a school.
+if(PENWHIRL_TESTS)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/refuse-test-build.cmake)
+endif()
 include(CPack)

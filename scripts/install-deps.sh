@@ -8,9 +8,10 @@
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
 # it, the journeys' desktop (the openbox window manager, X and D-Bus tools, the
 # accessibility bus and its Python client, ImageMagick for screenshots, the
-# Orca screen reader a blind child listens to), and
-# the checkers of the package (lintian), its desktop entry and its AppStream
-# metadata.
+# Orca screen reader a blind child listens to), ffmpeg to make animation
+# clips with a real encoder, Python for the password test's independent
+# hash, and the checkers of the package (lintian), its desktop entry and its
+# AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -33,7 +34,7 @@ if [ "${1:-}" = "--test" ]; then
     cups cups-client printer-driver-cups-pdf poppler-utils
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev
-    e2fsprogs
+    ffmpeg python3
     appstream desktop-file-utils lintian
   )
 fi

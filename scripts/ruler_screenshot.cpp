@@ -25,6 +25,8 @@ int main(int argc, char **argv)
     // Default settings, without touching the user's own.
     QTemporaryDir settings;
     qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
+    // (A build without the test hooks keeps the user's settings in her config folder.)
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     DialogScript::instance().enable();
 
     MainFrame frame;

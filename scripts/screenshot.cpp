@@ -67,6 +67,8 @@ int main(int argc, char *argv[])
     }
     QTemporaryDir settings;
     qputenv(Registry::DirectoryVariable, QFile::encodeName(settings.path()));
+    // (A build without the test hooks keeps the user's settings in her config folder.)
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     if (big)
         regWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER,
                        QStringLiteral("Software\\Barvosk Soft\\Penwhirl"));

@@ -6,9 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh --test
+# The normal account that checks needing one (a file closed to its reader)
+# run as, since CI runs as root and root reads every file.
+tests/support/make-test-account.sh
 
 build=build-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWHIRL_SANITIZE=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENWHIRL_SANITIZE=ON -DPENWHIRL_TESTS=ON
 cmake --build "$build" -j"$(nproc)"
 
 # A real CUPS queue with a PDF printer as the default, for the printing tests.

@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -224,5 +225,33 @@ int main(int argc, char **argv)
         at = small.selectionStart();
     }
     std::printf("one by one, a fiftieth of the story: %d replacements in %.0f ms\n", replaced, t.nsecsElapsed() / 1e6);
+
+    // A find text that nearly matches everywhere: a word of 200,000 letters
+    // "a", searched for "b" and 99,999 "a" (found nowhere) with Replace All,
+    // then for 1,000 "a" with Find Next. A search that compared the find text
+    // in full at each place would take minutes.
+    for (const bool wholeWord : {false, true}) {
+        RichTextBox word;
+        word.resize(760, 600);
+        word.show();
+        word.setPlainText(QString(200000, QLatin1Char('a')));
+        word.document()->documentLayout()->documentSize();
+        settle();
+        FindDialog find(nullptr, [&word] { return &word; });
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QLatin1Char('b') + QString(99999, QLatin1Char('a')));
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(1)"))->setText(QString(100000, QLatin1Char('y')));
+        find.findChild<QCheckBox *>(QStringLiteral("chkMatchWholeWord"))->setChecked(wholeWord);
+        CpuTimer cpu;
+        const int replacedNone = TextSearch(find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->text(), wholeWord)
+                                     .findAll(*word.document(), 0)
+                                     .size();
+        const double allMs = cpu.restart();
+        find.findChild<QLineEdit *>(QStringLiteral("txtFind(0)"))->setText(QString(1000, QLatin1Char('a')));
+        find.findNextMatch();
+        const double nextMs = cpu.restart();
+        std::printf("a 100,000-letter find text in a 200,000-letter word%s: %d found by Replace All's search in "
+                    "%.1f ms, Find Next of 1,000 letters %.1f ms (processor)\n",
+                    wholeWord ? " (whole words)" : "", replacedNone, allMs, nextMs);
+    }
     return 0;
 }

@@ -61,6 +61,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     qputenv("PENWHIRL_REGISTRY_DIR", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path())); // builds without the test hooks
     QApplication app(argc, argv);
     DialogScript::instance().enable(); // the closing message answers itself
     QWidget window;

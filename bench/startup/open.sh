@@ -12,7 +12,7 @@ probe="$build/bench/startup/bench_open"
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export PENWHIRL_REGISTRY_DIR="$tmp/registry" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run"
+export PENWHIRL_REGISTRY_DIR="$tmp/registry" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -8,7 +8,7 @@ runs=${2:-30}
 probe="$build/bench/startup/bench_startup"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export PENWHIRL_REGISTRY_DIR="$tmp/registry" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run"
+export PENWHIRL_REGISTRY_DIR="$tmp/registry" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 
 measure() {

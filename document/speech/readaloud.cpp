@@ -35,6 +35,11 @@ ReadAloud::ReadAloud(RichTextBox &editor, SpeechEngine &engine, QObject *parent)
         if (m_reading)
             end();
     });
+    // Another voice (a word of the word bank said) cut the reading off.
+    connect(&engine, &SpeechEngine::interrupted, this, [this] {
+        if (m_reading)
+            end();
+    });
     // Something else spoken in the meantime (a word just typed) ends the reading.
     connect(&engine, &SpeechEngine::saying, this, [this] {
         if (m_reading && !m_handingOver)

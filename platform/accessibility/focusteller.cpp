@@ -61,8 +61,14 @@ void FocusTeller::tell(QWidget *widget)
     if (QAbstractItemView *view = listOf(widget); view && view->currentIndex().isValid()) {
         // The view's own handler tells the item, numbered as its interface
         // numbers it; nothing else changes (the index stays current).
+        // It would also scroll the list to the current item: a child who
+        // scrolled down to a word and clicks it would see the list jump
+        // and the click land on another word.
         const QModelIndex current = view->currentIndex();
+        const bool autoScroll = view->hasAutoScroll();
+        view->setAutoScroll(false);
         QMetaObject::invokeMethod(view, "currentChanged", Q_ARG(QModelIndex, current), Q_ARG(QModelIndex, current));
+        view->setAutoScroll(autoScroll);
         return;
     }
     QAccessibleEvent focus(widget, QAccessible::Focus);

@@ -5,9 +5,27 @@
 namespace HiveLocation {
 namespace {
 
+// The school's files are at fixed places: nothing a child controls (the
+// environment, XDG_CONFIG_DIRS, the command line, her own files) moves them.
+const QString MachineFile = QStringLiteral("/etc/xdg/penwhirl/machine.ini");
+// The default-user profile is the template of new users' homes, so a new
+// account starts with a copy of it as its own per-user hive.
+const QString ProfileFile = QStringLiteral("/etc/skel/.config/penwhirl/user.ini");
+
+// The folder the tests keep their hives in; only a build made for the tests
+// (PENWHIRL_TESTS) looks at the variable at all.
+QString testFolder()
+{
+#ifdef PENWHIRL_TEST_HOOKS
+    return qEnvironmentVariable(Registry::DirectoryVariable);
+#else
+    return QString();
+#endif
+}
+
 QString hiveFile(Registry::Hive hive)
 {
-    const QString dir = qEnvironmentVariable(Registry::DirectoryVariable);
+    const QString dir = testFolder();
     const bool moved = !dir.isEmpty();
     switch (hive) {
     case Registry::HKEY_CURRENT_USER: {
@@ -17,13 +35,9 @@ QString hiveFile(Registry::Hive hive)
         return config.isEmpty() ? QString() : config + QStringLiteral("/penwhirl/user.ini");
     }
     case Registry::HKEY_LOCAL_MACHINE:
-        return moved ? dir + QStringLiteral("/machine.ini")
-                     : QStringLiteral("/etc/xdg/penwhirl/machine.ini");
+        return moved ? dir + QStringLiteral("/machine.ini") : MachineFile;
     case Registry::HKEY_USERS:
-        // The default-user profile is the template of new users' homes, so a
-        // new account starts with a copy of it as its own per-user hive.
-        return moved ? dir + QStringLiteral("/default-user.ini")
-                     : QStringLiteral("/etc/skel/.config/penwhirl/user.ini");
+        return moved ? dir + QStringLiteral("/default-user.ini") : ProfileFile;
     }
     return QString();
 }

@@ -20,7 +20,9 @@ enum Hive : quint32 {
 inline const QString DefaultUserPrefix = QStringLiteral(".default\\");
 
 // Environment variable that moves all three hive files into one folder
-// (files "user.ini", "machine.ini", "default-user.ini"); for tests and portable installs.
+// (files "user.ini", "machine.ini", "default-user.ini"). Only a build made
+// for the tests honours it; the program a school installs keeps its
+// machine's files where only the administrator can change them.
 inline constexpr char DirectoryVariable[] = "PENWHIRL_REGISTRY_DIR";
 
 // Longest value a read returns, in UTF-8 bytes counting a terminating zero;

@@ -169,7 +169,9 @@ struct SpeechEngine::Job
     int reportedUpTo = 0; // in the paragraph
     qint64 reportedMs = 0;
 
-    bool stopRequested() const { return cancelled.load() || g_generation.load() != generation; }
+    bool stopRequested() const { return cancelled.load() || superseded(); }
+    // Another engine has started saying something since.
+    bool superseded() const { return g_generation.load() != generation; }
 
     // Events reach the engine on its own thread; one that arrives after the
     // job has gone is dropped there.
@@ -264,8 +266,18 @@ void SpeechEngine::Job::run()
         else
             audio_object_drain(g_audio);
     }
-    if (!stopRequested())
+    if (!stopRequested()) {
         postEvent(Pending{samplesToMs(samples), -1, 0});
+    } else if (!cancelled.load()) {
+        // Cut off by another engine: this one's listeners must hear that it
+        // has ended (a window reading aloud puts its button back).
+        SpeechEngine *target = engine;
+        const Job *self = this;
+        post([target, self] {
+            if (target->m_job.get() == self)
+                target->endIfSuperseded();
+        });
+    }
 }
 
 int SpeechEngine::Job::synthesised(short *wav, int numsamples, espeak_EVENT *events)
@@ -360,6 +372,11 @@ void SpeechEngine::say(const QString &text)
     job->thread = std::thread([raw = job.get()] { raw->run(); });
 }
 
+bool SpeechEngine::isSpeaking() const
+{
+    return m_job && !m_job->cancelled.load() && !m_job->superseded();
+}
+
 void SpeechEngine::stop()
 {
     if (!m_job)
@@ -379,16 +396,28 @@ void SpeechEngine::joinJob()
 
 void SpeechEngine::receive(const Job *job, const Pending &event)
 {
-    if (m_job.get() != job || job->cancelled)
+    if (m_job.get() != job || job->cancelled || endIfSuperseded())
         return;
     m_pending.append(event);
     deliverDue();
 }
 
+bool SpeechEngine::endIfSuperseded()
+{
+    if (!m_job || m_job->cancelled.load() || !m_job->superseded())
+        return false;
+    joinJob();
+    emit interrupted();
+    return true;
+}
+
 void SpeechEngine::deliverDue()
 {
+    // No word of a text another engine has cut off is shown.
+    if (endIfSuperseded())
+        return;
     const Job *job = m_job.get();
-    while (!m_pending.isEmpty() && m_job.get() == job) {
+    while (!m_pending.isEmpty() && m_job.get() == job && !endIfSuperseded()) {
         const Pending next = m_pending.constFirst();
         const qint64 now = m_clock.elapsed();
         if (m_paced && next.dueMs > now) {

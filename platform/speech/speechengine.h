@@ -48,10 +48,12 @@ public:
     QByteArray voice() const { return m_voice; }
 
     // Stops whatever this or any other engine is saying, then says text.
+    // An engine whose text is cut off that way says interrupted().
     void say(const QString &text);
     // Stops at once: no word and no finished() follows.
     void stop();
-    bool isSpeaking() const { return m_job != nullptr; }
+    // False as soon as this engine's text is stopped, or cut off by another's.
+    bool isSpeaking() const;
 
     // Closes the sound device and forgets that one was missing: the next say()
     // opens it anew (and a new soundUnavailable() may follow).
@@ -67,6 +69,9 @@ signals:
     void wordStarted(int position, int length);
     // The last word has been heard.
     void finished();
+    // Another engine's say() cut this one's text off: no word and no
+    // finished() follows.
+    void interrupted();
     // The first time the program finds no sound device to play through.
     void soundUnavailable(const QString &reason);
     // Speech could not be made at all (no voice data installed).
@@ -82,6 +87,8 @@ private:
     void receive(const Job *job, const Pending &event);
     void finish();
     void deliverDue();
+    // Ends this engine's text when another engine has cut it off; whether it did.
+    bool endIfSuperseded();
     void joinJob();
 
     int m_rate = DefaultRate;

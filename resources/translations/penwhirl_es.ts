@@ -2156,7 +2156,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>SpeechEngine</name>
     <message>
-        <location filename="../../platform/speech/speechengine.cpp" line="+215"/>
+        <location filename="../../platform/speech/speechengine.cpp" line="+217"/>
         <source>the voice for reading aloud is not installed</source>
         <translation>la voz para leer en voz alta no está instalada</translation>
     </message>
@@ -2225,22 +2225,22 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
     <message>
         <location line="+4"/>
         <source>New story</source>
-        <translation>Cuento nuevo</translation>
+        <translation>Historia nueva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a story</source>
-        <translation>Abrir un cuento</translation>
+        <translation>Abrir una historia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>My recent stories:</source>
-        <translation>Mis cuentos recientes:</translation>
+        <translation>Mis últimas historias:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>My recent stories</source>
-        <translation>Mis cuentos recientes</translation>
+        <translation>Mis últimas historias</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -2156,7 +2156,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>SpeechEngine</name>
     <message>
-        <location filename="../../platform/speech/speechengine.cpp" line="+215"/>
+        <location filename="../../platform/speech/speechengine.cpp" line="+217"/>
         <source>the voice for reading aloud is not installed</source>
         <translation>la voix pour lire à voix haute n’est pas installée</translation>
     </message>
@@ -2220,7 +2220,7 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
     <message>
         <location filename="../../frame/startview.cpp" line="+38"/>
         <source>Start</source>
-        <translation>Début</translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2235,12 +2235,12 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
     <message>
         <location line="+5"/>
         <source>My recent stories:</source>
-        <translation>Mes histoires récentes :</translation>
+        <translation>Mes dernières histoires :</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>My recent stories</source>
-        <translation>Mes histoires récentes</translation>
+        <translation>Mes dernières histoires</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -357,19 +357,21 @@ private slots:
     }
     void hugeFindTextIsHarmless()
     {
-        // A find text that nearly matches at every place of a long paragraph:
-        // a naive search would compare it in full at each of them.
+        // A find text that nearly matches at every place of a long word is
+        // not found, and the word is left whole; a shorter one is found at
+        // the start (or, as a whole word, nowhere). How long the longest
+        // (200,000 letters) take is measured by bench_find (bench/README.md).
         QFETCH(bool, wholeWord);
-        open(QString(200000, QLatin1Char('a')), false); // Qt lays a 200,000-letter word out slowly
-        control<QLineEdit>("txtFind(0)")->setText(QLatin1Char('b') + QString(99999, QLatin1Char('a')));
-        control<QLineEdit>("txtFind(1)")->setText(QString(100000, QLatin1Char('y')));
+        open(QString(4000, QLatin1Char('a')), false);
+        control<QLineEdit>("txtFind(0)")->setText(QLatin1Char('b') + QString(1999, QLatin1Char('a')));
+        control<QLineEdit>("txtFind(1)")->setText(QString(2000, QLatin1Char('y')));
         control<QCheckBox>("chkMatchWholeWord")->setChecked(wholeWord);
         click("cmdReplace(1)");
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(editor().text().size(), 200000);
+        QCOMPARE(editor().text(), QString(4000, QLatin1Char('a')));
         control<QLineEdit>("txtFind(0)")->setText(QString(1000, QLatin1Char('a')));
         click("cmdFindNext");
-        QCOMPARE(selection(), wholeWord ? std::make_pair(200000, 0) : std::make_pair(0, 1000));
+        QCOMPARE(selection(), wholeWord ? std::make_pair(4000, 0) : std::make_pair(0, 1000));
     }
 
     void noDocumentDoesNothing()

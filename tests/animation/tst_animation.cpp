@@ -4,6 +4,8 @@
 #include "platform/animation/aviclip.h"
 #include "tests/support/aviwriter.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -276,6 +278,72 @@ private slots:
         const AviClip clip = AviClip::fromData(file);
         QCOMPARE(clip.frameCount(), 2);
         QCOMPARE(decodeAll(clip, QPoint(0, 0)), (QList<QRgb>{Red, Green}));
+    }
+
+    // Clips made by a real encoder, Debian's ffmpeg, here and now: two
+    // frames of each colour at two frames a second, the first colour white
+    // above and red below. The uncompressed kinds it writes play as made; a
+    // compressed one (Motion JPEG) plays nothing.
+    void clipsFromARealEncoder_data()
+    {
+        QTest::addColumn<QString>("pixels");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("8-bit with a palette") << "pal8" << "rawvideo" << true;
+        QTest::newRow("16-bit") << "rgb555le" << "rawvideo" << true;
+        QTest::newRow("24-bit") << "bgr24" << "rawvideo" << true;
+        QTest::newRow("32-bit") << "bgra" << "rawvideo" << true;
+        QTest::newRow("Motion JPEG") << "yuvj420p" << "mjpeg" << false;
+    }
+    void clipsFromARealEncoder()
+    {
+        QFETCH(QString, pixels);
+        QFETCH(QString, codec);
+        QFETCH(bool, plays);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is not installed (scripts/install-deps.sh --test installs it)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clip.avi"));
+        QProcess encoder;
+        encoder.setProcessChannelMode(QProcess::MergedChannels);
+        encoder.start(ffmpeg, {QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("color=c=red:s=8x6:r=2:d=1,drawbox=x=0:y=0:w=8:h=3:color=white:t=fill"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("color=c=lime:s=8x6:r=2:d=1"),
+                               QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("color=c=blue:s=8x6:r=2:d=1"),
+                               QStringLiteral("-filter_complex"),
+                               QStringLiteral("[0][1][2]concat=n=3:v=1,format=%1").arg(pixels),
+                               QStringLiteral("-c:v"), codec, path});
+        QVERIFY(encoder.waitForFinished(120000));
+        QVERIFY2(encoder.exitCode() == 0, encoder.readAll().constData());
+
+        const AviClip clip = AviClip::fromFile(path);
+        if (!plays) {
+            QVERIFY(clip.isNull());
+            AnimationWidget widget;
+            QVERIFY(!widget.open(path));
+            return;
+        }
+        QVERIFY(!clip.isNull());
+        QCOMPARE(clip.size(), QSize(8, 6));
+        QCOMPARE(clip.frameCount(), 6);
+        QCOMPARE(clip.frameIntervalMs(), 500);
+        // Sixteen-bit colour keeps five bits a channel: near enough.
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+        };
+        const QList<std::pair<QRgb, QRgb>> expected = {{White, Red}, {White, Red}, {Green, Green},
+                                                       {Green, Green}, {Blue, Blue}, {Blue, Blue}};
+        QImage canvas = clip.blankCanvas();
+        for (int i = 0; i < clip.frameCount(); ++i) {
+            QVERIFY(clip.decodeFrame(i, canvas));
+            const QRgb top = canvas.pixel(3, 0), bottom = canvas.pixel(3, 5);
+            QVERIFY2(near(top, expected[i].first) && near(bottom, expected[i].second),
+                     qPrintable(QStringLiteral("frame %1: %2 above, %3 below").arg(i).arg(top, 0, 16).arg(bottom, 0, 16)));
+        }
     }
 
     void missingFile()

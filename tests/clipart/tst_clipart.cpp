@@ -8,6 +8,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/dialogscript.h"
 #include "platform/richtext/richtextbox.h"
+#include "../support/normalaccount.h"
 
 #include <QDir>
 #include <QLabel>
@@ -275,6 +276,7 @@ private slots:
     // never listed.
     void hugeAndUnreadableFolders()
     {
+        RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("many"));
         QVERIFY(QDir().mkpath(folder));
@@ -285,10 +287,10 @@ private slots:
         const QString locked = dir.filePath(QStringLiteral("locked.svg"));
         QVERIFY(writeFile(locked, GreenSvg));
         QFile::setPermissions(locked, QFileDevice::Permissions());
-        const bool canLock = !QFileInfo(locked).isReadable(); // not when running as root
+        QVERIFY(!QFileInfo(locked).isReadable());
 
         const ClipArtCatalogue catalogue = ClipArtCatalogue::scan(dir.path());
-        QCOMPARE(catalogue.clips.size(), 100000 + (canLock ? 0 : 1));
+        QCOMPARE(catalogue.clips.size(), 100000);
         QVERIFY(clipArtProbe(dir.path()));
 
         QTemporaryDir cache;

@@ -22,6 +22,24 @@
 #include <QToolButton>
 #include <QUrl>
 
+namespace {
+// A caption as it is shown and read out: "Date && Time..." is "Date & Time...".
+QString readOut(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+// The letter drawn underlined in a caption, in lower case; empty for none.
+QString underlined(QString caption)
+{
+    caption.remove(QStringLiteral("&&"));
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toLower() : QString();
+}
+} // namespace
+
 class TestCommandSurface : public QObject
 {
     Q_OBJECT
@@ -30,42 +48,43 @@ private slots:
     void init() { QApplication::clipboard()->clear(); }
 
     // Each menu as the child sees it, top to bottom: an item's name (which
-    // screen readers know), caption and keys, "off" while it cannot be
+    // screen readers know), its caption as read out with the underlined
+    // letter in brackets, the keys shown beside it, "off" while it cannot be
     // used in a new, empty document; "-" a separator.
     void menus_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
-        const QString print = QPrinterInfo::defaultPrinter().isNull() ? "mnuSubFile(8) &Print... Ctrl+P off"
-                                                                      : "mnuSubFile(8) &Print... Ctrl+P";
-        QTest::newRow("File") << "&File"
-                              << QStringList{"mnuSubFile(0) &New Ctrl+N", "mnuSubFile(1) &Open... Ctrl+O",
-                                             "mnuSubFile(2) &Close", "mnuSubFile(3) -", "mnuSubFile(4) &Save Ctrl+S",
-                                             "mnuSubFile(5) Save &As...", "mnuSubFile(6) &Export File...",
-                                             "mnuSubFile(7) -", print, "mnuSubFile(9) -", "mnuSubFile(10) E&xit",
-                                             "mnuSubFile(11) -", "mnuSubFile(12) &Recover Unsaved Work..."};
+        const QString print = QPrinterInfo::defaultPrinter().isNull() ? "mnuSubFile(8) Print... [p] Ctrl+P off"
+                                                                      : "mnuSubFile(8) Print... [p] Ctrl+P";
+        QTest::newRow("File") << "File"
+                              << QStringList{"mnuSubFile(0) New [n] Ctrl+N", "mnuSubFile(1) Open... [o] Ctrl+O",
+                                             "mnuSubFile(2) Close [c]", "mnuSubFile(3) -", "mnuSubFile(4) Save [s] Ctrl+S",
+                                             "mnuSubFile(5) Save As... [a]", "mnuSubFile(6) Export File... [e]",
+                                             "mnuSubFile(7) -", print, "mnuSubFile(9) -", "mnuSubFile(10) Exit [x]",
+                                             "mnuSubFile(11) -", "mnuSubFile(12) Recover Unsaved Work... [r]"};
         // Redo beside Undo; the empty clipboard leaves Paste off.
-        QTest::newRow("Edit") << "&Edit"
-                              << QStringList{"mnuSubEdit(0) &Undo off", "mnuSubEdit(9) &Redo Ctrl+Y off",
-                                             "mnuSubEdit(1) -", "mnuSubEdit(2) Cu&t off", "mnuSubEdit(3) &Copy off",
-                                             "mnuSubEdit(4) &Paste off", "mnuSubEdit(5) C&lear off",
-                                             "mnuSubEdit(6) Select &All Ctrl+A", "mnuSubEdit(7) -",
-                                             "mnuSubEdit(8) &Find && Replace... Ctrl+F"};
-        QTest::newRow("Insert") << "&Insert"
-                                << QStringList{"mnuSubInsert(0) &Date && Time...", "mnuSubInsert(1) &Picture...",
-                                               "mnuSubInsert(2) &Clipart..."};
-        QTest::newRow("Format") << "F&ormat"
-                                << QStringList{"mnuSubFormat(0) &Font Style...", "mnuSubFormat(1) &Bullet Points",
-                                               "mnuSubFormat(2) &Paragraph... hidden"};
-        QTest::newRow("Tools") << "&Tools"
-                               << QStringList{"mnuSubTools(0) Check &Spelling...", "mnuSubTools(1) Word &Count...",
-                                              "mnuSubTools(2) -", "mnuSubTools(3) Word &Bank", "mnuSubTools(4) -",
-                                              "mnuSubTools(5) View &Ruler", "mnuSubTools(6) -",
-                                              "mnuSubTools(7) Read &Aloud F5", "mnuSubTools(8) Speak as You &Type",
-                                              "mnuSubTools(9) Word &Prediction", "mnuSubTools(12) &Language",
+        QTest::newRow("Edit") << "Edit"
+                              << QStringList{"mnuSubEdit(0) Undo [u] off", "mnuSubEdit(9) Redo [r] Ctrl+Y off",
+                                             "mnuSubEdit(1) -", "mnuSubEdit(2) Cut [t] off", "mnuSubEdit(3) Copy [c] off",
+                                             "mnuSubEdit(4) Paste [p] off", "mnuSubEdit(5) Clear [l] off",
+                                             "mnuSubEdit(6) Select All [a] Ctrl+A", "mnuSubEdit(7) -",
+                                             "mnuSubEdit(8) Find & Replace... [f] Ctrl+F"};
+        QTest::newRow("Insert") << "Insert"
+                                << QStringList{"mnuSubInsert(0) Date & Time... [d]", "mnuSubInsert(1) Picture... [p]",
+                                               "mnuSubInsert(2) Clipart... [c]"};
+        QTest::newRow("Format") << "Format"
+                                << QStringList{"mnuSubFormat(0) Font Style... [f]", "mnuSubFormat(1) Bullet Points [b]",
+                                               "mnuSubFormat(2) hidden"};
+        QTest::newRow("Tools") << "Tools"
+                               << QStringList{"mnuSubTools(0) Check Spelling... [s]", "mnuSubTools(1) Word Count... [c]",
+                                              "mnuSubTools(2) -", "mnuSubTools(3) Word Bank [b]", "mnuSubTools(4) -",
+                                              "mnuSubTools(5) View Ruler [r]", "mnuSubTools(6) -",
+                                              "mnuSubTools(7) Read Aloud [a] F5", "mnuSubTools(8) Speak as You Type [t]",
+                                              "mnuSubTools(9) Word Prediction [p]", "mnuSubTools(12) Language [l]",
                                               "mnuSubTools(10) -",
-                                              "mnuSubTools(11) &Options..."};
-        QTest::newRow("Help") << "&Help" << QStringList{"mnuSubHelp(0) &About..."};
+                                              "mnuSubTools(11) Options... [o]"};
+        QTest::newRow("Help") << "Help" << QStringList{"mnuSubHelp(0) About... [a]"};
     }
     void menus()
     {
@@ -75,17 +94,24 @@ private slots:
         app.start();
         QMenu *menu = nullptr;
         for (QAction *top : app.frame->menuBar()->actions())
-            if (top->menu() && top->text() == title)
+            if (top->menu() && readOut(top->text()) == title)
                 menu = top->menu();
         QVERIFY(menu);
         QStringList seen;
         for (QAction *item : menu->actions()) {
-            QString text = item->objectName() + QLatin1Char(' ') + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            QString text = item->objectName();
+            if (!item->isVisible()) {
+                seen << text + QStringLiteral(" hidden");
+                continue;
+            }
+            if (item->isSeparator()) {
+                seen << text + QStringLiteral(" -");
+                continue;
+            }
+            text += QLatin1Char(' ') + readOut(item->text()) + QStringLiteral(" [") + underlined(item->text()) + QLatin1Char(']');
             if (!item->shortcut().isEmpty())
-                text += QLatin1Char(' ') + item->shortcut().toString();
-            if (!item->isVisible())
-                text += QStringLiteral(" hidden");
-            else if (!item->isSeparator() && !item->isEnabled())
+                text += QLatin1Char(' ') + item->shortcut().toString(QKeySequence::NativeText);
+            if (!item->isEnabled())
                 text += QStringLiteral(" off");
             seen << text;
         }
@@ -171,33 +197,34 @@ private slots:
         app.start();
         DocumentWindow *doc = app.doc(0);
         DocumentToolbar *bar = doc->toolbarButtons();
-        const QStringList expected = {"new New Document picture 111",
-                                      "open Open Document picture 112",
-                                      "save Save Document picture 113",
-                                      "print Print Document picture 114",
+        const QStringList expected = {"new New Document",
+                                      "open Open Document",
+                                      "save Save Document",
+                                      "print Print Document",
                                       "-",
-                                      "cut Cut picture 115",
-                                      "copy Copy picture 116",
-                                      "paste Paste picture 117",
+                                      "cut Cut",
+                                      "copy Copy",
+                                      "paste Paste",
                                       "-",
-                                      "undo Undo picture 118",
+                                      "undo Undo",
                                       "-",
-                                      "textstyle Font Style picture 119",
-                                      "bold Bold picture 120 check",
-                                      "italic Italic picture 121 check",
+                                      "textstyle Font Style",
+                                      "bold Bold check",
+                                      "italic Italic check",
                                       "-",
-                                      "justifyleft Left Justify picture 122 group",
-                                      "justifycentre Centre picture 123 group",
-                                      "justifyright Right Justify picture 124 group",
-                                      "justifyfull Full Justification picture 125 group",
+                                      "justifyleft Left Justify group",
+                                      "justifycentre Centre group",
+                                      "justifyright Right Justify group",
+                                      "justifyfull Full Justification group",
                                       "-",
-                                      "bullet Bullet Points picture 126 check",
+                                      "bullet Bullet Points check",
                                       "-",
-                                      "spellcheck Check Spelling picture 127",
-                                      "wordbank Word Bank picture 128",
+                                      "spellcheck Check Spelling",
+                                      "wordbank Word Bank",
                                       "-",
-                                      "readaloud Read Aloud picture 129"};
+                                      "readaloud Read Aloud"};
         QStringList seen;
+        QList<QImage> pictures;
         for (QAction *a : doc->toolbar()->actions()) {
             if (a->isSeparator()) {
                 seen << QStringLiteral("-");
@@ -207,12 +234,16 @@ private slots:
             QVERIFY(w);
             QCOMPARE(w->accessibleName(), a->toolTip());
             QString text = w->objectName() + QLatin1Char(' ') + a->toolTip();
-            // Its picture, by the number of the picture file.
+            // A picture of its own, with something drawn on it.
             const QImage picture = a->icon().pixmap(32).toImage();
             QVERIFY2(!picture.isNull(), qPrintable(w->objectName()));
-            for (int n = 111; n <= 129; ++n)
-                if (QIcon(QStringLiteral(":/icons/%1.svg").arg(n)).pixmap(32).toImage() == picture)
-                    text += QStringLiteral(" picture %1").arg(n);
+            QVERIFY2(!pictures.contains(picture), qPrintable(w->objectName() + QStringLiteral(" looks like another button")));
+            bool drawn = false;
+            for (int y = 0; y < picture.height() && !drawn; ++y)
+                for (int x = 0; x < picture.width() && !drawn; ++x)
+                    drawn = picture.pixelColor(x, y).alpha() > 0 && picture.pixelColor(x, y) != picture.pixelColor(0, 0);
+            QVERIFY2(drawn, qPrintable(w->objectName() + QStringLiteral(" has a blank picture")));
+            pictures << picture;
             if (a->actionGroup() == bar->alignmentGroup() && a->actionGroup())
                 text += QStringLiteral(" group");
             else if (a->isCheckable())
@@ -220,7 +251,6 @@ private slots:
             seen << text;
         }
         QCOMPARE(seen, expected);
-        QCOMPARE(int(seen.size()), DocumentToolbar::ButtonCount);
         // A button and the menu item of its command are one action.
         QCOMPARE(button(doc, Command::Save), menuItem(doc, Command::Save));
         QCOMPARE(button(doc, Command::Bullet), menuItem(doc, Command::Bullet));
@@ -409,8 +439,9 @@ private slots:
         app.start();
         DocumentWindow *doc = app.doc(0);
         DocumentStatusBar *status = doc->statusPanels();
+        // Left to right: the message area, CAPS, NUM, INS or OVR, the date and the time.
         int lastX = -1;
-        for (int i = 1; i <= DocumentStatusBar::PanelCount; ++i) {
+        for (int i = 1; i <= 6; ++i) {
             QWidget *panel = status->panel(i);
             QCOMPARE(panel->parentWidget(), doc->statusBar());
             QVERIFY2(panel->x() > lastX, "panels in order");

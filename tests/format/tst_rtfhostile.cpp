@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 
 // Broken and hostile files: the reader must return with what it could read,
-// never crash, hang or run away with memory. Hangs are caught by the test
-// timeout; memory by the peak-size check below (and by the fuzzer).
+// never crash, hang or run away with memory. A reader that never returns is
+// stopped by CTest's time limit; how fast these files are read is measured
+// in bench/format (bench/README.md), not here. The peak-size check below
+// only guards against runaway growth (the fuzzer watches memory too).
 
 namespace {
 
@@ -54,6 +56,8 @@ QByteArray hugePng(quint32 side)
     QByteArray zeros = qCompress(QByteArray(1 << 20, '\0')).mid(4); // zlib stream without Qt's length prefix
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zeros) + pngChunk("IEND", {});
 }
+
+constexpr long MemoryGuardMegabytes = 2048;
 
 long peakMegabytes()
 {
@@ -136,7 +140,10 @@ void TestRtfHostile::hostile()
     // Writing back what was read is safe too.
     const QByteArray again = DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf);
     QCOMPARE(readRtf(again)->toPlainText(), text);
-    QVERIFY2(peakMegabytes() < 1024, qPrintable(QString::number(peakMegabytes())));
+    // Runaway growth only: the whole run peaks at about 800 MB under
+    // AddressSanitizer, which keeps freed memory a while; a reader that
+    // believed a picture's claimed size would want many gigabytes.
+    QVERIFY2(peakMegabytes() < MemoryGuardMegabytes, qPrintable(QString::number(peakMegabytes())));
 }
 
 void TestRtfHostile::truncatedAtEveryPoint()

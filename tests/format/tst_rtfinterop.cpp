@@ -1,5 +1,6 @@
 #include "platform/richtext/format/tabstops.h"
 #include "formattest.h"
+#include "../support/office.h"
 #include "../support/sandbox.h"
 
 #include <QDir>
@@ -27,16 +28,6 @@ bool run(const QString &program, const QStringList &args, const QString &dir)
     p.setEnvironment(env);
     p.start(program, args);
     return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// LibreOffice converts a set of files into OUTDIR; returns false when it is missing or fails.
-bool soffice(const QStringList &files, const QString &format, const QString &outDir)
-{
-    const QString exe = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (exe.isEmpty())
-        return false;
-    return run(exe, QStringList{QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
-                                QStringLiteral("--outdir"), outDir} + files, outDir);
 }
 
 // Plain text compared as a reader sees it: white space runs and empty lines
@@ -151,7 +142,9 @@ void TestRtfInterop::corpusMatchesLibreOfficeText()
     QStringList paths;
     for (const QString &n : names)
         paths << corpus.filePath(n);
-    const bool haveOffice = soffice(paths, QStringLiteral("txt:Text (encoded):UTF8"), out.path());
+    const bool haveOffice = !Office::program().isEmpty();
+    if (haveOffice)
+        OFFICE_VERIFY(Office::convert(paths, QStringLiteral("txt:Text (encoded):UTF8"), out.path()));
     // LibreOffice computes some fields afresh (file names, case switches,
     // SYMBOL) and numbers endnotes its own way; we show what the file stored.
     const QStringList recomputed = {QStringLiteral("wordmac_fields_switches.rtf"), QStringLiteral("wordold_wmf_objects_lists.rtf"),
@@ -188,8 +181,9 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
 {
     QFETCH(QString, program);
     const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty())
-        QSKIP(qPrintable(program + QStringLiteral(" is not installed")));
+    if (program == QLatin1String("soffice"))
+        OFFICE_OR_SKIP();
+    QVERIFY2(!exe.isEmpty(), qPrintable(program + QStringLiteral(" is not installed (scripts/install-deps.sh --test installs it)")));
     QTemporaryDir dir;
     const auto doc = sampleDocument();
     const QString ours = dir.filePath(QStringLiteral("ours.rtf"));
@@ -200,7 +194,7 @@ void TestRtfInterop::ourFileThroughOtherPrograms()
     QString theirs;
     if (program == QLatin1String("soffice")) {
         QDir(dir.path()).mkdir(QStringLiteral("out"));
-        QVERIFY(soffice({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
+        OFFICE_VERIFY(Office::convert({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
         theirs = dir.filePath(QStringLiteral("out/ours.rtf"));
     } else {
         theirs = dir.filePath(QStringLiteral("theirs.rtf"));
@@ -276,9 +270,8 @@ void TestRtfInterop::textBoxesThroughLibreOffice()
     f.write(DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf));
     f.close();
     QDir(dir.path()).mkdir(QStringLiteral("out"));
-    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-        QSKIP("LibreOffice (soffice) is not installed");
-    QVERIFY(soffice({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
+    OFFICE_OR_SKIP();
+    OFFICE_VERIFY(Office::convert({ours}, QStringLiteral("rtf"), dir.filePath(QStringLiteral("out"))));
     const auto back = readRtf(readFile(dir.filePath(QStringLiteral("out/boxes.rtf"))));
     QCOMPARE(normalised(back->toPlainText()), expected);
     const QTextBlock hebrew = blockOf(*back, expected[8]);

@@ -28,13 +28,14 @@ namespace {
 
 QRect onScreen(const QWidget *w) { return QRect(w->mapToGlobal(QPoint()), w->size()); }
 
-int buttonCount(const DocumentToolbar *toolbar)
-{
-    int n = 0;
-    for (int position = 1; position <= DocumentToolbar::ButtonCount; ++position)
-        n += toolbar->kindAt(position) != DocumentToolbar::Separator;
-    return n;
-}
+// New, Open, Save, Print; Cut, Copy, Paste; Undo; Font Style, Bold, Italic;
+// the four alignments; Bullet Points; Check Spelling, Word Bank; Read Aloud.
+constexpr int ToolbarButtons = 19;
+// The pictures' size with big buttons, in pixels.
+constexpr int BigPictures = 48;
+
+// The interface's usual text size, without big buttons.
+qreal usualPoints() { return Appearance::interfaceFont(false).pointSizeF(); }
 
 // Every button of the toolbar, on whichever row it is.
 QList<QToolButton *> buttons(DocumentWindow *doc)
@@ -59,7 +60,7 @@ private slots:
         app.start();
         QVERIFY(!app.frame->services().settings().bigButtons());
         DocumentWindow *doc = app.doc(0);
-        QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::IconSize, DocumentToolbar::IconSize));
+        QVERIFY(doc->toolbar()->iconSize().width() < BigPictures);
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(doc->toolbarButtons()->secondRow()->isHidden());
         QCOMPARE(QApplication::font(), Appearance::interfaceFont(false));
@@ -80,14 +81,14 @@ private slots:
         QCOMPARE(available.size(), QSize(1024, 600));
 
         DocumentWindow *doc = app.doc(0);
-        QCOMPARE(doc->toolbar()->iconSize(), QSize(DocumentToolbar::BigIconSize, DocumentToolbar::BigIconSize));
+        QCOMPARE(doc->toolbar()->iconSize(), QSize(BigPictures, BigPictures));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-        QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);
+        QVERIFY(QApplication::font().pointSizeF() > usualPoints());
         // Every button whole on the screen, its caption under it: none goes
         // behind an arrow. (The rows settle as the window takes its size.)
         const auto allInSight = [&] {
             const QList<QToolButton *> all = buttons(doc);
-            if (all.size() != buttonCount(doc->toolbarButtons()))
+            if (all.size() != ToolbarButtons)
                 return false;
             for (QToolButton *b : all)
                 if (!b->isVisible() || !available.contains(onScreen(b)) || b->defaultAction()->iconText().isEmpty())
@@ -137,11 +138,11 @@ private slots:
         QCOMPARE(regReadString(QStringLiteral("Big Buttons"), Registry::HKEY_CURRENT_USER, PenwhirlKey, QString()),
                  QStringLiteral("yes"));
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
-        QVERIFY(QApplication::font().pointSizeF() >= Appearance::BigInterfacePoints);
+        QVERIFY(QApplication::font().pointSizeF() > usualPoints());
         setBig(false);
         QCOMPARE(doc->toolbar()->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(doc->toolbarButtons()->secondRow()->isHidden());
-        QCOMPARE(buttons(doc).size(), buttonCount(doc->toolbarButtons()));
+        QCOMPARE(buttons(doc).size(), ToolbarButtons);
         for (QToolButton *b : buttons(doc))
             QCOMPARE(b->parentWidget(), doc->toolbar());
         QCOMPARE(QApplication::font(), Appearance::interfaceFont(false));

@@ -1,35 +1,15 @@
 // The document window's life and its files: the save prompt, Open into the
 // window, Save, Save As, Export, failed saves and the window's layout.
 #include "../support/appfixture.h"
+#include "../support/normalaccount.h"
 #include "document/documentactions.h"
 #include "services/filelocations.h"
 
-#include <QProcess>
+#include <QPrinterInfo>
+#include <cmath>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QSignalSpy>
-#include <unistd.h>
-
-namespace {
-
-// Makes a folder that nobody can write into: plain permissions for a normal
-// user; the immutable attribute when the test runs as root.
-bool makeUnwritable(const QString &folder)
-{
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (geteuid() != 0)
-        return true;
-    return QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-}
-
-void makeWritable(const QString &folder)
-{
-    if (geteuid() == 0)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-} // namespace
 
 class TestDocument : public QObject
 {
@@ -59,12 +39,29 @@ private slots:
         QCOMPARE(::titleFromPath(path), title);
     }
 
+    // Equal values give the second argument: 0 and -0 are equal, but their
+    // signs tell which one came back.
+    void minOfMaxOfTiesGiveSecond_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("first smaller") << 3.0 << 5.0 << 3.0 << 5.0;
+        QTest::newRow("first larger") << 5.0 << 3.0 << 3.0 << 5.0;
+        QTest::newRow("tie, second negative zero") << 0.0 << -0.0 << -0.0 << -0.0;
+        QTest::newRow("tie, second positive zero") << -0.0 << 0.0 << 0.0 << 0.0;
+    }
     void minOfMaxOfTiesGiveSecond()
     {
-        QCOMPARE(minOf(3, 5), 3.0);
-        QCOMPARE(minOf(5, 3), 3.0);
-        QCOMPARE(maxOf(3, 5), 5.0);
-        QCOMPARE(maxOf(5, 3), 5.0);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QCOMPARE(minOf(a, b), min);
+        QCOMPARE(std::signbit(minOf(a, b)), std::signbit(min));
+        QCOMPARE(maxOf(a, b), max);
+        QCOMPARE(std::signbit(maxOf(a, b)), std::signbit(max));
     }
 
     void closingAsksOnlyWhenModified()
@@ -239,6 +236,7 @@ private slots:
 
     void failedSaveKeepsOldFileAndState()
     {
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         AppFixture app;
         app.start();
         const QString folder = app.path(QStringLiteral("locked"));
@@ -251,8 +249,7 @@ private slots:
         }
         app.doc(0)->loadDocument(story);
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("New "));
-        if (!makeUnwritable(folder))
-            QSKIP("cannot make a folder unwritable here");
+        QVERIFY(makeUnwritable(folder));
         const QByteArray before = AppFixture::read(story);
 
         app.doc(0)->saveDocument();
@@ -276,18 +273,36 @@ private slots:
         makeWritable(folder);
     }
 
+    // The page is the default printer's paper (A4 without a printer), and
+    // the text keeps to its lines however wide the window.
     void editorKeepsToThePage()
     {
         AppFixture app;
         app.start();
         DocumentWindow *doc = app.doc(0);
-        QCOMPARE(doc->page().pageWidth, app.frame->services().printerDC() ? doc->page().pageWidth : 11906);
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        const double paperMm = printer.isNull() ? 210.0 : printer.defaultPageSize().size(QPageSize::Millimeter).width();
+        QCOMPARE(doc->page().pageWidth, qRound(paperMm / 25.4 * 1440));
+        QCOMPARE(bool(app.frame->services().printerDC()), !printer.isNull());
+
+        // Wider than the page: the text is as wide as a printed line (with
+        // room for the caret), and no wider in a wider window.
+        const int sheet = qRound(doc->page().pageWidth / 1440.0 * doc->editor()->logicalDpiX());
+        const int line = qRound(doc->page().lineWidth / 1440.0 * doc->editor()->logicalDpiX());
         doc->subWindow()->showNormal();
-        doc->subWindow()->resize(1400, 700); // wider than the page
-        QTRY_COMPARE(doc->editor()->width(), qRound((doc->page().lineWidth + 300) / 15.0));
+        doc->subWindow()->resize(sheet + 200, 700);
+        QTRY_VERIFY(doc->editor()->width() >= line);
+        const int width = doc->editor()->width();
+        QVERIFY2(width < sheet, qPrintable(QStringLiteral("%1 px on a %2 px sheet").arg(width).arg(sheet)));
+        doc->subWindow()->resize(sheet + 600, 700);
+        QTRY_COMPARE(doc->subWindow()->width(), sheet + 600);
+        QCOMPARE(doc->editor()->width(), width);
+
+        // A tiny window keeps some text in sight.
         doc->subWindow()->resize(60, 60);
-        QTRY_VERIFY(doc->editor()->width() >= 120 / 15);
-        QVERIFY(doc->editor()->height() >= 120 / 15);
+        QTRY_VERIFY(doc->editor()->width() < line);
+        QVERIFY(doc->editor()->width() > 0);
+        QVERIFY(doc->editor()->height() > 0);
     }
 
     // A click on the paper around the text puts the caret at the nearest

@@ -8,7 +8,6 @@
 #include "platform/shellopen/shellopen.h"
 #include "services/filelocations.h"
 #include "services/resstring.h"
-#include "services/stringids.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -271,77 +270,59 @@ private slots:
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
 
-    // A story that went between choosing it and opening it is named with what
-    // happened, from the frame's Open and a document's own Open alike.
-    void openTellsWhyAStoryCannotBeOpened()
-    {
-        AppFixture app;
-        app.start();
-        const QString gone = app.path(QStringLiteral("Gone.rtf"));
-        const QString expected = QStringLiteral("Penwhirl cannot find 'Gone.rtf' in %1.\n"
-                                                "It may have been moved, renamed or deleted.")
-                                     .arg(QDir::toNativeSeparators(QFileInfo(gone).absolutePath()));
-
-        DialogScript::instance().chooseFile(gone);
-        DialogScript::instance().answer(Msg::OK);
-        app.frame->showOpenDialog();
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
-        QTRY_COMPARE(app.documents().count(), 1);
-
-        QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
-        app.doc(0)->editor()->setModified(false);
-        DialogScript::instance().chooseFile(gone);
-        DialogScript::instance().answer(Msg::OK);
-        app.doc(0)->openIntoWindow();
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
-        QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
-        QVERIFY(!DialogScript::instance().hadUnscripted());
-    }
-
-    // A program or archive renamed .rtf or .txt is refused with its name,
-    // from the frame's Open, the shell and a document's own Open alike.
-    void binaryFileRefused_data()
+    // A story that cannot be opened is named, with what is wrong, from the
+    // frame's Open, the shell and a document's own Open alike; a story
+    // already in the window stays.
+    void openTellsWhyAStoryCannotBeOpened_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("rtf") << "game.rtf";
-        QTest::newRow("txt") << "tool.txt";
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message"); // %1: the story's folder
+        const QString notADocument = QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
+                                                    "Penwhirl opens stories saved as RTF or plain text files.");
+        // Gone between choosing it and opening it.
+        QTest::newRow("gone") << "Gone.rtf" << false
+                              << "Penwhirl cannot find 'Gone.rtf' in %1.\nIt may have been moved, renamed or deleted.";
+        // A program or archive renamed .rtf or .txt.
+        QTest::newRow("a program named .rtf") << "game.rtf" << true << notADocument.arg(QStringLiteral("game.rtf"));
+        QTest::newRow("a program named .txt") << "tool.txt" << true << notADocument.arg(QStringLiteral("tool.txt"));
     }
-    void binaryFileRefused()
+    void openTellsWhyAStoryCannotBeOpened()
     {
         QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
         AppFixture app;
         app.start();
         QByteArray junk("\x7f" "ELF\x02\x01\x01");
         junk.append(QByteArray(64, '\0')).append("\x90\xff\xfe binary");
-        const QString file = app.write(name, junk);
-        const QString expected = QStringLiteral("'%1' is not a document that Penwhirl can open.\n"
-                                                "Penwhirl opens stories saved as RTF or plain text files.")
-                                     .arg(name);
+        const QString file = exists ? app.write(name, junk) : app.path(name);
+        const QString expected = message.contains(QLatin1String("%1"))
+                                     ? message.arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))
+                                     : message;
+        const auto told = [](int n) { return DialogScript::instance().shownOf(ShownDialog::Message).value(n); };
 
         DialogScript::instance().chooseFile(file);
         DialogScript::instance().answer(Msg::OK);
         app.frame->showOpenDialog();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 1);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].text, expected);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[0].style, 48);
+        QCOMPARE(told(0).text, expected);
+        QCOMPARE(told(0).style, int(Msg::Exclamation));
         QTRY_COMPARE(app.documents().count(), 1);
 
         DialogScript::instance().answer(Msg::OK);
         QVERIFY(app.frame->executeShellRequest(ShellOpen::openRequest(file)));
         QTRY_COMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 2);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[1].text, expected);
+        QCOMPARE(told(1).text, expected);
         QTRY_COMPARE(app.documents().count(), 1);
 
-        // Into a window that holds a story: the story stays.
         QTest::keyClicks(app.doc(0)->editor(), QStringLiteral("My story"));
         app.doc(0)->editor()->setModified(false);
         DialogScript::instance().chooseFile(file);
         DialogScript::instance().answer(Msg::OK);
         app.doc(0)->openIntoWindow();
         QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message).size(), 3);
-        QCOMPARE(DialogScript::instance().shownOf(ShownDialog::Message)[2].text, expected);
+        QCOMPARE(told(2).text, expected);
         QCOMPARE(app.doc(0)->editor()->text(), QStringLiteral("My story"));
         QVERIFY(!DialogScript::instance().hadUnscripted());
     }
@@ -387,19 +368,33 @@ private slots:
         QVERIFY(!alone.toolbarButtons()->widgetFor(alone.actions()->action(Command::WordBank))->isEnabled());
     }
 
+    // The string table holds the texts the child meets, by their numbers;
+    // a number it lacks reads "ERROR" (where each is shown is the other
+    // tests' business).
+    void stringTable_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("430") << 430 << "About %1";
+        QTest::newRow("431") << 431 << "Version: %1";
+        QTest::newRow("432") << 432 << "An easy-to-use Word Processor";
+        QTest::newRow("450") << 450 << "You must close any dialog boxes before opening another file";
+        QTest::newRow("451") << 451 << "An unknown error occured: %1";
+        QTest::newRow("452") << 452 << "All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt";
+        QTest::newRow("455") << 455 << "Picture Files";
+        QTest::newRow("582") << 582 << "Export Text";
+        QTest::newRow("583") << 583 << "Text Documents (*.txt)|*.txt";
+        QTest::newRow("584") << 584 << "Rich Text Documents (*.rtf)|*.rtf";
+        QTest::newRow("585") << 585 << "Word Banks (*.txt)|*.txt";
+        QTest::newRow("1007") << 1007 << "Save As";
+        QTest::newRow("1008") << 1008 << "Untitled:%1";
+        QTest::newRow("a number not in the table") << 9999 << "ERROR";
+    }
     void stringTable()
     {
-        // Every string the program asks for by name is in the table: none
-        // reaches the child as the table's "ERROR".
-        const int named[] = {StringId::AboutTitle, StringId::VersionLine, StringId::Tagline,
-                             StringId::CreditProgram, StringId::CreditPublisher, StringId::CreditSpelling,
-                             StringId::CloseDialogsFirst, StringId::UnknownError, StringId::OpenDocumentFilter,
-                             StringId::PictureFiles, StringId::ExportTitle, StringId::ExportFilter,
-                             StringId::SaveDocumentFilter, StringId::WordBankFilter, StringId::SaveAsTitle,
-                             StringId::UntitledCaption};
-        for (int id : named)
-            QVERIFY2(!resString(id).isEmpty() && resString(id) != QLatin1String("ERROR"), qPrintable(QString::number(id)));
-        QCOMPARE(resString(9999), QStringLiteral("ERROR"));
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QCOMPARE(resString(id), text);
     }
 };
 

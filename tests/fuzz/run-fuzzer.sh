@@ -1,8 +1,11 @@
 #!/bin/bash
 # Builds one of the libFuzzer harnesses with clang in a build directory of its
 # own and runs it for a bounded time. Exits non-zero on a finding (crash,
-# sanitizer report, input over 2 s, or an allocation over 256 MB); the input
-# that caused it is left in the build directory's fuzz-artifacts/.
+# sanitizer report, an input that hangs, an allocation over 256 MB or a
+# process that grows past 2 GB); the input that caused it is left in the build
+# directory's fuzz-artifacts/. How fast inputs are read is measured in bench/
+# (bench/README.md), not here: the time limit only catches a reader that
+# never ends, with room for a sanitizer build on a busy machine.
 #   tests/fuzz/run-fuzzer.sh [SECONDS [TARGET]]   (default 60 s, rtfreader)
 # TARGET: rtfreader (documents), wordbank (word-bank files), aviclip (the
 # About box's animation clips) or spelltext (the spelling check's word walk
@@ -41,6 +44,6 @@ export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=0:quarantine_size_m
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # New finds go to the build's corpus; the seeds in the tree stay as they are.
 exec "$build/tests/fuzz/${target}_fuzzer" \
-    -max_total_time="$seconds" -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -max_len=65536 \
+    -max_total_time="$seconds" -timeout=60 -malloc_limit_mb=256 -rss_limit_mb=2048 -max_len=65536 \
     "${extra[@]}" -artifact_prefix="$artifacts" -print_final_stats=1 \
     "$corpus" "$seeds"

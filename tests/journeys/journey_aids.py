@@ -3,8 +3,6 @@ spelling check, Find & Replace, the word count and Read Aloud. Each is opened
 and put away with the mouse, and after each she types on: the letters must
 land in her story."""
 
-import time
-
 from journey import a11y
 from journey.case import JourneyCase
 from journey.x11 import wait_for
@@ -21,11 +19,10 @@ class Aids(JourneyCase):
             self.fail(f"typed {word!r} after the window closed: {e}")
 
     def close_window(self, program, title):
-        """Clicks the window's X, at the right end of its title bar."""
+        """Clicks the window's X, the close button of the window manager's title bar."""
         window = program.x_window(title)
-        x, y, w, _ = window.client_rect()
-        left, right, top, _ = window.frame_extents()
-        program.input.click(x + w + right - top // 2 - 1, y - top // 2)
+        x, y, w, h = window.close_button()
+        program.input.click(x + w // 2, y + h // 2)
         wait_for(lambda: not window.is_viewable(), 10, f"{title!r} to close")
 
     def test_each_aid_then_typing_goes_on(self):
@@ -61,17 +58,27 @@ class Aids(JourneyCase):
             program.click(a11y.find(dialog, role_is="text"))
             program.type("mat")
             program.press("Find Next", "push button", within=dialog)
-            time.sleep(0.3)
+            # The word found is selected in the story.
+            editor = program.editor()
+            at = program.text().index("mat")
+            wait_for(lambda: a11y.selection(editor) == (at, at + 3), 10,
+                     f"'mat' selected (the selection is {a11y.selection(editor)})")
             program.press("Cancel", "push button", within=dialog)
             program.app.no_window(name_is="Find & Replace")
             # The word found is selected: typing puts the next at the story's end.
             program.click_text()
 
         def word_count():
+            # Nine words (the story has only letters, digits, spaces and a full stop).
+            words = len(program.text().split())
+            self.assertEqual(words, 9, program.text())
             program.menu("Tools", "Word Count...")
             dialog = program.dialog("Word Count")
-            labels = " ".join(a11y.name(n) for n in a11y.find_all(dialog, role_is="label"))
-            self.assertRegex(labels, r"\b\d+\b")
+            said = lambda: [a11y.name(n) for n in a11y.find_all(dialog, role_is="label")]
+            try:
+                wait_for(lambda: f"No of words: {words}" in said(), 10, "the count")
+            except AssertionError:
+                self.fail(f"the word count says {said()}")
             program.press("OK", "push button", within=dialog)
             program.app.no_window(name_is="Word Count")
 

@@ -3,8 +3,6 @@ to another with Ctrl+Tab, Ctrl+Shift+Tab, the Window menu and the mouse,
 closes one with its X, and after each step types on. Every word must land in
 the story in front."""
 
-import time
-
 from journey import a11y
 from journey.case import JourneyCase
 from journey.x11 import wait_for
@@ -97,9 +95,10 @@ class Documents(JourneyCase):
         """Clicks a story window's title bar (or its X, at the bar's right end)."""
         window = program.document(caption)
         fx, fy, fw, _ = a11y.extents(window)
-        inner = [c for c in a11y.children(window) if a11y.role(c) == "filler"]
-        top = a11y.extents(inner[0])[1] if inner else fy + 20
-        bar = max(top - fy, 8)
+        # The title bar is what the window shows above its own content.
+        inner = a11y.find(window, role_is="filler", name_is=caption)
+        bar = a11y.extents(inner)[1] - fy
+        self.assertGreater(bar, 0, f"{caption} shows no title bar")
         if close:
             x, y = fx + fw - bar // 2 - 4, fy + bar // 2
             # The sub-window's title bar knows which of its buttons is under the
@@ -110,7 +109,8 @@ class Documents(JourneyCase):
             program.input.click(x, y)
         else:
             program.input.click(fx + fw // 2, fy + bar // 2)
-        time.sleep(0.3)
+            editor = program.editor(window)
+            wait_for(lambda: "focused" in a11y.states(editor), 10, f"the keyboard in {caption}")
 
     def test_eight_stories(self):
         program = self.start()
@@ -129,15 +129,17 @@ class Documents(JourneyCase):
                                 for n in a11y.find_all(box, role_is="label")))
             program.answer_message("OK")
             self.assertEqual(len(self.captions(program)), 8)
-        # Round the eight with Ctrl+Tab, and back with Ctrl+Shift+Tab.
+        # Round the eight with Ctrl+Tab, in the order they were made, and
+        # back with Ctrl+Shift+Tab: each key brings the next (or the one
+        # before) to the front, and the typing lands there.
         order = [f"Untitled:{n}" for n in range(1, 9)]
         for key, step in (("ctrl+Tab", 1), ("ctrl+shift+Tab", -1)):
             for i in range(8):
-                caption = order[(7 + step * (i + 1)) % 8] if step > 0 else order[(8 + step * (i + 1)) % 8]
+                caption = order[(order.index(self.front(program)) + step) % 8]
                 with self.step(key, to=caption):
                     program.key(key)
-                    wait_for(lambda: self.front(program) in order, 10, "a story in front")
-                    self.types_into(program, self.front(program), f" {key[:4]}{i}")
+                    wait_for(lambda: self.front(program) == caption, 10, f"{caption} in front")
+                    self.types_into(program, caption, f" {key[:4]}{i}")
         with self.step("Window menu"):
             program.menu("Window", "5 Untitled:5")
             wait_for(lambda: self.front(program) == "Untitled:5", 10, "Untitled:5 in front")

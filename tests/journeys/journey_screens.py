@@ -4,7 +4,6 @@ work area and every button where the mouse can reach it. CTest runs this on
 1366x768 and 1024x600 screens, at 100% and at 150%."""
 
 import os
-import time
 
 from journey import a11y, fit, x11
 from journey.case import JourneyCase
@@ -28,14 +27,25 @@ class Screens(JourneyCase):
             node = program.message()
         else:
             node = program.dialog(title)
-        # A window moved into the screen after it shows is given a moment to get there.
-        time.sleep(0.3)
         owner = program.frame_window().frame_rect() if over_frame and not starts else None
+        self.assert_fits(x_window, node, owner)
         if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
             self.screenshot(title)
-        found = fit.problems(self.desktop, x_window, node, owner)
-        self.assertEqual(found, [], "\n".join(found))
         return x_window, node
+
+    def assert_fits(self, x_window, node, owner=None):
+        """The window fits, once it has settled: a window the program moves
+        into the screen after it shows is waited for, not failed at once."""
+        found = []
+
+        def fits():
+            found[:] = fit.problems(self.desktop, x_window, node, owner)
+            return not found
+        try:
+            wait_for(fits, 5, f"{x_window.name()!r} to fit")
+        except AssertionError:
+            pass
+        self.assertEqual(found, [], "\n".join(found))
 
     def close_dialogs(self, program, keep=()):
         """Esc until only the main window (and the windows in keep) is left."""
@@ -47,14 +57,12 @@ class Screens(JourneyCase):
                 return
             self.click_title(extra[-1])
             program.key("Escape")
-            time.sleep(0.3)
+            wait_for(lambda: not extra[-1].is_viewable(), 10, f"{extra[-1].name()!r} to close")
 
     def click_title(self, x_window):
-        """Clicks the window's title bar: the window comes to the front, its keys go to it."""
-        x, y, w, _ = x_window.client_rect()
-        _, _, top, _ = x_window.frame_extents()
-        program_input = self.programs[-1].input
-        program_input.click(x + min(w // 2, 60), y - max(top // 2, 1))
+        """Clicks the title in the window's title bar: the window comes to the front, its keys go to it."""
+        x, y, w, h = x_window.title_bar()["label"]
+        self.programs[-1].input.click(x + w // 2, y + h // 2)
 
     def test_frame_fits_at_first_and_next_start(self):
         # The next start finds where the first left the window.
@@ -63,9 +71,7 @@ class Screens(JourneyCase):
             try:
                 with self.step(run):
                     frame = fit.settled(program.frame_window())
-                    time.sleep(0.5)
-                    found = fit.problems(self.desktop, frame, program.frame())
-                    self.assertEqual(found, [], "\n".join(found))
+                    self.assert_fits(frame, program.frame())
                     # The status bar, at the bottom, is in sight too.
                     status = program.control("Status bar", "status bar")
                     self.assertTrue(x11.inside(a11y.extents(status), self.desktop.work_area()),

@@ -3,7 +3,6 @@ it and opens it again: everything she made comes back, in this program and
 when LibreOffice reads the file."""
 
 import os
-import time
 
 from journey import a11y, story
 from journey.case import JourneyCase
@@ -29,7 +28,8 @@ class Story(JourneyCase):
         offset = a11y.text(editor).index(word)
         x, y, w, h = a11y.text_extents(editor, offset, offset + len(word))
         program.input.double_click(x + w // 2, y + h // 2)
-        time.sleep(0.2)
+        wait_for(lambda: a11y.selection(editor) == (offset, offset + len(word)), 10,
+                 f"{word!r} selected (the selection is {a11y.selection(editor)})")
 
     def font_style(self, program, size=None, colour=None):
         program.press("Font Style", "push button")

@@ -41,6 +41,14 @@ def stored_password(hive):
 
 
 class Teacher(JourneyCase):
+    # The children's and the teacher's programs run as a normal account, as
+    # on a school machine: root would read a hive closed to them.
+    normal_account = True
+
+    @staticmethod
+    def program_uid(program):
+        with open(f"/proc/{program.process.pid}/status") as f:
+            return int(next(line for line in f if line.startswith("Uid:")).split()[1])
 
     def keep_screenshot(self, label):
         if os.environ.get("PENWHIRL_JOURNEY_SCREENSHOTS"):
@@ -53,8 +61,9 @@ class Teacher(JourneyCase):
         gate = program.dialog(GATE)
         box = program.control("Enter Password:", "password text", within=gate)
         program.click(box)
+        # A password box tells a screen reader nothing of what it holds, so
+        # there is nothing to wait on: the keys reach it before the click on OK.
         program.type(password)
-        wait_for(lambda: a11y.character_count(box) == len(password), 10, "the password to be typed")
         self.keep_screenshot("gate")
         program.press("OK", "push button", within=gate)
         return gate
@@ -146,17 +155,15 @@ class Teacher(JourneyCase):
         teacher.press("Change Password", "push button", within=options)
         self.keep_screenshot("password-page")
         # What is left after the digits is too short, or nothing: OK stores nothing.
-        rows = [("letters and digits", "class2024", "class", '"2024"'),
-                ("digits only", "2024", "", '"2024"')]
-        for label, typed, kept, left_out in rows:
+        rows = [("letters and digits", "class2024", '"2024"'),
+                ("digits only", "2024", '"2024"')]
+        for label, typed, left_out in rows:
             with self.step(label):
                 before = read_file(hive)
                 boxes = self.type_new_password(teacher, options, typed)
                 notice = a11y.find(options, role_is="label", name_starts="A password can have only")
                 self.assertEqual(a11y.name(notice), LEFT_OUT.format(left_out))
                 self.keep_screenshot(f"notice-{label}")
-                for box in boxes:
-                    self.assertEqual(a11y.character_count(box), len(kept), "the box holds more than the letters")
                 teacher.press("OK", "push button", within=options)
                 self.expect_message(teacher, TOO_FEW)
                 self.assertEqual(read_file(hive), before, "a refused password was stored")
@@ -247,10 +254,10 @@ class Teacher(JourneyCase):
                 f.write(f"{PENWHIRL_KEY}\n")
             os.chmod(hive, 0)
 
-        rows = [("damaged", damaged), ("broken hash", broken_hash)]
-        # The administrator reads every file: only another user is kept out.
-        if os.geteuid() != 0:
-            rows.append(("unreadable", unreadable))
+        # The program runs as a normal account (see normal_account below): a
+        # hive closed to it is one it cannot read.
+        self.assertNotEqual(self.program_uid(program), 0)
+        rows = [("damaged", damaged), ("broken hash", broken_hash), ("unreadable", unreadable)]
         for label, spoil in rows:
             with self.step(label):
                 spoil()

@@ -4,6 +4,7 @@
 // dialog and the clip-art gallery are shown for real here, not scripted.
 #include "../commands/commandhelpers.h"
 #include "../support/appfixture.h"
+#include "../support/modaldriver.h"
 #include "aids/spelling/spellcheck.h"
 #include "document/documentactions.h"
 #include "aids/wordbank/wordbankwindow.h"
@@ -22,25 +23,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
-// Waits for a window of the given class to come up (modal or not), walks
-// it and presses Esc on it.
-class Inspector
+// What a screen reader finds walking a window: each control that takes the
+// focus should have a name to read out, and a dialog with buttons a default
+// one for Enter.
+struct Walk
 {
-public:
-    explicit Inspector(const QString &className)
-        : m_className(className)
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                m_before.insert(w);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(1);
-    }
-
     QPointer<QWidget> window;
     QStringList unnamed;
     QStringList twins; // captions two buttons share
@@ -48,56 +38,43 @@ public:
     bool hasDefault = false;
     bool done = false;
 
-private:
-    void tick()
+    // Walks the window, then presses Esc on it.
+    void visit(QWidget *w)
     {
-        if (done)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (m_before.contains(w) || !w->isVisible()
-                || !(w->inherits(m_className.toLatin1()) || w->objectName() == m_className))
-                continue;
-            done = true;
-            window = w;
-            walk(w);
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Escape);
-            return;
-        }
-    }
-
-    void walk(QWidget *window)
-    {
-        for (QWidget *w : window->findChildren<QWidget *>()) {
+        window = w;
+        for (QWidget *child : w->findChildren<QWidget *>()) {
             // Pop-ups (a combo box's list) are windows of their own, read as their control.
-            if (w->isHidden() || !(w->focusPolicy() & Qt::TabFocus) || w->window() != window)
+            if (child->isHidden() || !(child->focusPolicy() & Qt::TabFocus) || child->window() != w)
                 continue;
             // Parts of a control (a combo box's line edit) are read with it.
-            QWidget *parent = w->parentWidget();
-            if (w->focusProxy() || qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+            QWidget *parent = child->parentWidget();
+            if (child->focusProxy() || qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
                 continue;
-            if (auto *button = qobject_cast<QPushButton *>(w)) {
+            if (auto *button = qobject_cast<QPushButton *>(child)) {
                 hasButtons = true;
                 hasDefault = hasDefault || button->isDefault();
             }
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
             // A box or list is named by a label, not by what it holds (a
             // screen reader reads an unlabelled combo box's "12pt" as its name).
-            const bool holdsText = qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w);
-            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty() || (holdsText && !labelled(w)))
-                unnamed << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                          w->objectName());
+            const bool holdsText = qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractSpinBox *>(child);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty() || (holdsText && !labelled(child)))
+                unnamed << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(child->metaObject()->className()),
+                                                            child->objectName());
         }
         // No two buttons read alike ("Ignore" and "Ignore").
         QSet<QString> captions;
-        for (QPushButton *button : window->findChildren<QPushButton *>()) {
-            if (button->isHidden() || button->window() != window)
+        for (QPushButton *button : w->findChildren<QPushButton *>()) {
+            if (button->isHidden() || button->window() != w)
                 continue;
             const QString caption = QString(button->text()).remove(QLatin1Char('&'));
             if (!caption.isEmpty() && captions.contains(caption))
                 twins << caption;
             captions.insert(caption);
         }
+        done = true;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Escape);
     }
 
     static bool labelled(const QWidget *w)
@@ -111,56 +88,25 @@ private:
                 return true;
         return false;
     }
-
-    QString m_className;
-    QSet<QWidget *> m_before;
-    QTimer m_timer;
 };
 
-// Goes through a dialog on the way to another: when the named dialog comes
-// up, clicks its button (which opens the next) and closes it by Esc once
-// that returns. One for each dialog on the way: each waits on a timer of
-// its own, as the one before waits in its click.
-class Clicker
+// A dialog on the way to another: its button is clicked (which runs the
+// next), and the dialog closed by Esc once that returns. The teacher's
+// password gate on the way is answered.
+ModalDriver::Step goThrough(const QString &button)
 {
-public:
-    Clicker(const QString &dialog, const QString &button)
-        : m_dialog(dialog)
-        , m_button(button)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start(1);
-    }
-    bool done = false;
-
-private:
-    void tick()
-    {
-        if (done)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible() || w->objectName() != m_dialog)
-                continue;
-            auto *button = w->findChild<QPushButton *>(m_button);
-            if (!button)
-                return;
-            done = true;
-            // The teacher's password gate on the way is answered.
-            auto *password = w->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
-            if (password && password->text().isEmpty())
-                QTest::keyClicks(password, DefaultPassword);
-            QPointer<QWidget> dialog = w;
-            button->click(); // may run a dialog of its own until it is closed
-            if (dialog && dialog->isVisible())
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            return;
-        }
-    }
-
-    QString m_dialog;
-    QString m_button;
-    QTimer m_timer;
-};
+    return [button](QDialog *dialog) {
+        auto *target = dialog->findChild<QPushButton *>(button);
+        QVERIFY2(target, qPrintable(button));
+        auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+        if (password && password->text().isEmpty())
+            QTest::keyClicks(password, DefaultPassword);
+        QPointer<QDialog> still = dialog;
+        target->click(); // may run a dialog of its own until it is closed
+        if (still && still->isVisible())
+            QTest::keyClick(still, Qt::Key_Escape);
+    };
+}
 
 } // namespace
 
@@ -212,11 +158,11 @@ private slots:
         QTest::keyClicks(doc->editor(), QStringLiteral(" It was hapy."));
         // Shown for real: the program's own dialogs behind the dialog layer.
         DialogScript::instance().disable();
-        Inspector inspector(window);
-        std::vector<std::unique_ptr<Clicker>> clickers;
+        ModalDriver driver;
         for (const QString &step : via)
-            clickers.push_back(std::make_unique<Clicker>(step.section(QLatin1Char(':'), 0, 0),
-                                                         step.section(QLatin1Char(':'), 1)));
+            driver.on(step.section(QLatin1Char(':'), 0, 0), goThrough(step.section(QLatin1Char(':'), 1)));
+        Walk inspector;
+        driver.onWindow(window, [&inspector](QWidget *w) { inspector.visit(w); });
 
         if (opener == QLatin1String("addword")) {
             doc->actions()->action(Command::WordBank)->trigger();
@@ -251,8 +197,8 @@ private slots:
             action->trigger();
         }
         QTRY_VERIFY2(inspector.done, "the window did not come up");
-        for (const auto &clicker : clickers)
-            QTRY_VERIFY(clicker->done);
+        QTRY_VERIFY(driver.finished());
+        QCOMPARE(driver.extras(), QStringList());
         QVERIFY2(inspector.unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") +
                                                          inspector.unnamed.join(QStringLiteral(", "))));
         QVERIFY2(inspector.twins.isEmpty(), qPrintable(QStringLiteral("buttons alike: ") +

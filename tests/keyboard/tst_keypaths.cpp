@@ -7,6 +7,7 @@
 // interface (screen readers, switch access) run too.
 #include "../commands/commandhelpers.h"
 #include "../support/appfixture.h"
+#include "../support/modaldriver.h"
 #include "document/documentactions.h"
 #include "document/speech/readaloud.h"
 #include "document/toolbar.h"
@@ -19,7 +20,9 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextCursor>
 #include <QTimer>
+#include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -43,32 +46,14 @@ Qt::Key keyOf(QChar c)
     return c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key(Qt::Key_A + (c.unicode() - 'a'));
 }
 
-// Rejects every modal dialog that comes up while it lives, noting its class.
-class ModalCloser
-{
-public:
-    ModalCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                seen << QString::fromLatin1(dialog->metaObject()->className());
-                dialog->reject();
-            }
-        });
-        m_timer.start(0);
-    }
-    QStringList seen;
-
-private:
-    QTimer m_timer;
-};
-
 // What a command can change, read before and after it runs.
 struct Snapshot
 {
     qsizetype dialogs = 0;
-    QString html;
+    QString text;               // the story's plain text
+    QTextCharFormat firstChar;  // the format of the selection's first character
+    Qt::Alignment alignment;    // of the selection's paragraph
+    bool bulleted = false;
     int selStart = 0;
     int selLength = 0;
     int docs = 0;
@@ -89,7 +74,13 @@ struct Snapshot
         s.clipboard = QApplication::clipboard()->text();
         s.frameShown = frame->isVisible();
         if (DocumentWindow *doc = frame->activeDocument()) {
-            s.html = doc->editor()->document()->toHtml();
+            s.text = doc->editor()->document()->toPlainText();
+            QTextCursor at(doc->editor()->document());
+            at.setPosition(doc->editor()->selectionStart() + 1);
+            s.firstChar = at.charFormat();
+            // Left, right, centred or justified, as the page shows it.
+            s.alignment = at.blockFormat().alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+            s.bulleted = at.currentList() != nullptr;
             s.selStart = doc->editor()->selectionStart();
             s.selLength = doc->editor()->selectionLength();
             s.rulerShown = doc->ruler()->isVisible();
@@ -101,19 +92,36 @@ struct Snapshot
     }
 
     // What changed, as tags: "dialog" (through the dialog layer), "modal"
-    // (a dialog of the program's own), "window", "text", "selection",
-    // "docs", "focus", "ruler", "active", "clipboard", "exit".
-    QStringList changesTo(const Snapshot &after, const ModalCloser &closer) const
+    // (a dialog of the program's own), "window", "text" (the words),
+    // "bold", "italic", "underline" (the selection became so), "left",
+    // "centre", "right" (its paragraph's new alignment), "bullet" (its
+    // paragraph became a bullet), "selection", "docs", "focus", "ruler",
+    // "active", "clipboard", "exit".
+    QStringList changesTo(const Snapshot &after, const QStringList &modals) const
     {
         QStringList tags;
         if (after.dialogs > dialogs)
             tags << "dialog";
-        if (!closer.seen.isEmpty())
+        if (!modals.isEmpty())
             tags << "modal";
         if (!(after.windows - windows).isEmpty())
             tags << "window";
-        if (after.html != html && after.docs == docs)
-            tags << "text";
+        if (after.docs == docs) {
+            if (after.text != text)
+                tags << "text";
+            if (after.firstChar.fontWeight() >= QFont::Bold && firstChar.fontWeight() < QFont::Bold)
+                tags << "bold";
+            if (after.firstChar.fontItalic() && !firstChar.fontItalic())
+                tags << "italic";
+            if (after.firstChar.fontUnderline() && !firstChar.fontUnderline())
+                tags << "underline";
+            if (after.alignment != alignment)
+                tags << (after.alignment == Qt::AlignHCenter ? "centre"
+                         : after.alignment == Qt::AlignRight ? "right"
+                                                             : "left");
+            if (after.bulleted && !bulleted)
+                tags << "bullet";
+        }
         if (after.selStart != selStart || after.selLength != selLength)
             tags << "selection";
         if (after.docs != docs)
@@ -141,10 +149,10 @@ const QHash<QString, QString> &expectedEffects()
         {"export", "dialog"}, {"print", "dialog"}, {"exit", "exit"}, {"undo", "text"}, {"redo", "text"},
         {"cut", "clipboard"}, {"copy", "clipboard"}, {"paste", "text"}, {"clear", "text"},
         {"selectall", "selection"}, {"find", "modal"}, {"datetime", "modal"}, {"picture", "dialog"},
-        {"clipart", "dialog"}, {"textstyle", "dialog"}, {"bullet", "text"}, {"spellcheck", "dialog"},
+        {"clipart", "dialog"}, {"textstyle", "dialog"}, {"bullet", "bullet"}, {"spellcheck", "dialog"},
         {"wordcount", "window"}, {"wordbank", "window"}, {"viewruler", "ruler"}, {"about", "modal"},
-        {"bold", "text"}, {"italic", "text"}, {"underline", "text"}, {"focustoolbar", "focus"},
-        {"focusruler", "focus"}, {"justifyleft", "text"}, {"justifycentre", "text"}, {"justifyright", "text"},
+        {"bold", "bold"}, {"italic", "italic"}, {"underline", "underline"}, {"focustoolbar", "focus"},
+        {"focusruler", "focus"}, {"justifyleft", "left"}, {"justifycentre", "centre"}, {"justifyright", "right"},
         {"justifyfull", "none"}, {"next", "active"}, {"previous", "active"}, {"1", "active"},
         {"options", "window|modal"}, {"recover", "dialog|modal|window"},
     };
@@ -310,7 +318,7 @@ private slots:
 
         QAction *action = nullptr;
         const Snapshot before = Snapshot::take(app.frame.get());
-        ModalCloser closer;
+        ModalDriver closer; // every dialog a command opens is rejected
         std::unique_ptr<QSignalSpy> triggered;
         if (path == QLatin1String("menu")) {
             QVERIFY2(!accessKey(item).isNull(), "a menu item without an access key");
@@ -339,12 +347,27 @@ private slots:
             QVERIFY(action->isEnabled());
             triggered = std::make_unique<QSignalSpy>(action, &QAction::triggered);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-            // Tab from button to button until this one has the focus.
-            for (int i = 0; i < DocumentToolbar::ButtonCount && QApplication::focusWidget() != button; ++i)
+            // Tab from button to button until this one has the focus, or,
+            // when the window is too narrow to show it, the bar's arrow.
+            auto *more = doc->toolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            const auto reached = [&] { return QApplication::focusWidget() == button || QApplication::focusWidget() == more; };
+            for (int i = 0; i < DocumentToolbar::ButtonCount && !reached(); ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), button);
-            QVERIFY(button->hasFocus());
-            QTest::keyClick(button, Qt::Key_Space);
+            QVERIFY2(reached(), "Tab never reached the button");
+            if (QApplication::focusWidget() == button) {
+                QTest::keyClick(button, Qt::Key_Space);
+            } else {
+                // Space opens the arrow's menu of the hidden buttons: down to this one, and Enter.
+                QVERIFY(!button->isVisible());
+                QTimer::singleShot(0, [action] {
+                    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                    for (int i = 0; menu && menu->activeAction() != action && i < DocumentToolbar::ButtonCount; ++i)
+                        QTest::keyClick(menu, Qt::Key_Down);
+                    if (menu)
+                        QTest::keyClick(menu, Qt::Key_Return);
+                });
+                QTest::keyClick(more, Qt::Key_Space);
+            }
         } else {
             action = commandNamed(doc, command);
             QVERIFY2(!action->shortcut().isEmpty(), "a keyboard-only command without a key");
@@ -361,7 +384,7 @@ private slots:
         QStringList changes;
         // Windows and the focus may settle a turn of the event loop later.
         QTRY_VERIFY2([&] {
-            changes = before.changesTo(Snapshot::take(app.frame.get()), closer);
+            changes = before.changesTo(Snapshot::take(app.frame.get()), closer.extras());
             for (const QString &tag : expected.split(QLatin1Char('|')))
                 if (changes.contains(tag))
                     return true;
@@ -472,7 +495,7 @@ private slots:
         QAction *action = commandNamed(doc, command);
         QSignalSpy triggered(action, &QAction::triggered);
         const bool wasChecked = action->isChecked();
-        ModalCloser closer;
+        ModalDriver closer; // every dialog a command opens is rejected
         QAccessibleInterface *iface = nullptr;
         if (onToolbar) {
             iface = QAccessible::queryAccessibleInterface(doc->toolbarButtons()->widgetFor(action));

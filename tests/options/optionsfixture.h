@@ -9,6 +9,7 @@
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "services/settings.h"
+#include "../support/normalaccount.h"
 #include "../support/sandbox.h"
 
 #include <QCheckBox>
@@ -48,7 +49,7 @@ public:
     ~OptionsFixture()
     {
         for (const QString &path : unwritable)
-            makeWritable(path);
+            ::makeWritable(path);
         delete openOptionsDialog();
         delete openPasswordGate();
         DialogScript::instance().reset();
@@ -75,22 +76,12 @@ public:
         return openOptionsDialog();
     }
 
-    // Takes away the right to write path, even from root (immutable
-    // attribute); false when neither way works here.
+    // Closes target to writing until the fixture ends (see makeUnwritable;
+    // the check runs RUN_AS_NORMAL_ACCOUNT() first).
     bool makeUnwritable(const QString &target)
     {
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                          | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
         unwritable.append(target);
-        if (!probeWritable(target))
-            return true;
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), target});
-        return !probeWritable(target);
-    }
-    static void makeWritable(const QString &target)
-    {
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), target});
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return ::makeUnwritable(target);
     }
 
     static QList<ShownDialog> messages() { return DialogScript::instance().shownOf(ShownDialog::Message); }
@@ -102,16 +93,6 @@ public:
     bool optionsShown = false;
     int settingsChanges = 0;
     QStringList unwritable;
-
-private:
-    static bool probeWritable(const QString &folder)
-    {
-        QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.remove();
-        return true;
-    }
 };
 
 // Shorthands for the dialogs' controls by object name.

@@ -89,9 +89,9 @@ private slots:
 
     void documentsFolderEvenWhenReadOnly()
     {
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         const QString documents = documentsFolder();
-        if (!f->makeUnwritable(documents))
-            QSKIP("no way to make a folder unwritable for this user here");
+        QVERIFY(f->makeUnwritable(documents));
         auto browser = pressOK(documents, documents);
         QCOMPARE(browser->result(), int(QDialog::Accepted));
         QCOMPARE(browser->chosenPath(), QString());
@@ -110,9 +110,9 @@ private slots:
     {
         QFETCH(FolderBrowserDialog::Use, use);
         QFETCH(bool, taken);
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         const QString shared = f->mkdir(QStringLiteral("School/Word Banks"));
-        if (!f->makeUnwritable(shared))
-            QSKIP("no way to make a folder unwritable for this user here");
+        QVERIFY(f->makeUnwritable(shared));
         if (!taken)
             DialogScript::instance().answer(Msg::OK);
         auto browser = pressOK(f->path(QStringLiteral(".")), shared, use);
@@ -136,9 +136,9 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(bool, taken);
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         const QString shared = f->mkdir(QStringLiteral("School/Shared"));
-        if (!f->makeUnwritable(shared))
-            QSKIP("no way to make a folder unwritable for this user here");
+        QVERIFY(f->makeUnwritable(shared));
         OptionsDialog *options = f->openOptions();
         QVERIFY(options);
         const QString before = options->locationPaths().at(row);
@@ -172,6 +172,8 @@ private slots:
     {
         QFETCH(QString, what);
         QFETCH(FolderBrowserDialog::Use, use);
+        if (what == QLatin1String("unwritable") || what == QLatin1String("unreadable"))
+            RUN_AS_NORMAL_ACCOUNT(); // root reads and writes anywhere
         QString path;
         if (what == QLatin1String("file")) {
             path = f->path(QStringLiteral("notes.txt"));
@@ -183,13 +185,11 @@ private slots:
             path = f->mkdir(QStringLiteral("gone"));
         } else if (what == QLatin1String("unwritable")) {
             path = f->mkdir(QStringLiteral("locked"));
-            if (!f->makeUnwritable(path))
-                QSKIP("no way to make a folder unwritable for this user here");
+            QVERIFY(f->makeUnwritable(path));
         } else if (what == QLatin1String("unreadable")) {
             path = f->mkdir(QStringLiteral("private"));
             QFile::setPermissions(path, QFileDevice::WriteOwner);
-            if (QFileInfo(path).isReadable())
-                QSKIP("this user reads every folder (root)");
+            QVERIFY(!QFileInfo(path).isReadable());
         } else if (what == QLatin1String("dangling")) {
             path = f->path(QStringLiteral("link"));
             QVERIFY(QFile::link(f->path(QStringLiteral("nowhere")), path));

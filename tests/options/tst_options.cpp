@@ -441,11 +441,13 @@ private slots:
     void unusableUserHive()
     {
         QFETCH(bool, unreadable);
+        if (!unreadable)
+            RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         QVERIFY(QDir().mkpath(f->registryDir()));
         if (unreadable)
             QVERIFY(QDir().mkpath(f->registryDir() + QStringLiteral("/user.ini")));
-        else if (!f->makeUnwritable(f->registryDir()))
-            QSKIP("no way to make a folder unwritable for this user here");
+        else
+            QVERIFY(f->makeUnwritable(f->registryDir()));
         f->settings.read();
         OptionsDialog *options = f->openOptions();
         QVERIFY(options);

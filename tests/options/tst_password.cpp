@@ -21,9 +21,33 @@ QString storedPassword()
                          QStringLiteral("<none>"));
 }
 
+// Stored forms made apart from Penwhirl (Python's hashlib.pbkdf2_hmac with
+// SHA-256, the salt bytes 1 to 16), as a hive written elsewhere holds them.
+const QString SaltOneToSixteen = QStringLiteral("AQIDBAUGBwgJCgsMDQ4PEA");
+const QString OldPassHashed = QStringLiteral("pbkdf2-sha256$60000$AQIDBAUGBwgJCgsMDQ4PEA$"
+                                             "J7ivHmou9gvlMJBtdTZAOqV0lahWsnpDX9PEGSZOTDw");
+
 void storePassword(const QString &plain)
 {
-    regWriteString(QStringLiteral("Password"), TeacherPassword::hash(plain), Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+    Q_ASSERT(plain == QLatin1String("oldpass"));
+    regWriteString(QStringLiteral("Password"), OldPassHashed, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+}
+
+// PBKDF2 with HMAC-SHA-256 as Python's hashlib works it out, base64 without
+// padding; empty when python3 cannot be run.
+QString pbkdf2ElseWhere(const QString &password, const QByteArray &salt, int rounds)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import base64, hashlib, sys\n"
+                                 "key = hashlib.pbkdf2_hmac('sha256', sys.argv[1].encode(), bytes.fromhex(sys.argv[2]), "
+                                 "int(sys.argv[3]), 32)\n"
+                                 "print(base64.b64encode(key).decode().rstrip('='))"),
+                  password, QString::fromLatin1(salt.toHex()), QString::number(rounds)});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return QString();
+    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
 }
 
 QString machineHive()
@@ -229,7 +253,17 @@ private slots:
         QVERIFY(OptionsFixture::messages().isEmpty()); // no message for a changed password
         QTRY_VERIFY(!openOptionsDialog());
         const QString stored = storedPassword();
-        QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$60000$")), qPrintable(stored));
+        // The form README gives: HMAC-SHA-256, 60,000 rounds, a 16-byte salt,
+        // the lower-cased password; any PBKDF2 gives the same hash from them.
+        const QStringList parts = stored.split(QLatin1Char('$'));
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts[0], QStringLiteral("pbkdf2-sha256"));
+        QCOMPARE(parts[1], QStringLiteral("60000"));
+        const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+        QCOMPARE(salt.size(), 16);
+        const QString expected = pbkdf2ElseWhere(QStringLiteral("newpass"), salt, 60000);
+        QVERIFY2(!expected.isEmpty(), "python3 (scripts/install-deps.sh --test installs it) did not answer");
+        QCOMPARE(parts[3], expected);
         QVERIFY(!stored.contains(QStringLiteral("newpass"), Qt::CaseInsensitive));
         QVERIFY(!stored.contains(encodePassword(QStringLiteral("newpass"))));
         QVERIFY(TeacherPassword::hash(QStringLiteral("newpass")) != stored);
@@ -240,6 +274,42 @@ private slots:
         QVERIFY(!gateAccepts(QStringLiteral("mirabel")));
         QCOMPARE(OptionsFixture::messages().constLast().text, IncorrectPassword);
         QCOMPARE(storedPassword(), stored);
+    }
+
+    // Hashes stored elsewhere open the gate for their password in any case,
+    // with their own salt and round count, and for nothing else.
+    void gateReadsHashesMadeElsewhere_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        const QString salted = QStringLiteral("pbkdf2-sha256$60000$%1$9MpBjnIAK7hAQik/gIf/MGnW9tMYe1DEdSNt/1Xu8kI")
+                                   .arg(SaltOneToSixteen);
+        QTest::newRow("its password") << salted << "classroom" << true;
+        QTest::newRow("in capitals") << salted << "CLASSROOM" << true;
+        QTest::newRow("one letter wrong") << salted << "classroon" << false;
+        QTest::newRow("the default password") << salted << "mirabel" << false;
+        // Made with 59,999 rounds and stored as such: the count is the hive's.
+        QTest::newRow("its own round count") << QStringLiteral("pbkdf2-sha256$59999$%1$2+Xkl8KQu1o7r5wKL0XZplwklKxlwgNVg0hyfFcUy+E")
+                                                    .arg(SaltOneToSixteen)
+                                             << "classroom" << true;
+        QTest::newRow("a round count it was not made with")
+            << QStringLiteral("pbkdf2-sha256$60000$%1$2+Xkl8KQu1o7r5wKL0XZplwklKxlwgNVg0hyfFcUy+E").arg(SaltOneToSixteen)
+            << "classroom" << false;
+        // The hash of "classroom" without any salt, stored beside a salt.
+        QTest::newRow("a salt it was not made with")
+            << QStringLiteral("pbkdf2-sha256$60000$%1$hS8J1IGRRPXtUyw7hhKxozPoBhOViY5yVPCf/WYgosU").arg(SaltOneToSixteen)
+            << "classroom" << false;
+    }
+    void gateReadsHashesMadeElsewhere()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        regWriteString(QStringLiteral("Password"), stored, Registry::HKEY_LOCAL_MACHINE, PenwhirlKey);
+        QCOMPARE(gateAccepts(typed), opens);
+        if (!opens)
+            QCOMPARE(OptionsFixture::messages().constLast().text, IncorrectPassword);
     }
 
     // Machines set up by older versions keep the encoded form: it still
@@ -285,6 +355,8 @@ private slots:
     void unreadablePasswordRefusesEveryPassword()
     {
         QFETCH(QString, how);
+        if (how == QLatin1String("permission"))
+            RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         const QString hive = machineHive();
         QVERIFY(QDir().mkpath(QFileInfo(hive).path()));
         const QByteArray section("[Software\\Barvosk Soft\\Penwhirl]\n");
@@ -295,8 +367,7 @@ private slots:
         } else if (how == QLatin1String("permission")) {
             QVERIFY(writeFile(hive, section + "Password=" + encodePassword(QStringLiteral("oldpass")).toUtf8() + "\n"));
             QFile::setPermissions(hive, QFileDevice::WriteOwner);
-            if (QFile(hive).open(QIODevice::ReadOnly))
-                QSKIP("this user reads every file (root): see unreadableForAChild");
+            QVERIFY(!QFile(hive).open(QIODevice::ReadOnly));
         } else if (how == QLatin1String("long")) {
             QVERIFY(writeFile(hive, section + "Password=" + QByteArray(300, 'A') + "\n"));
         } else {
@@ -328,8 +399,11 @@ private slots:
     {
         QFETCH(QString, closed);
         QFETCH(QString, state);
-        if (geteuid() != 0)
-            QSKIP("needs root to run a process as another user");
+        if (!NormalAccount::isRoot())
+            QSKIP("only root starts a process as another account: here the hive is the tester's own");
+        QString why;
+        const std::optional<NormalAccount> account = NormalAccount::find(&why);
+        QVERIFY2(account, qPrintable(why));
         const QString folder = f->registryDir();
         storePassword(QStringLiteral("oldpass"));
         // Everybody may reach the test's folders, as everybody reaches /etc/xdg.
@@ -341,9 +415,10 @@ private slots:
         else if (closed == QLatin1String("folder"))
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess child;
-        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                                                QStringLiteral("--password-state")});
+        const auto childTemp = account->prepare(child, QCoreApplication::applicationFilePath(),
+                                                {QStringLiteral("--password-state")}, &why);
+        QVERIFY2(childTemp, qPrintable(why));
+        child.start();
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), state);
@@ -571,10 +646,10 @@ private slots:
     void unwritableMachineHive()
     {
         QFETCH(QString, newPassword);
+        RUN_AS_NORMAL_ACCOUNT(); // root writes anywhere
         storePassword(QStringLiteral("oldpass"));
         const QString before = storedPassword();
-        if (!f->makeUnwritable(f->registryDir()))
-            QSKIP("no way to make a folder unwritable for this user here");
+        QVERIFY(f->makeUnwritable(f->registryDir()));
         OptionsDialog *options = changePassword(newPassword, newPassword, QStringLiteral("oldpass"));
         QVERIFY(options);
         DialogScript::instance().answer(Msg::OK);

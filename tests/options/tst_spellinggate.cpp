@@ -69,8 +69,8 @@ private slots:
         DialogScript::instance().answer(Msg::OK); // "Incorrect password"
         doc->actions()->action(Command::SpellCheck)->trigger(); // Check Spelling...
 
-        QVERIFY2(driver.done(), "a dialog the test waited for did not come");
-        QCOMPARE(driver.unscripted, 0);
+        QVERIFY2(driver.finished(), "a dialog the test waited for did not come");
+        QCOMPARE(driver.extras(), QStringList());
         QCOMPARE(opened, 1);
         const QList<ShownDialog> shown = DialogScript::instance().shownOf(ShownDialog::Message);
         QVERIFY(!shown.isEmpty());

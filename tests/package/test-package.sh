@@ -65,13 +65,20 @@ step "penwhirl --version and --help"
 [ "$(penwhirl --version)" = "Penwhirl $version" ] || fail "penwhirl --version said: $(penwhirl --version)"
 penwhirl --help | grep -q -- '--version' || fail "penwhirl --help"
 
+step "the installed program has no test hooks"
+# The variable that moves the settings files in a test build must not even be
+# known to the program a school runs.
+for f in /usr/lib/penwhirl/penwhirl /usr/lib/penwhirl/spelling/libpenwhirl-ssce.so /usr/bin/penwhirl-spell; do
+  ! grep -q PENWHIRL_REGISTRY_DIR "$f" || fail "$f honours PENWHIRL_REGISTRY_DIR"
+done
+
 step "the installed program starts headless and opens a file"
 work=$(mktemp -d)
 mkdir -m 700 "$work/run"
 mkdir -p "$work/home/Documents"
 printf '{\\rtf1\\ansi Once upon a time\\par}\n' > "$work/Story.rtf"
 out=$(cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run" \
-      PENWHIRL_REGISTRY_DIR="$work/registry" QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
+      QT_QPA_PLATFORM=offscreen PENWHIRL_QUIT_WHEN_IDLE=1 \
       timeout 120 penwhirl Story.rtf) || fail "penwhirl Story.rtf exited with $?"
 grep -qx 'Story' <<< "$out" || fail "the document window did not open Story.rtf (windows: $out)"
 # On a Welsh computer the windows speak Welsh: the new story is "Heb Enw:1", not "Untitled:1".
@@ -86,7 +93,7 @@ step "penwhirl-spell answers"
 [ "$(penwhirl-spell --version)" = "penwhirl-spell $version" ] || fail "penwhirl-spell --version said: $(penwhirl-spell --version)"
 spell_home=$(mktemp -d)
 answer=$(printf 'friend\nbecos\n' | HOME="$spell_home" XDG_DATA_HOME="$spell_home/data" \
-    PENWHIRL_REGISTRY_DIR="$spell_home/registry" timeout 60 penwhirl-spell) || fail "penwhirl-spell exited with $?"
+    XDG_CONFIG_HOME="$spell_home/config" timeout 60 penwhirl-spell) || fail "penwhirl-spell exited with $?"
 rm -rf "$spell_home"
 grep -qP '^friend\tok$' <<< "$answer" || fail "penwhirl-spell did not take 'friend' (answer: $answer)"
 grep -qP '^becos\t.*because' <<< "$answer" || fail "penwhirl-spell suggested nothing for 'becos' (answer: $answer)"

@@ -8,6 +8,7 @@
 #include "platform/dialogs/dialogscript.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
+#include "../support/sandbox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
@@ -41,7 +42,7 @@ class Frame
 public:
     Frame()
     {
-        qputenv(Registry::DirectoryVariable, QFile::encodeName(m_dir.filePath(QStringLiteral("registry"))));
+        Sandbox::under(m_dir.path()).apply();
         DialogScript::instance().reset();
         DialogScript::instance().enable();
         m_frame = std::make_unique<MainFrame>();

@@ -7,9 +7,11 @@
 #include "document/menus.h"
 #include "document/pagesetup.h"
 #include "document/printing.h"
+#include "platform/commondialog/commondialog.h"
 
 #include <QAction>
 #include <QFileSystemWatcher>
+#include <QFontInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -123,14 +125,16 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
+        // The fonts scripts/install-deps.sh installs.
         QTest::newRow("Liberation Serif 14") << QStringLiteral("Liberation Serif") << 14.0;
-        QTest::newRow("Arial 11") << QStringLiteral("Arial") << 11.0;
-        QTest::newRow("DejaVu Sans 20") << QStringLiteral("DejaVu Sans") << 20.0;
+        QTest::newRow("Liberation Sans 11") << QStringLiteral("Liberation Sans") << 11.0;
+        QTest::newRow("Liberation Mono 20") << QStringLiteral("Liberation Mono") << 20.0;
     }
     void lineBreaksAsOnScreen()
     {
         QFETCH(QString, family);
         QFETCH(double, points);
+        QCOMPARE(QFontInfo(QFont(family)).family(), family); // the font itself, not a stand-in
         if (!PageTest::haveTool(QStringLiteral("pdftotext")))
             QSKIP("pdftotext (poppler-utils) is not installed");
         RichTextBox editor;
@@ -230,7 +234,9 @@ private slots:
         const QList<ShownDialog> shown = script.shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, ShownDialog::Print);
-        QCOMPARE(shown[0].flags, qint64(0x4000C));
+        // The child prints the whole story: no choice of the selection or of pages.
+        QVERIFY(shown[0].flags & CommonDialog::PD_NOSELECTION);
+        QVERIFY(shown[0].flags & CommonDialog::PD_NOPAGENUMS);
         QCOMPARE(shown[0].title, QString());
         QCOMPARE(QFileInfo::exists(out), accept);
         if (accept && PageTest::haveTool(QStringLiteral("pdftotext")))

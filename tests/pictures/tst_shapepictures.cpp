@@ -3,6 +3,7 @@
 #include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/richtextbox.h"
+#include "../support/office.h"
 
 #include <QDir>
 #include <QProcess>
@@ -37,19 +38,6 @@ class TestShapePictures : public QObject
         return doc;
     }
 
-    static bool soffice(const QStringList &args, const QString &dir)
-    {
-        const QString exe = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        if (exe.isEmpty())
-            return false;
-        QProcess p;
-        p.setWorkingDirectory(dir);
-        QStringList env = QProcess::systemEnvironment();
-        env << QStringLiteral("HOME=") + dir; // a profile of its own
-        p.setEnvironment(env);
-        p.start(exe, QStringList{QStringLiteral("--headless")} + args);
-        return p.waitForFinished(300000) && p.exitCode() == 0;
-    }
 
 private slots:
     void shapeOpensAsOnePicture_data()
@@ -122,11 +110,11 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("float.html")),
                           "<html><body><p>Before <img src=\"red.png\" width=\"40\" height=\"20\" align=\"left\"> after</p>"
                           "</body></html>"));
-        if (!soffice({QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
-                      QStringLiteral("rtf:Rich Text Format"), QStringLiteral("--outdir"), dir.filePath(QStringLiteral("lo")),
-                      dir.filePath(QStringLiteral("float.html"))},
-                     dir.path()))
-            QSKIP("LibreOffice is not installed");
+        OFFICE_OR_SKIP();
+        OFFICE_VERIFY(Office::run({QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
+                                   QStringLiteral("rtf:Rich Text Format"), QStringLiteral("--outdir"),
+                                   dir.filePath(QStringLiteral("lo")), dir.filePath(QStringLiteral("float.html"))},
+                                  dir.path()));
         const QString written = dir.filePath(QStringLiteral("lo/float.rtf"));
         QFile f(written);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -139,9 +127,7 @@ private slots:
         QVERIFY(DocumentFileIo::save(*editor.document(), ours, DocumentCodec::Format::Rtf));
 
         // LibreOffice shows the picture of our file: its HTML export has it.
-        QVERIFY(soffice({QStringLiteral("--convert-to"), QStringLiteral("html"), QStringLiteral("--outdir"),
-                         dir.filePath(QStringLiteral("back")), ours},
-                        dir.path()));
+        OFFICE_VERIFY(Office::convert({ours}, QStringLiteral("html"), dir.filePath(QStringLiteral("back"))));
         QFile html(dir.filePath(QStringLiteral("back/ours.html")));
         QVERIFY(html.open(QIODevice::ReadOnly));
         const QByteArray page = html.readAll();

@@ -1,11 +1,10 @@
 // Whole-file writes: a failed write leaves the old file exactly as it was.
 #include "platform/atomicfile.h"
+#include "../support/smalldisk.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 class TestAtomicFile : public QObject
 {
@@ -34,14 +33,10 @@ private slots:
 
     void fullDiskKeepsTheOldFile()
     {
-        // A real full disk: a tiny memory file system, which only root may mount.
-        if (geteuid() != 0)
-            QSKIP("mounting a small file system needs root");
         QTemporaryDir dir;
         const QString mountPoint = dir.filePath(QStringLiteral("small"));
-        QVERIFY(QDir().mkpath(mountPoint));
-        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
-            QSKIP("cannot mount a tmpfs here");
+        SmallDisk disk(mountPoint, 64 * 1024);
+        SMALL_DISK_OR_SKIP(disk);
         const QString path = mountPoint + QStringLiteral("/story.rtf");
         const QByteArray old(20 * 1024, 'o');
         const bool wroteOld = AtomicFile::write(path, old);
@@ -51,7 +46,6 @@ private slots:
         const QByteArray after = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         f.close();
         const QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden);
-        QProcess::execute(QStringLiteral("umount"), {mountPoint});
 
         QVERIFY(wroteOld);
         QVERIFY(!wroteBig);

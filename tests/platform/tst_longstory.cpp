@@ -70,6 +70,9 @@ private:
     QTemporaryDir m_dir;
     RichTextBox *m_editor = nullptr;
     int m_wordsWithBold = 0;
+    // Whether the story's end was laid out when loading returned, read at
+    // once, before anything else could run.
+    bool m_endLaidOutByLoad = true;
 };
 
 void TestLongStory::init()
@@ -89,6 +92,7 @@ void TestLongStory::init()
         loaded = DocumentFileIo::load(path, document);
         return loaded.ok();
     });
+    m_endLaidOutByLoad = laidOut(m_editor->document()->lastBlock());
     QVERIFY(loaded.ok());
     m_wordsWithBold = Words + (Words - 1 + 10) / 11;
 }
@@ -102,9 +106,11 @@ void TestLongStory::cleanup()
 void TestLongStory::opensBeforeItIsLaidOut()
 {
     QTextDocument *doc = m_editor->document();
-    QVERIFY(!laidOut(doc->lastBlock())); // the window is live before the story's end is laid out
+    QVERIFY(!m_endLaidOutByLoad); // the window is live before the story's end is laid out
+    // Painting lays out the first page, not the rest (the background goes
+    // on only while the event loop turns, which nothing here lets it do).
     m_editor->viewport()->repaint();
-    QVERIFY(laidOut(doc->firstBlock())); // the first page is
+    QVERIFY(laidOut(doc->firstBlock()));
     QVERIFY(!laidOut(doc->lastBlock()));
     // The rest follows while idle, the scroll bar growing with it, to the
     // same place as a layout done all at once.
@@ -122,8 +128,8 @@ void TestLongStory::opensBeforeItIsLaidOut()
 void TestLongStory::editsWhileLayingOut()
 {
     QTextDocument *doc = m_editor->document();
+    QVERIFY(!laidOut(doc->lastBlock())); // the edits start while the end waits to be laid out
     QTest::keyClicks(m_editor, QStringLiteral("Once "));
-    QVERIFY(!laidOut(doc->lastBlock()));
     QVERIFY(m_editor->text().startsWith(QStringLiteral("Once the ")));
     QCOMPARE(countWords(m_editor->text()), m_wordsWithBold + 1);
 

@@ -3,6 +3,7 @@
 #include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/format/documentfileio.h"
 #include "platform/richtext/richtextbox.h"
+#include "../support/normalaccount.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -356,9 +357,11 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, failure);
+        const auto expected = DocumentFileIo::Failure(failure);
+        if (expected == DocumentFileIo::Failure::NotPermitted)
+            RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        const auto expected = DocumentFileIo::Failure(failure);
         if (expected == DocumentFileIo::Failure::Folder) {
             QVERIFY(QDir().mkpath(path));
         } else if (expected != DocumentFileIo::Failure::NotFound) {
@@ -373,8 +376,7 @@ private slots:
             file.close();
             if (expected == DocumentFileIo::Failure::NotPermitted) {
                 QFile::setPermissions(path, QFileDevice::WriteOwner);
-                if (QFile(path).open(QIODevice::ReadOnly))
-                    QSKIP("this user reads every file (root)");
+                QVERIFY(!QFile(path).open(QIODevice::ReadOnly));
             }
         }
         RichTextBox ed;

@@ -140,7 +140,7 @@ private slots:
             DialogDriver::click(d, 2);
         });
         checkSpelling(&doc.window, *doc.editor);
-        QVERIFY(driver.done());
+        QVERIFY(driver.finished());
         const QStringList lines = said();
         QVERIFY(!lines.isEmpty());
         QCOMPARE(lines.first(), second);

@@ -2,6 +2,7 @@
 // a crash is the snapshots left on disk with their run's lock given up, as
 // a killed process leaves them. The last test kills the real program.
 #include "../support/appfixture.h"
+#include "../support/smalldisk.h"
 #include "document/documentactions.h"
 #include "aids/wordbank/wordbankwindow.h"
 #include "document/documentfile.h"
@@ -279,6 +280,8 @@ private slots:
             return QDir(recoveryFolder(*app)).entryList({QStringLiteral("*-999.words")}, QDir::Files);
         };
         QTRY_COMPARE(keptList().size(), 1);
+        // The list and its record, each written in its turn.
+        QTRY_COMPARE(snapshotFiles(*app).size(), 2);
         const QStringList words = bank->words();
 
         DialogScript::instance().answer(Msg::No); // the exit's question about the list
@@ -360,14 +363,9 @@ private slots:
     // one whole and leaves the document as it was.
     void fullDiskLosesNothing()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to mount a small tmpfs");
         const QString small = app->path(QStringLiteral("small"));
-        QDir().mkpath(small);
-        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small})
-            != 0)
-            QSKIP("could not mount a tmpfs here");
+        SmallDisk disk(small, 64 * 1024);
+        SMALL_DISK_OR_SKIP(disk);
         {
             DocumentRecovery recovery(app->documents(), nullptr, small + QStringLiteral("/recovery"));
             QVERIFY(recovery.store().ok());
@@ -391,7 +389,6 @@ private slots:
             QVERIFY(document->editor()->toPlainText().endsWith(big));
             QVERIFY(DialogScript::instance().shown().isEmpty());
         }
-        QProcess::execute(QStringLiteral("umount"), {small});
     }
 
     // The real program holds its run while it goes: what it leaves is not

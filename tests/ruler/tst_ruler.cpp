@@ -54,26 +54,27 @@ private slots:
 
     // ---- the face ---------------------------------------------------------------
 
+    // What the child sees: the white band where the text goes starts at
+    // the left margin (nought), each whole centimetre of the page after it is
+    // numbered near its place, the numbers never touch, and between them
+    // stand tick marks at each quarter, the half taller. The number of
+    // centimetres is the page's right of the margin, rounded (halves to the
+    // even one).
     void face_data()
     {
         QTest::addColumn<int>("pageWidth");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("labels");
-        QTest::addColumn<QList<QRect>>("etched");
         // 11056 twips are 19.50 cm: rounds up to 20, beyond the page's edge.
-        QTest::newRow("A4, 850 margins") << 11906 << 850 << 850 << 20
-                                         << QList<QRect>{QRect(0, 2, 794, 16), QRect(0, 2, 58, 16)};
-        QTest::newRow("no left margin") << 11906 << 0 << 850 << 21 << QList<QRect>{QRect(0, 2, 794, 16)};
-        QTest::newRow("no right margin") << 11906 << 850 << 0 << 20 << QList<QRect>{QRect(0, 2, 58, 16)};
-        QTest::newRow("no margins") << 11906 << 0 << 0 << 21 << QList<QRect>{};
+        QTest::newRow("A4, 850 margins") << 11906 << 850 << 850 << 20;
+        QTest::newRow("no left margin") << 11906 << 0 << 850 << 21;
+        QTest::newRow("no right margin") << 11906 << 850 << 0 << 20;
+        QTest::newRow("no margins") << 11906 << 0 << 0 << 21;
         // 36000 twips are 63.5 cm, rounded to 64; 108000 are 190.5 cm, rounded to 190.
-        QTest::newRow("half rounds up to even") << 36000 + 510 << 510 << 150 << 64 << QList<QRect>{
-            QRect(0, 2, 2434, 16), QRect(0, 2, 35, 16)};
-        QTest::newRow("half rounds down to even") << 108000 + 510 << 510 << 150 << 190 << QList<QRect>{
-            QRect(0, 2, 7234, 16), QRect(0, 2, 35, 16)};
-        QTest::newRow("margins wider than the page") << 1000 << 2000 << 0 << 0 << QList<QRect>{
-            QRect(0, 2, 134, 16)};
+        QTest::newRow("half rounds up to even") << 36000 + 510 << 510 << 150 << 64;
+        QTest::newRow("half rounds down to even") << 108000 + 510 << 510 << 150 << 190;
+        QTest::newRow("margins wider than the page") << 1000 << 2000 << 0 << 0;
     }
     void face()
     {
@@ -81,45 +82,23 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(int, labels);
-        QFETCH(QList<QRect>, etched);
         setPage(pageWidth, left, right);
         const QImage image = paintRuler();
-        const RulerFace &face = f.ruler().lastFace();
+        const RulerFixture::SeenScale seen = f.seenScale();
 
-        QCOMPARE(face.etchedBoxes, etched);
-        QCOMPARE(face.labels.size(), labels);
-        for (int i = 0; i < labels; ++i) {
-            const RulerFace::Label &label = face.labels.at(i);
-            QCOMPARE(label.text, QString::number(i + 1));
-            // Centred 45 twips (3 pixels) left of its centimetre, printed 60 twips down.
-            const double mark = (left + 567.0 * (i + 1)) / 15;
-            QVERIFY2(std::abs(label.rect.center().x() + 0.5 - (mark - 3)) <= 1.0, qPrintable(label.text));
-            QCOMPARE(label.rect.top(), 4);
-        }
-        // Three ticks before each number and none after the last.
-        QCOMPARE(face.ticks.size(), 3 * labels);
-        if (labels > 0) {
-            const auto px = [](double twips) { return int(std::lround(twips / 15)); };
-            const double mark = left + 567.0;
-            QCOMPARE(face.ticks.at(0), QLine(px(mark - 142), 8, px(mark - 142), 12));
-            QCOMPARE(face.ticks.at(1), QLine(px(mark - 425), 8, px(mark - 425), 12));
-            QCOMPARE(face.ticks.at(2), QLine(px(mark - 283), 6, px(mark - 283), 14));
+        if (pageWidth > left + right) {
+            // Nought is where the margin ends, and the band white inside its edge.
+            QVERIFY2(std::abs(seen.zero - left / 1440.0 * f.ruler().logicalDpiX()) <= 1, qPrintable(QString::number(seen.zero)));
+            // The margin beside it is etched, not white: a crisp edge of two
+            // whole-pixel lines of differing colours.
+            if (left > 0) {
+                QVERIFY(image.pixelColor(seen.zero - 2, image.height() / 2) != QColor(Qt::white));
+                QVERIFY(image.pixelColor(0, image.height() / 2) != image.pixelColor(1, image.height() / 2));
+            }
         }
 
-        // The text band is white inside its edge, and the ticks are drawn on it.
-        const QRect band = face.textBand;
-        QCOMPARE(band, QRect(QPoint(std::lround(left / 15.0), 2),
-                             QPoint(std::lround((pageWidth - right) / 15.0) - 1, 17)));
-        if (band.width() > 4) {
-            QCOMPARE(image.pixelColor(band.left() + 2, 3), QColor(Qt::white));
-            QVERIFY(image.pixelColor(band.left(), 10) != QColor(Qt::white));
-        }
-        for (const QLine &tick : face.ticks)
-            if (band.contains(tick.x1(), tick.y1()) && image.rect().contains(tick.x1(), tick.y1()))
-                QCOMPARE(image.pixelColor(tick.x1(), tick.y1()), f.ruler().palette().color(QPalette::WindowText));
-        // Crisp: an etched edge is two whole-pixel lines of differing colours.
-        for (const QRect &box : etched)
-            QVERIFY(image.pixelColor(box.left(), 10) != image.pixelColor(box.left() + 1, 10));
+        const QString wrong = f.scaleProblems(seen, labels);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void faceAtDoubleResolution()
@@ -140,7 +119,6 @@ private slots:
 
     void markers()
     {
-        QCOMPARE(f.doc->markerOffset(), 60.0);
         const QStringList tips = {"First Line Indent", "Hanging Indent", "Left Indent", "Right Indent"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(f.indent(i)->toolTip(), tips.at(i));
@@ -149,19 +127,19 @@ private slots:
         }
         QVERIFY(!f.ruler().imgTab(0)->isShown());
 
+        // 1 cm first line, the rest of the paragraph at 1.5 cm, 0.75 cm off the right.
         setIndents(567, 284, 426);
-        const int L = f.doc->page().leftMargin;
-        QCOMPARE(f.indent(0)->left(), L + 567 - 60.0);
-        QCOMPARE(f.indent(0)->top(), -90.0);
-        QCOMPARE(f.indent(1)->left(), L + 851 - 60.0);
-        QCOMPARE(f.indent(1)->top(), 180.0);
-        QCOMPARE(f.indent(2)->left(), L + 851 - 60.0);
-        QCOMPARE(f.indent(2)->top(), 300.0);
-        QCOMPARE(f.indent(3)->left(), f.doc->page().pageWidth - f.doc->page().rightMargin - 426 - 60.0);
-        QCOMPARE(f.indent(3)->top(), 180.0);
-        // The image's point (4 pixels in) stands on the position.
-        QCOMPARE(f.indent(0)->pos(), QPoint(f.rulerPx(567) - 4, -6));
-        QCOMPARE(f.indent(2)->pos(), QPoint(f.rulerPx(851) - 4, 20));
+        const RulerFixture::SeenScale seen = f.seenScale();
+        const auto near = [](double seenAt, double expected) { return std::abs(seenAt - expected) <= 1.0; };
+        QVERIFY2(near(f.pointOf(0), seen.zero + seen.pixelsPerCm), qPrintable(QString::number(f.pointOf(0))));
+        QVERIFY2(near(f.pointOf(1), seen.zero + 1.5 * seen.pixelsPerCm), qPrintable(QString::number(f.pointOf(1))));
+        QVERIFY2(near(f.pointOf(2), seen.zero + 1.5 * seen.pixelsPerCm), qPrintable(QString::number(f.pointOf(2))));
+        QVERIFY2(near(f.pointOf(3), seen.lineEnd - 0.75 * seen.pixelsPerCm), qPrintable(QString::number(f.pointOf(3))));
+        // First line on top, the hanging indent below it with the right
+        // indent, the left indent's box at the bottom.
+        QVERIFY(f.indent(0)->y() < f.indent(1)->y());
+        QCOMPARE(f.indent(3)->y(), f.indent(1)->y());
+        QVERIFY(f.indent(1)->geometry().bottom() < f.indent(2)->geometry().bottom());
 
         // Pixel art: outline black, grey inside, white upper-left, dark lower-right.
         const QImage box = f.indent(2)->grab().toImage();
@@ -174,14 +152,17 @@ private slots:
         QCOMPARE(first.pixelColor(4, 13).alpha(), 0);
         QCOMPARE(first.pixelColor(4, 4).alpha(), 0);            // upper half empty
 
+        // Tab stops at 1, 2 and 5 cm: each "L" stands with its upright on its place.
         f.editor().setSelectionTabs({567, 1134, 2835});
         f.doc->updateRuler();
         QCOMPARE(f.ruler().tabUBound(), 3);
+        const double tabCm[] = {1, 2, 5};
         for (int i = 1; i <= 3; ++i) {
             QVERIFY(f.ruler().imgTab(i)->isShown());
-            QCOMPARE(f.ruler().imgTab(i)->top(), 180.0);
+            QVERIFY2(near(f.ruler().imgTab(i)->x(), seen.zero + tabCm[i - 1] * seen.pixelsPerCm),
+                     qPrintable(QString::number(f.ruler().imgTab(i)->x())));
+            QCOMPARE(f.ruler().imgTab(i)->y(), f.indent(1)->y());
         }
-        QCOMPARE(f.tabPos(3), 2835.0);
         QCOMPARE(f.ruler().imgTab(3)->accessibleName(), QStringLiteral("Tab Stop"));
         const QImage tab = f.ruler().imgTab(1)->grab().toImage();
         QCOMPARE(tab.pixelColor(0, 0), QColor(Qt::black));

@@ -16,33 +16,33 @@ private slots:
     void sameTwipsOnAnotherScale()
     {
         QCOMPARE(f.ruler().logicalDpiX(), 144);
-        QCOMPARE(f.doc->markerOffset(), 40.0);
-        QCOMPARE(f.ruler().height(), 39);
-        QCOMPARE(f.doc->rulerHeight(), 390);
-
         PageGeometry page = f.doc->page();
         page.pageWidth = 11906;
         page.leftMargin = page.rightMargin = 850;
         page.lineWidth = 10206;
         f.doc->setPageGeometry(page);
-        f.ruler().grab();
-        const RulerFace &face = f.ruler().lastFace();
-        QCOMPARE(face.labels.size(), 20);
-        QCOMPARE(face.textBand.left(), 85);
-        QCOMPARE(face.ticks.first().x1(), 128); // 127.5 pixels
-
         f.editor().setSelectionIndent(0);
         f.editor().setSelectionHangingIndent(0);
         f.editor().setSelectionRightIndent(0);
         f.doc->updateRuler();
-        QCOMPARE(f.indent(0)->pos(), QPoint(85 - 4, -9));
+
+        // Centimetres as long on this screen as on a ruler held to it.
+        const RulerFixture::SeenScale seen = f.seenScale();
+        QVERIFY2(std::abs(seen.zero - 850 / 1440.0 * 144) <= 1, qPrintable(QString::number(seen.zero)));
+        const QString wrong = f.scaleProblems(seen, 20);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const auto near = [](double seenAt, double expected) { return std::abs(seenAt - expected) <= 1.0; };
+        QVERIFY2(near(f.pointOf(0), seen.zero), qPrintable(QString::number(f.pointOf(0))));
+
+        // Dragged to 2 cm on the screen, the indent is 2 cm in the story.
         f.drag(f.indent(0), {1136});
         QCOMPARE(f.editor().selectionIndent(), std::optional<int>(1136));
-        QCOMPARE(f.indent(0)->pos(), QPoint((850 + 1136) / 10 - 4 + 1, -9)); // 198.6 rounds up
+        QVERIFY2(near(f.pointOf(0), seen.zero + 2 * seen.pixelsPerCm), qPrintable(QString::number(f.pointOf(0))));
 
         f.clickRuler(2840);
         QCOMPARE(f.editor().selectionTabs(), std::optional<QList<int>>(QList<int>{2840}));
-        QCOMPARE(f.ruler().imgTab(1)->pos(), QPoint((850 + 2840) / 10, 18));
+        QVERIFY2(near(f.ruler().imgTab(1)->x(), seen.zero + 5 * seen.pixelsPerCm),
+                 qPrintable(QString::number(f.ruler().imgTab(1)->x())));
     }
 };
 

@@ -1,12 +1,15 @@
 // The settings store on real hive files in a temporary folder.
+#include "platform/registry/hivelocation.h"
 #include "platform/registry/registry.h"
 #include "../support/sandbox.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -15,11 +18,23 @@ const QString Key = QStringLiteral("Software\\Barvosk Soft\\Penwhirl");
 
 // Helper mode: "--write-values PREFIX COUNT" writes PREFIX0.. PREFIX<COUNT-1>,
 // one value at a time, so two copies of this program race on one hive.
-int writeValues(const QString &prefix, int count)
+// Writes count values named prefix0, prefix1, ...; halfway it waits until the
+// other writer is halfway too, so that the two are sure to write at the same
+// time. 1 when the other never gets there.
+int writeValues(const QString &prefix, int count, const QString &other)
 {
-    for (int i = 0; i < count; ++i)
-        regWriteString(prefix + QString::number(i), QStringLiteral("v%1").arg(i),
-                       Registry::HKEY_CURRENT_USER, Key);
+    const int half = count / 2;
+    for (int i = 0; i < count; ++i) {
+        regWriteString(prefix + QString::number(i), QStringLiteral("v%1").arg(i), Registry::HKEY_CURRENT_USER, Key);
+        if (i != half)
+            continue;
+        QDeadlineTimer deadline(60000);
+        while (regReadString(other + QString::number(half), Registry::HKEY_CURRENT_USER, Key, QString()).isEmpty()) {
+            if (deadline.hasExpired())
+                return 1;
+            QThread::msleep(1);
+        }
+    }
     return 0;
 }
 
@@ -197,14 +212,31 @@ private slots:
         QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("<default>"));
     }
 
+    // Where the hives are when nothing moves them, as README lists them: the
+    // user's own is written there for real; the machine's and the
+    // default-user profile's are only named (a test must not write to /etc).
+    void hivesInTheirUsualPlaces()
+    {
+        qunsetenv(Registry::DirectoryVariable);
+        const QString config = m_dir->filePath(QStringLiteral("config"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        regWriteString(QStringLiteral("Font Size"), QStringLiteral("14"), Registry::HKEY_CURRENT_USER, Key);
+        QVERIFY(readFile(config + QStringLiteral("/penwhirl/user.ini")).contains("Font Size=14"));
+        QCOMPARE(read(QStringLiteral("Font Size")), QStringLiteral("14"));
+        QCOMPARE(HiveLocation::resolve(Registry::HKEY_LOCAL_MACHINE, Key).file,
+                 QStringLiteral("/etc/xdg/penwhirl/machine.ini"));
+        QCOMPARE(HiveLocation::resolve(Registry::HKEY_USERS, Registry::DefaultUserPrefix + Key).file,
+                 QStringLiteral("/etc/skel/.config/penwhirl/user.ini"));
+    }
+
     void twoProcessesWriteAtOnce()
     {
         const int count = 60;
         QProcess first, second;
         QSignalSpy firstDone(&first, &QProcess::finished), secondDone(&second, &QProcess::finished);
         const QString self = QCoreApplication::applicationFilePath();
-        first.start(self, {QStringLiteral("--write-values"), QStringLiteral("A"), QString::number(count)});
-        second.start(self, {QStringLiteral("--write-values"), QStringLiteral("B"), QString::number(count)});
+        first.start(self, {QStringLiteral("--write-values"), QStringLiteral("A"), QString::number(count), QStringLiteral("B")});
+        second.start(self, {QStringLiteral("--write-values"), QStringLiteral("B"), QString::number(count), QStringLiteral("A")});
         QVERIFY(firstDone.wait(60000));
         QVERIFY(secondDone.count() == 1 || secondDone.wait(60000));
         QCOMPARE(first.exitCode(), 0);
@@ -222,8 +254,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--write-values") == 0)
-        return writeValues(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (argc == 5 && qstrcmp(argv[1], "--write-values") == 0)
+        return writeValues(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
     QCoreApplication app(argc, argv);
     TestRegistry test;
     return QTest::qExec(&test, argc, argv);

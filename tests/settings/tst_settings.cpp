@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(settings.docMaximised(), maximised);
 
         const QString banks = QCoreApplication::applicationDirPath() + QStringLiteral("/Word Banks");
-        const QString pictures = QFileInfo(QStringLiteral("/usr/share/openclipart")).isDir()
-                                     ? QStringLiteral("/usr/share/openclipart")
-                                     : app.path(QStringLiteral("home/Pictures"));
+        // Pictures start in Debian's clip art (openclipart-svg, which scripts/install-deps.sh installs).
+        const QString pictures = QStringLiteral("/usr/share/openclipart");
+        QVERIFY2(QFileInfo(pictures).isDir(), "openclipart-svg is not installed");
         const QStringList defaults = {documents, documents, banks, banks + QStringLiteral("/Default.txt"), banks,
                                       pictures};
         const QStringList captions = {"Open Document", "Save Document", "Open Word Bank", "Default Word Bank",

@@ -134,16 +134,6 @@ private slots:
         const QMap<QString, QByteArray> written =
             settingsFiles(app.path(QStringLiteral("registry")), app.dir.path());
         const QString expected = expectedFolder() + QLatin1Char('/') + fixture;
-        if (qEnvironmentVariableIsSet("PENWHIRL_WRITE_SETTINGS_FIXTURES")) {
-            // Makes the expected files from this build; review them before committing.
-            for (auto it = written.cbegin(); it != written.cend(); ++it) {
-                const QString target = expected + QLatin1Char('/') + it.key();
-                QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-                QFile out(target);
-                QVERIFY(out.open(QIODevice::WriteOnly));
-                QCOMPARE(out.write(it.value()), it.value().size());
-            }
-        }
         const QMap<QString, QByteArray> before = settingsFiles(expected, QStringLiteral("/nonexistent"));
         QVERIFY2(!before.isEmpty(), qPrintable(QStringLiteral("no expected files in ") + expected));
         QCOMPARE(written.keys(), before.keys());

@@ -3,6 +3,7 @@
 // open there; a private folder that belongs to another user; a mistaken
 // command line, with and without a display.
 #include "../support/appfixture.h"
+#include "../support/normalaccount.h"
 #include "platform/richtext/format/documentfileio.h"
 #include "platform/shellopen/shellopen.h"
 
@@ -28,11 +29,11 @@ struct Run
 QProcessEnvironment launchEnvironment(const QTemporaryDir &dir, const QString &platform = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    Sandbox::under(dir.path()).applyTo(env);
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         env.remove(QString::fromLatin1(name));
     if (!platform.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    Sandbox::under(dir.path()).applyTo(env);
     env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
     return env;
 }
@@ -153,6 +154,8 @@ private slots:
     {
         QFETCH(QString, what);
         QFETCH(QString, message);
+        if (what == QLatin1String("Secret.rtf"))
+            RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         RunningCopy copy;
         QVERIFY(copy.start());
         if (what == QLatin1String("Stories") || what == QLatin1String("Old.rtf")) {
@@ -160,8 +163,7 @@ private slots:
         } else if (what == QLatin1String("Secret.rtf")) {
             copy.app.write(what, "{\\rtf1 secret}");
             QFile::setPermissions(copy.app.path(what), QFileDevice::WriteOwner);
-            if (QFile(copy.app.path(what)).open(QIODevice::ReadOnly))
-                QSKIP("this user reads every file (root)");
+            QVERIFY(!QFile(copy.app.path(what)).open(QIODevice::ReadOnly));
         } else if (what == QLatin1String("Huge.txt")) {
             QFile huge(copy.app.path(what));
             QVERIFY(huge.open(QIODevice::WriteOnly));

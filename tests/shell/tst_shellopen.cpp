@@ -114,12 +114,16 @@ private slots:
             s->connectToServer(server.socketPath());
             sockets << s;
         }
-        QTest::qWait(300); // the server sees them all while the loop keeps turning
-        QCOMPARE(handled, 0);
-        // Silent connections are dropped after their time limit.
+        // Every one reaches the server and says what it has to say.
+        QTRY_VERIFY(std::all_of(sockets.begin(), sockets.end(), [](QLocalSocket *s) {
+            return s->state() != QLocalSocket::ConnectingState && s->bytesToWrite() == 0;
+        }));
+        // Silent connections are dropped after their time limit, and none
+        // of them was taken for a request.
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(sockets.begin(), sockets.end(),
                                              [](QLocalSocket *s) { return s->state() == QLocalSocket::UnconnectedState; }),
                                  ShellOpen::ConnectionTimeoutMs + 3000);
+        QCOMPARE(handled, 0);
         qDeleteAll(sockets);
 
         // A good request still gets through afterwards.

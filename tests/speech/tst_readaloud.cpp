@@ -158,6 +158,8 @@ private slots:
         QTest::newRow("typing") << "typing" << true;
         QTest::newRow("Stop Reading button") << "button" << false;
         QTest::newRow("F5 again") << "F5" << false;
+        // A word said elsewhere (the word bank, the spelling check) cuts the reading off.
+        QTest::newRow("another voice") << "voice" << false;
     }
     void stops()
     {
@@ -184,7 +186,10 @@ private slots:
         // A screen reader hears it, wherever the keyboard is.
         QCOMPARE(Accessibility::lastAnnouncement(doc), QStringLiteral("Reading aloud. Press F5 to stop."));
 
-        if (how == QLatin1String("Esc"))
+        SpeechEngine elsewhere;
+        if (how == QLatin1String("voice"))
+            elsewhere.say(QStringLiteral("cat"));
+        else if (how == QLatin1String("Esc"))
             QTest::keyClick(ed, Qt::Key_Escape);
         else if (how == QLatin1String("click"))
             QTest::mouseClick(ed->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -192,7 +197,7 @@ private slots:
             QTest::keyClicks(ed, QStringLiteral("x"));
         else
             press(doc, how);
-        QVERIFY(!doc->readAloud()->isReading());
+        QTRY_VERIFY(!doc->readAloud()->isReading());
         QVERIFY(!doc->speech()->isSpeaking());
         QVERIFY(ed->extraSelections().isEmpty());
         QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));

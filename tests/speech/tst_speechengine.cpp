@@ -75,34 +75,53 @@ private slots:
         qputenv("PENWHIRL_SPEECH_SILENT", "1");
     }
 
+    // One voice at a time: a second engine's text stops the first at once;
+    // the first says no more words, never finishes, and tells that it was
+    // cut off.
     void newTextReplacesTheOld()
     {
+        qputenv("PENWHIRL_SPEECH_SILENT", "paced");
         SpeechEngine first;
         SpeechEngine second;
+        QSignalSpy firstWords(&first, &SpeechEngine::wordStarted);
         QSignalSpy firstDone(&first, &SpeechEngine::finished);
+        QSignalSpy firstCutOff(&first, &SpeechEngine::interrupted);
         QSignalSpy secondWords(&second, &SpeechEngine::wordStarted);
         QSignalSpy secondDone(&second, &SpeechEngine::finished);
         first.say(QStringLiteral("A long story. ").repeated(50));
+        QTRY_VERIFY(firstWords.count() >= 1);
         second.say(QStringLiteral("Hello"));
+        QVERIFY(!first.isSpeaking());
+        const int heard = firstWords.count();
         QTRY_COMPARE(secondDone.count(), 1);
         QCOMPARE(secondWords.count(), 1);
-        first.stop();
+        QCOMPARE(firstWords.count(), heard);
+        QCOMPARE(firstDone.count(), 0);
+        QCOMPARE(firstCutOff.count(), 1);
         QVERIFY(!first.isSpeaking());
+        QVERIFY(!second.isSpeaking());
+        qputenv("PENWHIRL_SPEECH_SILENT", "1");
     }
 
+    // Words a minute, as README gives them: 140 at first, kept between 80 and 300.
     void rateLimits_data()
     {
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("kept");
-        QTest::newRow("slow default") << SpeechEngine::DefaultRate << 140;
-        QTest::newRow("too slow") << 5 << SpeechEngine::MinimumRate;
-        QTest::newRow("too fast") << 1000 << SpeechEngine::MaximumRate;
+        QTest::newRow("too slow") << 5 << 80;
+        QTest::newRow("slowest") << 80 << 80;
+        QTest::newRow("just below") << 79 << 80;
+        QTest::newRow("between") << 200 << 200;
+        QTest::newRow("fastest") << 300 << 300;
+        QTest::newRow("just above") << 301 << 300;
+        QTest::newRow("too fast") << 1000 << 300;
     }
     void rateLimits()
     {
         QFETCH(int, asked);
         QFETCH(int, kept);
         SpeechEngine engine;
+        QCOMPARE(engine.rate(), 140);
         engine.setRate(asked);
         QCOMPARE(engine.rate(), kept);
     }

@@ -8,6 +8,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/spellengine/spellengine.h"
 #include "services/settings.h"
+#include "../support/modaldriver.h"
 #include "../support/sandbox.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,16 +25,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <functional>
 
 // Points the settings store, home and data folders into dir (before the
 // engine first reads them).
 inline void useFolders(const QTemporaryDir &dir)
 {
-    Sandbox{dir.filePath(QStringLiteral("registry")), dir.path(), dir.filePath(QStringLiteral("config")),
-            dir.filePath(QStringLiteral("data"))}
-        .apply();
+    Sandbox box;
+    box.registry = dir.filePath(QStringLiteral("registry"));
+    box.home = dir.path();
+    box.config = dir.filePath(QStringLiteral("config"));
+    box.data = dir.filePath(QStringLiteral("data"));
+    box.apply();
 }
 
 inline QString personalList(const QTemporaryDir &dir)
@@ -43,28 +45,23 @@ inline QString personalList(const QTemporaryDir &dir)
 }
 
 
-// Works the engine's modal dialogs: each step runs on the dialog named for
-// it once that dialog is the active modal window. A dialog that shows up with
-// no step left is cancelled and counted.
-class DialogDriver : public QObject
+// Works the engine's modal dialogs with the shared driver: each step runs on
+// the dialog named for it once that dialog is in front; a dialog that shows
+// up with no step left is cancelled and counted (extra()).
+class DialogDriver : public ModalDriver
 {
 public:
-    using Step = std::function<void(QDialog *)>;
-
-    DialogDriver()
-    {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::tick);
-        m_timer.start();
-    }
-
     DialogDriver &on(const QString &dialog, Step step)
     {
-        m_steps.push_back({dialog, std::move(step)});
+        ModalDriver::on(dialog, std::move(step));
         return *this;
     }
     // Shorthand: one step on the check dialog.
-    DialogDriver &check(Step step) { return on(QStringLiteral("CHECKSPELLINGDLG"), std::move(step)); }
+    DialogDriver &check(Step step)
+    {
+        on(QStringLiteral("CHECKSPELLINGDLG"), std::move(step));
+        return *this;
+    }
     // Records the word shown, then presses a button.
     DialogDriver &press(int id)
     {
@@ -105,53 +102,7 @@ public:
         QTest::keyClicks(edit, text);
     }
 
-    bool done() const { return m_steps.empty(); }
-    int unscripted = 0;
     QStringList shown; // words shown by press()
-
-private:
-    void tick()
-    {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d || m_pending) {
-            m_idle.invalidate();
-            return;
-        }
-        if (m_steps.empty() || m_steps.front().first != d->objectName()) {
-            // A dialog nobody waits for is cancelled once it has stayed up a
-            // while (not while one closes and the one below comes back).
-            if (!m_idle.isValid() || m_idleDialog != d) {
-                m_idle.start();
-                m_idleDialog = d;
-            } else if (m_steps.empty() && m_idle.elapsed() > 300) {
-                ++unscripted;
-                qWarning("unscripted %s showing \"%s\"", qPrintable(d->objectName()),
-                         qPrintable(d->objectName() == QLatin1String("CHECKSPELLINGDLG") ? word(d).left(40) : QString()));
-                d->reject();
-                m_idle.invalidate();
-            }
-            return;
-        }
-        m_idle.invalidate();
-        auto step = std::move(m_steps.front());
-        m_steps.pop_front();
-        // Run from a timer of its own, once a dialog that was closing has
-        // returned: a step may open a nested dialog, whose own steps must run
-        // while this one waits (a timer does not fire again until its slot
-        // has returned).
-        m_pending = true;
-        QTimer::singleShot(10, this, [this, step = std::move(step.second), dialog = QPointer<QDialog>(d)] {
-            m_pending = false;
-            if (dialog)
-                step(dialog);
-        });
-    }
-
-    QTimer m_timer;
-    std::deque<std::pair<QString, Step>> m_steps;
-    bool m_pending = false;
-    QElapsedTimer m_idle;
-    QPointer<QDialog> m_idleDialog;
 };
 
 // An editor in a window, as a document holds it.

@@ -33,8 +33,8 @@ class TestSpellCheck : public QObject
     void run(DialogDriver &driver)
     {
         checkSpelling(&m_doc->window, *m_doc->editor);
-        QVERIFY2(driver.done(), "a dialog the test waited for did not come");
-        QCOMPARE(driver.unscripted, 0);
+        QVERIFY2(driver.finished(), "a dialog the test waited for did not come");
+        QCOMPARE(driver.extras(), QStringList());
     }
 
 private slots:

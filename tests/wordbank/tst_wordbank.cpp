@@ -11,6 +11,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "../support/normalaccount.h"
 #include "../support/sandbox.h"
 
 #include <QAction>
@@ -545,11 +546,10 @@ private slots:
 
     void unreadableFileIsRefusedByName()
     {
+        RUN_AS_NORMAL_ACCOUNT(); // root reads any file
         const QString file = write(QStringLiteral("secret.txt"), "cat\r\n");
         QVERIFY(QFile::setPermissions(file, {}));
-        QFile probe(file);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("this user reads any file (root)");
+        QVERIFY(!QFile(file).open(QIODevice::ReadOnly));
         m_bank->showWordBank();
         script().chooseFile(file);
         script().answer(Msg::OK);

@@ -2,32 +2,31 @@
 Controls are found by their role and accessible name, never by where they
 are drawn; where they are drawn is then asked of the tree."""
 
-import time
-
 import pyatspi
 
-from .x11 import Timeout, wait_for
+from .x11 import Gone, Timeout, wait_for
+
+
+def _ask(node, what, question):
+    """question()'s answer; a node that can no longer answer (its window
+    closed, the program ended) raises Gone rather than look empty, so that a
+    dead button is never taken for one that is not pressed."""
+    try:
+        return question()
+    except Exception as e:
+        raise Gone(f"{what}: the node is gone ({e})") from None
 
 
 def states(node):
-    try:
-        return {pyatspi.stateToString(s) for s in node.getState().getStates()}
-    except Exception:
-        return set()
+    return _ask(node, "its states", lambda: {pyatspi.stateToString(s) for s in node.getState().getStates()})
 
 
 def role(node):
-    try:
-        return node.getRoleName()
-    except Exception:
-        return ""
+    return _ask(node, "its role", lambda: node.getRoleName())
 
 
 def name(node):
-    try:
-        return node.name or ""
-    except Exception:
-        return ""
+    return _ask(node, "its name", lambda: node.name or "")
 
 
 # Qt reports places in its own device-independent pixels: with a scale factor
@@ -67,6 +66,26 @@ def visible_area(node, top):
     return area
 
 
+def scrolls_into_sight(node, top):
+    """Whether node lies on a page that scrolls (a parent up to top shows a
+    scroll bar beside it, or in a box of its own beside it, as Qt's scroll
+    areas keep theirs), so that the wheel can bring it into sight; a control
+    cut off by its own window's edge cannot be reached that way."""
+    def shows_scroll_bar(n):
+        return role(n) == "scroll bar" and "showing" in states(n)
+    below, parent = node, node.parent
+    while parent is not None and role(parent) not in ("application", "desktop frame"):
+        for beside in children(parent):
+            if beside == below:
+                continue
+            if shows_scroll_bar(beside) or any(shows_scroll_bar(c) for c in children(beside)):
+                return True
+        if parent == top:
+            return False
+        below, parent = parent, parent.parent
+    return False
+
+
 def shown_extents(node):
     """The part of node's rect that shows: clipped by everything it is inside."""
     x, y, w, h = extents(node)
@@ -86,19 +105,26 @@ def centre(node):
 
 
 def children(node):
-    try:
-        return [c for c in node if c is not None]
-    except Exception:
-        return []
+    return _ask(node, "its children", lambda: [c for c in node if c is not None])
 
 
 def walk(node, showing_only=True, depth=0, max_depth=40):
-    """node and everything under it, depth first; hidden branches skipped."""
+    """node and everything under it, depth first; hidden branches skipped, and
+    so are branches that go while they are walked (a window closing)."""
     yield node
     if depth >= max_depth:
         return
-    for child in children(node):
-        if showing_only and "showing" not in states(child) and role(child) not in ("menu", "popup menu"):
+    try:
+        below = children(node)
+    except Gone:
+        if depth == 0:
+            raise
+        return
+    for child in below:
+        try:
+            if showing_only and "showing" not in states(child) and role(child) not in ("menu", "popup menu"):
+                continue
+        except Gone:
             continue
         yield from walk(child, showing_only, depth + 1, max_depth)
 
@@ -113,14 +139,21 @@ def matches(node, name_is=None, role_is=None, name_starts=None):
     return True
 
 
+def _still_matches(node, criteria):
+    try:
+        return matches(node, **criteria)
+    except Gone:
+        return False  # went while the tree was walked
+
+
 def find_all(root, showing_only=True, **criteria):
-    return [n for n in walk(root, showing_only) if matches(n, **criteria)]
+    return [n for n in walk(root, showing_only) if _still_matches(n, criteria)]
 
 
 def find(root, timeout=10, showing_only=True, **criteria):
     """The first node under root that matches, waited for."""
-    return wait_for(lambda: next((n for n in walk(root, showing_only) if matches(n, **criteria)), None), timeout,
-                    f"{criteria} in {name(root)!r}")
+    return wait_for(lambda: next((n for n in walk(root, showing_only) if _still_matches(n, criteria)), None),
+                    timeout, f"{criteria} in {name(root)!r}")
 
 
 def text(node):
@@ -153,6 +186,15 @@ def text_attributes(node, offset):
 
 def caret(node):
     return node.queryText().caretOffset
+
+
+def selection(node):
+    """(start, end) of the text's selection, or None when nothing is selected."""
+    t = node.queryText()
+    if t.getNSelections() == 0:
+        return None
+    start, end = t.getSelection(0)
+    return (start, end) if end > start else None
 
 
 def value(node):

@@ -8,6 +8,7 @@ import os
 import sys
 import unittest
 
+from . import account
 from .program import Penwhirl
 from .session import Desktop
 
@@ -25,12 +26,17 @@ settings = {
 
 class JourneyCase(unittest.TestCase):
     desktop = None
+    # True: the desktop and the program run as a normal account even when the
+    # harness runs as root (as CI does), for journeys about what a child's
+    # account may not read or write (see account.py).
+    normal_account = False
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = Desktop(screen=settings["screen"], panel_top=settings["panel_top"],
                               panel_bottom=settings["panel_bottom"], artefacts=settings["artefacts"],
-                              name=settings["name"]).start()
+                              name=settings["name"],
+                              account=account.normal_account() if cls.normal_account else None).start()
 
     @classmethod
     def tearDownClass(cls):

@@ -25,7 +25,11 @@ def problems(desktop, x_window, node=None, owner=None):
                 continue
             shown = a11y.visible_area(button, node)
             if shown and not x11.inside(rect, shown):
-                continue  # on a page that scrolls: the wheel brings it into sight
+                if a11y.scrolls_into_sight(button, node):
+                    continue  # on a page that scrolls: the wheel brings it into sight
+                found.append(f"{x_window.name()!r}: button {a11y.name(button)!r} at {rect} is cut off "
+                             f"(only {shown} of what holds it shows)")
+                continue
             if not x11.inside(rect, area) or not x11.inside(rect, client):
                 found.append(f"{x_window.name()!r}: button {a11y.name(button)!r} at {rect} is out of reach "
                              f"(window {client}, work area {area})")

@@ -10,7 +10,7 @@ import time
 import xml.etree.ElementTree as ET
 
 from . import a11y, x11
-from .x11 import Timeout, wait_for
+from .x11 import Gone, Timeout, wait_for
 
 FRAME_TITLE = "Penwhirl"
 TRANSLATIONS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "resources", "translations")
@@ -81,8 +81,9 @@ class Penwhirl:
     # ---- life ----------------------------------------------------------------------
 
     def start(self, *arguments):
+        account = self.desktop.account.popen_options() if self.desktop.account else {}
         self.process = subprocess.Popen([self.binary, *(arguments or self.arguments)], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=None, start_new_session=True)
+                                        stdout=subprocess.DEVNULL, stderr=None, start_new_session=True, **account)
         self.desktop._children.append(self.process)
         a11y.scale = self.scale
         try:
@@ -169,8 +170,11 @@ class Penwhirl:
         document = document or self.active_document()
         key = a11y.name(document), getattr(document, "path", None)
         cached = self._editors.get(key)
-        if cached is not None and a11y.role(cached) == "text":
-            return cached
+        try:
+            if cached is not None and a11y.role(cached) == "text":
+                return cached
+        except Gone:
+            pass  # the story was closed and one of its name opened since
         found = a11y.find(document, name_is=self.tr("Document text"), role_is="text", showing_only=False)
         self._editors[key] = found
         return found
@@ -216,18 +220,19 @@ class Penwhirl:
 
     def reveal(self, node, window):
         """Scrolls the window with the mouse wheel, as a child would, until node's middle is in sight."""
-        last = None
         for _ in range(30):
             rect = a11y.extents(node)
             middle = (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2, 0, 0)
             area = a11y.visible_area(node, window) or a11y.extents(window)
-            if x11.inside(middle, area) or rect == last:
+            if x11.inside(middle, area):
                 return
-            last = rect
             down = middle[1] > area[1] + area[3] // 2
             self.input.move(area[0] + area[2] // 2, area[1] + area[3] // 2)
             self.input.xdo("click", 5 if down else 4)
-            time.sleep(0.05)
+            try:
+                wait_for(lambda: a11y.extents(node) != rect, 2, "the page to scroll")
+            except Timeout:
+                return  # it scrolls no further
 
     def menu(self, *path, within=None):
         """Opens a menu of the menu bar and chooses an item: menu("File", "Save As...");
@@ -273,7 +278,11 @@ class Penwhirl:
     # ---- dialogs -------------------------------------------------------------------
 
     def dialog(self, title, timeout=15):
-        return self.app.window(name_is=title, timeout=timeout)
+        """The dialog titled title, once it is in front: until the window
+        manager has placed and activated it, a click may land where it was."""
+        window = self.app.window(name_is=title, timeout=timeout)
+        wait_for(lambda: "active" in a11y.states(window), timeout, f"the dialog {title!r} to come to the front")
+        return window
 
     def message(self, timeout=15):
         """The message box in front (a question, a warning): an alert in the tree."""

@@ -72,12 +72,18 @@ class Desktop:
     screen: (width, height); panel_top/panel_bottom: pixels the window manager
     keeps free at the top and bottom of the screen."""
 
-    def __init__(self, screen=(1366, 768), panel_top=0, panel_bottom=0, artefacts=None, name="journey"):
+    def __init__(self, screen=(1366, 768), panel_top=0, panel_bottom=0, artefacts=None, name="journey",
+                 account=None):
         self.screen = screen
         self.panel_top = panel_top
         self.panel_bottom = panel_bottom
         self.name = name
         self.artefacts = artefacts
+        # The account.Account everything on this desktop runs as (its X
+        # server, buses, window manager and programs), or None for this
+        # process's own. The harness itself stays as it is: it reads the
+        # tree and the files from outside.
+        self.account = account
         self.root = tempfile.mkdtemp(prefix="penwhirl-journey-")
         self.display = None
         self._profiles = 0
@@ -92,16 +98,20 @@ class Desktop:
             if not shutil.which(tool):
                 raise SetupError(f"{tool} is missing (scripts/install-deps.sh --test installs it)")
         os.makedirs(os.path.join(self.root, "tmp"))
+        # The desktop's own services (the bus, the window manager) get a home of their own.
+        services = Profile(os.path.join(self.root, "desktop"))
+        if self.account:
+            self.account.give(self.root)
         self._start_x()
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": self.display,
-            "USER": os.environ.get("USER", "child"),
-            "LANG": "en_GB.UTF-8" if _has_locale("en_GB.utf8") else "C.UTF-8",
+            "USER": self.account.name if self.account else os.environ.get("USER", "child"),
+            # The one locale every Debian has, so that every machine runs the same journey.
+            "LANG": "C.UTF-8",
             "TMPDIR": os.path.join(self.root, "tmp"),
         }
-        # The desktop's own services (the bus, the window manager) get a home of their own.
-        self.env.update(Profile(os.path.join(self.root, "desktop")).env)
+        self.env.update(services.env)
         self._start_bus()
         self._start_window_manager()
         # The accessibility library reads these when it first connects.
@@ -109,6 +119,8 @@ class Desktop:
         return self
 
     def _spawn(self, argv, env=None, **kw):
+        if self.account:
+            kw.update(self.account.popen_options())
         proc = subprocess.Popen(argv, env=env, start_new_session=True, preexec_fn=die_with_parent, **kw)
         self._children.append(proc)
         return proc
@@ -153,7 +165,10 @@ class Desktop:
     def profile(self):
         """A new user account's folders: a home, its XDG folders and settings."""
         self._profiles += 1
-        return Profile(os.path.join(self.root, f"user{self._profiles}"))
+        profile = Profile(os.path.join(self.root, f"user{self._profiles}"))
+        if self.account:
+            self.account.give(profile.root)
+        return profile
 
     # ---- what the window manager says ---------------------------------------------
 
@@ -307,10 +322,3 @@ def descendants(root):
                 frontier.append(pid)
     return found
 
-
-def _has_locale(name):
-    try:
-        out = subprocess.run(["locale", "-a"], capture_output=True, text=True, timeout=10).stdout
-    except (OSError, subprocess.SubprocessError):
-        return False
-    return name.lower() in out.lower().split()

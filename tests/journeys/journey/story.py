@@ -7,12 +7,12 @@ import re
 import shutil
 import struct
 import subprocess
-import time
 import zipfile
 import zlib
 from xml.etree import ElementTree
 
 from . import a11y
+from .x11 import wait_for
 
 # The character attributes a child can change, as the accessibility tree names them.
 CHARACTER_KEYS = ("weight", "style", "underline", "size", "fg-color")
@@ -69,14 +69,18 @@ def ruler(program):
 
 
 def put_caret(program, editor, start, length):
-    """Clicks into the paragraph, just after its first character (at its start when empty)."""
+    """Clicks into the paragraph, just after its first character (at its start
+    when empty), and waits for the caret to be at its start."""
     if length:
         x, y, w, h = a11y.text_extents(editor, start, start + 1)
         program.input.click(x + max(w - 1, 1), y + h // 2)
     else:
         x, y, w, h = a11y.text_extents(editor, max(start - 1, 0), max(start, 1))
         program.input.click(x + w + 1, y + h + h // 2)
-    time.sleep(0.2)
+    # Within its first letters: where the click lands between them depends on the font.
+    near = range(start, start + min(length, 3) + 1)
+    wait_for(lambda: a11y.caret(editor) in near and not a11y.selection(editor), 10,
+             f"the caret in the paragraph at {start} (it is at {a11y.caret(editor)})")
 
 
 def facts(program):
@@ -127,18 +131,23 @@ def write_png(path, width=96, height=64):
 # ---- LibreOffice ---------------------------------------------------------------------
 
 def office_convert(path, target, workdir):
-    """Converts path with LibreOffice (target "odt", "txt:Text (encoded):UTF8"); the new file's path."""
+    """Converts path with LibreOffice (target "odt", "txt:Text (encoded):UTF8"); the new
+    file's path, or None when LibreOffice is not installed. A conversion that
+    fails is a failure: LibreOffice could not read what we wrote."""
     soffice = shutil.which("soffice")
     if not soffice:
         return None
     profile = os.path.join(workdir, "office-profile")
     out = os.path.join(workdir, "office-out")
     os.makedirs(out, exist_ok=True)
-    subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless", "--convert-to", target,
-                    "--outdir", out, path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180,
-                   env=dict(os.environ, HOME=workdir))
+    done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless", "--convert-to", target,
+                           "--outdir", out, path], capture_output=True, text=True, timeout=180,
+                          env=dict(os.environ, HOME=workdir))
     converted = os.path.join(out, os.path.splitext(os.path.basename(path))[0] + "." + target.split(":")[0])
-    return converted if os.path.exists(converted) else None
+    if done.returncode != 0 or not os.path.exists(converted):
+        raise AssertionError(f"LibreOffice could not convert {path} to {target} (exit {done.returncode}): "
+                             f"{(done.stderr or done.stdout).strip()}")
+    return converted
 
 
 NS = {

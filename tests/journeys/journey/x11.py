@@ -10,15 +10,25 @@ class Timeout(AssertionError):
     pass
 
 
+class Gone(AssertionError):
+    """Something asked of the accessibility tree is no longer there."""
+
+
 def wait_for(condition, timeout, what, interval=0.1):
-    """condition()'s first true value, asked until timeout seconds pass."""
+    """condition()'s first true value, asked until timeout seconds pass. A node
+    that goes while it is asked about (Gone) counts as not yet, and is named
+    if the wait fails."""
     deadline = time.monotonic() + timeout
+    gone = None
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except Gone as e:
+            value, gone = None, e
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Timeout(f"waited {timeout} s for {what}")
+            raise Timeout(f"waited {timeout} s for {what}" + (f" (last: {gone})" if gone else ""))
         time.sleep(interval)
 
 
@@ -143,6 +153,57 @@ class Window:
     def is_viewable(self):
         out = _run(self.display, ["xwininfo", "-id", str(self.id)], check=False)
         return "IsViewable" in out
+
+    # ---- the window manager's decorations -------------------------------------------
+
+    def title_bar(self):
+        """The title bar the window manager draws over the window, found among
+        its own windows (openbox makes one X window for the bar and one for
+        each of its buttons and its label): {"bar": rect, "label": rect,
+        "buttons": [rects, left to right]}, on the screen."""
+        frame = _parent(self.display, self.id)
+        x, y, w, _ = self.client_rect()
+        bars = [c for c in _children(self.display, frame)
+                if c[2] < y and c[2] + c[4] <= y and c[3] >= w - 2 and c[4] >= 8 and _viewable(self.display, c[0])]
+        if not bars:
+            raise AssertionError(f"{self!r} has no title bar")
+        bar = max(bars, key=lambda c: c[4])
+        # Its buttons and its label: the parts at least half as tall as the
+        # bar (the rest are its edges), square and not.
+        parts = [c for c in _children(self.display, bar[0])
+                 if c[4] * 2 >= bar[4] and _viewable(self.display, c[0])]
+        buttons = sorted((c for c in parts if abs(c[3] - c[4]) <= 2), key=lambda c: c[1])
+        labels = [c for c in parts if c[3] > c[4] + 2]
+        label = max(labels, key=lambda c: c[3]) if labels else bar
+        return {"bar": bar[1:], "label": label[1:], "buttons": [b[1:] for b in buttons]}
+
+    def close_button(self):
+        """Where the window manager's close button is: the bar's last button
+        (the title layout ends with it, as on most desktops)."""
+        buttons = self.title_bar()["buttons"]
+        if not buttons:
+            raise AssertionError(f"{self!r} has no buttons in its title bar")
+        return buttons[-1]
+
+
+def _parent(display, wid):
+    out = _run(display, ["xwininfo", "-children", "-id", str(wid)])
+    return int(re.search(r"Parent window id: (0x[0-9a-fA-F]+)", out).group(1), 16)
+
+
+def _children(display, wid):
+    """The window's own children: (id, x, y, width, height), x and y on the screen."""
+    out = _run(display, ["xwininfo", "-children", "-id", str(wid)])
+    found = []
+    for match in re.finditer(r"^\s+(0x[0-9a-fA-F]+) .*?(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$",
+                             out, re.MULTILINE):
+        ident, width, height, left, top = match.groups()
+        found.append((int(ident, 16), int(left), int(top), int(width), int(height)))
+    return found
+
+
+def _viewable(display, wid):
+    return "IsViewable" in _run(display, ["xwininfo", "-id", str(wid)], check=False)
 
 
 def client_windows(display):
