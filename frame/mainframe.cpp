@@ -80,6 +80,8 @@ MainFrame::MainFrame()
     setCentralWidget(m_stack);
     m_documents = std::make_unique<DocumentTable>(m_services, [this](DocumentWindow *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
+    // A story chosen from the Window menu is seen whole (a click on one already shows it).
+    connect(m_windowMenu, &WindowMenu::storyChosen, this, &MainFrame::bringIntoView);
     buildFrameMenus();
     // The engine's own Options... and Dictionaries... change what the
     // options dialog guards: the same password opens them.
@@ -102,8 +104,6 @@ MainFrame::MainFrame()
         // to the first control that takes focus, the toolbar's New button.
         if (document)
             document->editor()->setFocus(Qt::ActiveWindowFocusReason);
-        if (sub)
-            bringIntoView(sub);
     });
     placeOnScreen();
 }

@@ -56,8 +56,10 @@ void WindowMenu::rebuild()
         item->setCheckable(true);
         item->setChecked(sub == m_area->activeSubWindow());
         connect(item, &QAction::triggered, m_area, [this, sub] {
-            if (sub)
-                m_area->setActiveSubWindow(sub);
+            if (!sub)
+                return;
+            m_area->setActiveSubWindow(sub);
+            emit storyChosen(sub);
         });
         m_documents.append(item);
     }

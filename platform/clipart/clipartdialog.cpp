@@ -132,6 +132,7 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
         near->setObjectName(QStringLiteral("cmdNearWord%1").arg(i + 1));
         near->setAutoDefault(false);
         near->setMinimumHeight(buttonHeight);
+        near->hide(); // shown with a near word to offer
         connect(near, &QPushButton::clicked, this, [this, near] {
             m_search->setText(near->text());
             m_search->setFocus();
