@@ -19,11 +19,13 @@
 #include "document/statusbar.h"
 #include "document/toolbar.h"
 #include "platform/richtext/format/documentparts.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/speech/speechengine.h"
 #include "services/appservices.h"
 #include "services/filelocations.h"
 #include "services/settings.h"
+#include "services/windowcolours.h"
 #include "platform/richtext/format/documentcodec.h"
 
 #include <QAction>
@@ -109,9 +111,11 @@ DocumentWindow::DocumentWindow(AppServices &services, int slot, QWidget *parent)
             SelectionRefresh::refreshPaste(*m_actions);
     });
     connect(m_editor, &RichTextBox::selectionMoved, this, &DocumentWindow::refreshForSelection);
+    connect(m_editor, &RichTextBox::selectionMoved, this, &DocumentWindow::tellPictureAtCaret);
     connect(m_editor, &RichTextBox::focusReceived, this, &DocumentWindow::updateRuler);
     connect(m_editor, &QTextEdit::redoAvailable, m_actions->action(Command::Redo), &QAction::setEnabled);
     setFocusProxy(m_editor);
+    showPaper();
     m_updateToolbar = true;
     setUp();
     DocumentCodec::setStoryLanguage(*m_editor->document(), m_language->rtfLanguage);
@@ -182,9 +186,18 @@ void DocumentWindow::enableRequests() { m_actions->enableRequests(); }
 
 void DocumentWindow::setBigButtons(bool on) { m_toolbar->setBigButtons(on); }
 
+void DocumentWindow::showPaper()
+{
+    // Black on white paper, as it prints, whatever the windows' colours.
+    const QPalette paper = WindowColours::paper(QApplication::palette());
+    m_editor->setPalette(paper);
+    m_pageView->setPalette(paper);
+}
+
 void DocumentWindow::followSettings()
 {
     const Settings &settings = m_services.settings();
+    showPaper();
     if (m_toolbar->bigButtons() != settings.bigButtons())
         setBigButtons(settings.bigButtons());
     m_actions->action(Command::SpeakAsYouType)->setChecked(settings.speakAsYouType());
@@ -286,6 +299,21 @@ void DocumentWindow::showReading(bool reading)
                                 : QCoreApplication::translate("BigButton", "Read"));
     if (QWidget *button = m_toolbar->widgetFor(action))
         button->setAccessibleName(tip);
+    // Heard wherever the keyboard is: the story, the button, a menu.
+    Accessibility::announce(this, reading ? tr("Reading aloud. Press F5 to stop.") : tr("Stopped reading."));
+}
+
+void DocumentWindow::tellPictureAtCaret()
+{
+    // A screen reader reads a picture as an empty object: it is named as
+    // the caret comes to it.
+    const std::optional<QString> picture = m_editor->pictureAtCaret();
+    const int at = picture ? m_editor->textCursor().position() : -1;
+    if (at == m_toldPicture)
+        return;
+    m_toldPicture = at;
+    if (picture)
+        Accessibility::announce(this, picture->isEmpty() ? tr("A picture.") : tr("Picture of %1.").arg(*picture));
 }
 
 void DocumentWindow::tellNoSound()

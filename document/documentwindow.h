@@ -167,6 +167,8 @@ private:
     RichTextBox *activeText() const;
     void showReading(bool reading);
     void tellNoSound();
+    void tellPictureAtCaret();
+    void showPaper();
     // Takes the language of the story just read in (or the windows' own).
     void followStoryLanguage();
     void showStoryLanguage();
@@ -181,6 +183,7 @@ private:
     bool m_updateToolbar = false;
     bool m_skipPrompt = false;
     bool m_unloaded = false;
+    int m_toldPicture = -1; // where the caret last came to a picture
 
     RichTextBox *m_editor = nullptr;
     QToolBar *m_toolbarWidget = nullptr;

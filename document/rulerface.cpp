@@ -80,7 +80,9 @@ void RulerFace::paint(QPainter &p, const QPalette &pal) const
         // A sunken inner edge: dark above and left, light below and right.
         edgeRing(p, textBand, pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
     }
-    const QColor ink = pal.color(QPalette::WindowText);
+    // The numbers and ticks stand on the white band, like the page: black
+    // in any colours of the windows (their writing may be white or yellow).
+    const QColor ink = Qt::black;
     for (const QLine &tick : ticks)
         p.fillRect(QRect(tick.x1(), tick.y1(), 1, tick.y2() - tick.y1()), ink);
     p.setPen(ink);

@@ -3,10 +3,12 @@
 #include "document/ruler.h"
 #include "document/rulerediting.h"
 #include "document/rulermarkers.h"
+#include "platform/accessibility/textboundaries.h"
 #include "platform/richtext/richtextbox.h"
 #include "platform/units.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -21,13 +23,16 @@ constexpr double BigStep = 4 * RulerEditing::SnapStep;
 
 Ruler *rulerOf(const RulerMarker &marker) { return qobject_cast<Ruler *>(marker.parentWidget()); }
 
-// A marker as screen readers and switch access see it: a slider whose value
-// is its place in centimetres, settable through the same path as the keys.
-class MarkerAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// A marker as screen readers and switch access see it: a spin button whose
+// value is its place in centimetres, settable through the same path as the
+// keys, and whose text says it with its unit ("2.5 cm"): a screen reader
+// reads a slider's bare number, rounded as it likes ("0.3"), where a spin
+// button's text is read as it stands.
+class MarkerAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface
 {
 public:
     explicit MarkerAccessible(RulerMarker *marker)
-        : QAccessibleWidget(marker, QAccessible::Slider)
+        : QAccessibleWidget(marker, QAccessible::SpinBox)
     {
     }
 
@@ -35,13 +40,15 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return RulerKeys::valueText(RulerKeys::valueOf(*marker()));
+            return shown();
         return QAccessibleWidget::text(t);
     }
 
@@ -68,9 +75,55 @@ public:
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return centimetres(Step); }
 
+    // The text: the place with its unit, read only.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = int(all.size());
+        startOffset = qBound(0, startOffset, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return spanOf(TextBoundaries::before(shown(), resolve(offset), type), start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return spanOf(TextBoundaries::after(shown(), resolve(offset), type), start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return spanOf(TextBoundaries::at(shown(), resolve(offset), type), start, end);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+
 private:
     RulerMarker *marker() const { return static_cast<RulerMarker *>(widget()); }
     static double centimetres(double twips) { return twips / Units::TwipsPerCm; }
+    QString shown() const { return RulerKeys::valueText(RulerKeys::valueOf(*marker())); }
+    int resolve(int offset) const { return offset < 0 ? characterCount() : offset; }
+    QString spanOf(TextBoundaries::Span span, int *start, int *end) const
+    {
+        *start = span.start;
+        *end = span.end;
+        return span.start < 0 ? QString() : shown().mid(span.start, span.end - span.start);
+    }
 };
 
 QAccessibleInterface *markerFactory(const QString &className, QObject *object)

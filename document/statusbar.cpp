@@ -2,6 +2,7 @@
 
 #include "platform/lockkeys/lockkeys.h"
 
+#include <QAccessibleWidget>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -13,6 +14,44 @@
 
 namespace {
 constexpr int PictureSize = 20;
+
+// The caption of a lock key: greyed on the screen while the key is off,
+// and then neither named nor shown to screen readers, which would read
+// "CAPS" whatever its colour.
+class LockKeyLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+};
+
+class LockKeyAccessible : public QAccessibleWidget
+{
+public:
+    explicit LockKeyAccessible(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !widget()->isEnabled())
+            return QString();
+        return static_cast<QLabel *>(widget())->text();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = state.invisible || !widget()->isEnabled();
+        return state;
+    }
+};
+
+QAccessibleInterface *lockKeyFactory(const QString &, QObject *object)
+{
+    if (auto *label = dynamic_cast<LockKeyLabel *>(object))
+        return new LockKeyAccessible(label);
+    return nullptr;
+}
+
 const char *const Names[DocumentStatusBar::PanelCount] = {
     QT_TRANSLATE_NOOP("DocumentStatusBar", "Message"),     QT_TRANSLATE_NOOP("DocumentStatusBar", "Caps Lock"),
     QT_TRANSLATE_NOOP("DocumentStatusBar", "Num Lock"),    QT_TRANSLATE_NOOP("DocumentStatusBar", "Typing mode"),
@@ -23,6 +62,11 @@ DocumentStatusBar::DocumentStatusBar(QStatusBar *bar, QObject *parent)
     : QObject(parent)
     , m_clock(new QTimer(this))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(lockKeyFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     for (int i = 0; i < PanelCount; ++i) {
         auto *box = new QWidget(bar);
         box->setObjectName(QStringLiteral("panel%1").arg(i + 1));
@@ -33,7 +77,7 @@ DocumentStatusBar::DocumentStatusBar(QStatusBar *bar, QObject *parent)
         auto *picture = new QLabel(box);
         picture->setFixedSize(PictureSize, PictureSize);
         picture->hide();
-        auto *text = new QLabel(box);
+        auto *text = i == 1 || i == 2 ? new LockKeyLabel(box) : new QLabel(box);
         layout->addWidget(picture);
         layout->addWidget(text);
         if (i == 0) {

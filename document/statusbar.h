@@ -32,6 +32,9 @@ public:
     void setMessage(const QString &text, const QString &details = QString());
     // Rereads the lock keys, the date and the time.
     void refresh();
+    // A lock key's caption in its panel's label: greyed while the key is off
+    // (and then nothing to a screen reader), empty when it is not known.
+    static void showKey(QLabel *label, const QString &caption, std::optional<bool> on);
 
 private:
     struct Panel
@@ -40,8 +43,6 @@ private:
         QLabel *picture;
         QLabel *text;
     };
-    static void showKey(QLabel *label, const QString &caption, std::optional<bool> on);
-
     QList<Panel> m_panels;
     QTimer *m_clock;
 };

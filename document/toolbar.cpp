@@ -223,30 +223,48 @@ bool DocumentToolbar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
-    // Tab from the last button in sight goes to the arrow (when the bar has
-    // one showing), before it goes on out of the bar; Shift+Tab comes back.
-    if (m_more && m_more->isVisible() && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
-        QToolButton *lastShown = nullptr;
-        for (QAction *action : std::as_const(m_positions))
-            if (QToolButton *w = widgetFor(action); w && w->isVisible())
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // The buttons Tab goes through, in order: those in sight and
+        // enabled, then the arrow to the hidden ones when it shows.
+        QList<QWidget *> stops;
+        QWidget *lastShown = nullptr;
+        for (QAction *action : std::as_const(m_positions)) {
+            if (QToolButton *w = widgetFor(action); w && w->isVisible()) {
                 lastShown = w;
-        if (key == Qt::Key_Tab && watched == lastShown) {
+                if (w->isEnabled())
+                    stops.append(w);
+            }
+        }
+        const bool moreShown = m_more && m_more->isVisible();
+        if (moreShown)
+            stops.append(m_more);
+        // Past either end the keyboard goes back to the text, never on to
+        // the window's frame, and the Tab is not typed into the story.
+        if (!stops.isEmpty() && watched == (key == Qt::Key_Tab ? stops.constLast() : stops.constFirst())) {
+            leaveToText(Qt::TabFocusReason);
+            return true;
+        }
+        if (moreShown && key == Qt::Key_Tab && watched == lastShown) {
             m_more->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (key == Qt::Key_Backtab && watched == m_more && lastShown) {
+        if (moreShown && key == Qt::Key_Backtab && watched == m_more && lastShown) {
             lastShown->setFocus(Qt::BacktabFocusReason);
             return true;
         }
-    }
-    if (key != Qt::Key_Escape)
         return false;
-    // The bar's window hands its focus on to its text.
-    if (QWidget *window = m_bar->parentWidget(); window && watched->isWidgetType()) {
-        window->setFocus(Qt::ShortcutFocusReason);
-        return true;
     }
-    return false;
+    if (key != Qt::Key_Escape || !watched->isWidgetType())
+        return false;
+    leaveToText(Qt::ShortcutFocusReason);
+    return true;
+}
+
+void DocumentToolbar::leaveToText(Qt::FocusReason reason)
+{
+    // The bar's window hands its focus on to its text.
+    if (QWidget *window = m_bar->parentWidget())
+        window->setFocus(reason);
 }
 
 QAction *DocumentToolbar::buttonAt(int position) const

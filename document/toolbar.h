@@ -77,6 +77,8 @@ private:
     void arrangeRows();
     int widthOf(int position) const;
     void setTabStops(bool on);
+    // Gives the keyboard back to the window's text.
+    void leaveToText(Qt::FocusReason reason);
 
     QToolBar *m_bar;
     QToolBar *m_row2 = nullptr;

@@ -9,6 +9,7 @@
 #include "document/documentfile.h"
 #include "document/documentwindow.h"
 #include "document/menus.h"
+#include "document/toolbar.h"
 #include "frame/documenttable.h"
 #include "frame/framegeometry.h"
 #include "frame/recovery.h"
@@ -26,6 +27,7 @@
 #include "services/appearance.h"
 #include "services/commandmenus.h"
 #include "services/filelocations.h"
+#include "services/windowcolours.h"
 #include "services/recentstories.h"
 #include "services/resstring.h"
 #include "services/settings.h"
@@ -79,6 +81,8 @@ MainFrame::MainFrame()
     setCentralWidget(m_stack);
     m_documents = std::make_unique<DocumentTable>(m_services, [this](DocumentWindow *document) { showDocument(document); });
     m_windowMenu = new WindowMenu(m_mdiArea, this);
+    // A story chosen from the Window menu is seen whole (a click on one already shows it).
+    connect(m_windowMenu, &WindowMenu::storyChosen, this, &MainFrame::bringIntoView);
     buildFrameMenus();
     // The engine's own Options... and Dictionaries... change what the
     // options dialog guards: the same password opens them.
@@ -87,6 +91,7 @@ MainFrame::MainFrame()
     // follow the rest of the settings themselves.
     connect(&m_services.settings(), &Settings::changed, this, [this] {
         Appearance::applyInterfaceFont(m_services.settings().bigButtons());
+        followColours();
         setSpellingVoiceRate(m_services.settings().speechRate());
     });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
@@ -235,6 +240,37 @@ void MainFrame::documentUnloaded(DocumentWindow *document)
     }
 }
 
+void MainFrame::bringIntoView(QMdiSubWindow *sub)
+{
+    // A story that comes to the front is seen whole, its text too, however
+    // far down or right the child left it (on a small screen the fourth of
+    // four stories starts below it).
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const QRect now = sub->geometry();
+    if (area.contains(now))
+        return;
+    const QSize size = now.size().boundedTo(area.size());
+    const int x = qBound(area.left(), now.x(), area.right() + 1 - size.width());
+    const int y = qBound(area.top(), now.y(), area.bottom() + 1 - size.height());
+    sub->setGeometry(QRect(QPoint(x, y), size));
+}
+
+void MainFrame::followColours()
+{
+    const bool wasDark = WindowColours::isDark(QApplication::palette());
+    WindowColours::apply(m_services.settings().contrast());
+    // The toolbar pictures are drawn again for windows that turned dark or light.
+    if (WindowColours::isDark(QApplication::palette()) == wasDark || m_services.toolbarImages().isEmpty())
+        return;
+    m_services.loadToolbarImages();
+    const QList<QIcon> &images = m_services.toolbarImages();
+    m_start->setIcons(images.value(1), images.value(2));
+    for (DocumentWindow *document : m_documents->documents())
+        document->toolbarButtons()->setUp(images);
+}
+
 void MainFrame::showStartView()
 {
     m_start->setRecentStories(RecentStories::read());
@@ -354,7 +390,9 @@ void MainFrame::startUp(const QStringList &files)
     seedUserSettings();
     m_services.openPrinterDC();
     m_services.settings().read();
+    WindowColours::apply(m_services.settings().contrast());
     m_services.loadToolbarImages();
+    m_start->setIcons(m_services.toolbarImages().value(1), m_services.toolbarImages().value(2));
     if (!m_recovery) {
         m_recovery = new DocumentRecovery(*m_documents, this);
         m_recovery->setWordBankOpener([this] {

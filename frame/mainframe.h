@@ -13,6 +13,7 @@
 #include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QStackedWidget;
 class StartView;
@@ -100,6 +101,10 @@ private:
     void tellOpenFailures();
     void buildFrameMenus();
     void showMenusFor(DocumentWindow *document);
+    // Moves (and if need be shrinks) a story that is not maximised into the documents' area.
+    void bringIntoView(QMdiSubWindow *sub);
+    // The windows' colours as the settings have them, the toolbar pictures drawn for them.
+    void followColours();
     // No story open: the start view, with the keyboard on "New story".
     void showStartView();
     void openRecentStory(const QString &path);

@@ -113,4 +113,10 @@ QStringList StartView::recentStories() const
     return paths;
 }
 
+void StartView::setIcons(const QIcon &newIcon, const QIcon &openIcon)
+{
+    m_new->setIcon(newIcon);
+    m_open->setIcon(openIcon);
+}
+
 void StartView::takeFocus() { m_new->setFocus(Qt::OtherFocusReason); }

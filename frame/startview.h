@@ -17,6 +17,8 @@ public:
     // The stories offered, newest first (full paths; missing ones are left out).
     void setRecentStories(const QStringList &paths);
     QStringList recentStories() const;
+    // The buttons' pictures (drawn for the windows' colours).
+    void setIcons(const QIcon &newIcon, const QIcon &openIcon);
     // Puts the keyboard on "New story".
     void takeFocus();
 

@@ -19,9 +19,10 @@ WindowMenu::WindowMenu(QMdiArea *area, QWidget *keyWindow)
     m_next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
     m_previous = m_menu->addAction(tr("&Previous Window"), area, &QMdiArea::activatePreviousSubWindow);
     m_previous->setObjectName(QStringLiteral("mnuPreviousWindow"));
-    // Shift turns Tab into Backtab; both are given so either spelling matches.
-    m_previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    // Shift turns Tab into Backtab; both are given so either spelling
+    // matches, the one printed on the keys first: the menu shows it.
+    m_previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     for (QAction *a : {m_next, m_previous})
         a->setShortcutContext(Qt::WindowShortcut);
     keyWindow->addActions({m_next, m_previous});
@@ -55,8 +56,10 @@ void WindowMenu::rebuild()
         item->setCheckable(true);
         item->setChecked(sub == m_area->activeSubWindow());
         connect(item, &QAction::triggered, m_area, [this, sub] {
-            if (sub)
-                m_area->setActiveSubWindow(sub);
+            if (!sub)
+                return;
+            m_area->setActiveSubWindow(sub);
+            emit storyChosen(sub);
         });
         m_documents.append(item);
     }

@@ -9,6 +9,8 @@ class QMdiArea;
 class QMenu;
 class QWidget;
 
+class QMdiSubWindow;
+
 class WindowMenu : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,10 @@ public:
 
     // Lists the documents again (also done each time the menu opens).
     void rebuild();
+
+signals:
+    // A story was chosen from the list (and is now in front).
+    void storyChosen(QMdiSubWindow *sub);
 
 private:
     QMdiArea *m_area;

@@ -6,6 +6,7 @@
 #include "platform/commondialog/commondialog.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fontfamily.h"
+#include "platform/fontnames.h"
 #include "platform/registry/registry.h"
 #include "platform/spellengine/engineoptions.h"
 #include "services/filelocations.h"
@@ -18,7 +19,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -124,6 +124,11 @@ QWidget *OptionsDialog::buildAppearancePage()
         m_cmbFont[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     lblFont->setBuddy(m_cmbFont[0]);
+    // Screen readers name a combo box by its label (its accessible name is
+    // not passed on): the size has one of its own.
+    auto *lblSize = new QLabel(tr("Size:"), page);
+    lblSize->setObjectName(QStringLiteral("lblSize"));
+    lblSize->setBuddy(m_cmbFont[1]);
     m_cmbFont[0]->setAccessibleName(tr("Default font"));
     m_cmbFont[1]->setAccessibleName(tr("Default font size"));
     m_chkRuler = new QCheckBox(tr("View Ruler"), page);
@@ -133,16 +138,28 @@ QWidget *OptionsDialog::buildAppearancePage()
     // For the youngest: big toolbar buttons with captions, larger menus and text.
     m_chkBigButtons = new QCheckBox(tr("Big Buttons and Large Text"), page);
     m_chkBigButtons->setObjectName(QStringLiteral("chkBigButtons"));
+    // High contrast for children who see little: the windows' colours.
+    auto *lblContrast = new QLabel(tr("Colours:"), page);
+    lblContrast->setObjectName(QStringLiteral("lblContrast"));
+    m_cmbContrast = new QComboBox(page);
+    m_cmbContrast->setObjectName(QStringLiteral("cmbContrast"));
+    m_cmbContrast->addItem(tr("The computer's colours"), int(Settings::Contrast::Usual));
+    m_cmbContrast->addItem(tr("High contrast: black on white"), int(Settings::Contrast::BlackOnWhite));
+    m_cmbContrast->addItem(tr("High contrast: yellow on black"), int(Settings::Contrast::YellowOnBlack));
+    lblContrast->setBuddy(m_cmbContrast);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(lblFont, 0, 0);
     grid->addWidget(m_cmbFont[0], 0, 1);
-    grid->addWidget(m_cmbFont[1], 0, 2);
-    grid->addWidget(m_chkRuler, 1, 1, 1, 2);
-    grid->addWidget(m_chkMaximised, 2, 1, 1, 2);
-    grid->addWidget(m_chkBigButtons, 3, 1, 1, 2);
+    grid->addWidget(lblSize, 0, 2);
+    grid->addWidget(m_cmbFont[1], 0, 3);
+    grid->addWidget(m_chkRuler, 1, 1, 1, 3);
+    grid->addWidget(m_chkMaximised, 2, 1, 1, 3);
+    grid->addWidget(m_chkBigButtons, 3, 1, 1, 3);
+    grid->addWidget(lblContrast, 4, 0);
+    grid->addWidget(m_cmbContrast, 4, 1, 1, 3);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
     return page;
 }
 
@@ -265,14 +282,9 @@ QWidget *OptionsDialog::buildPasswordPage()
 
 void OptionsDialog::setUp()
 {
-    // One entry a family, without the foundry tags Qt adds where several
-    // foundries make it.
-    QStringList families;
-    for (const QString &family : QFontDatabase::families())
-        families.append(plainFontFamily(family));
-    std::sort(families.begin(), families.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    families.removeDuplicates();
+    // One entry a family a child can read, without the foundry tags Qt
+    // adds where several foundries make it; as Font Style lists them.
+    const QStringList families = FontNames::families();
     m_cmbFont[0]->clear();
     m_cmbFont[1]->clear();
     m_cmbFont[0]->addItems(families);
@@ -284,6 +296,7 @@ void OptionsDialog::setUp()
     m_chkBigButtons->setChecked(m_settings.bigButtons());
     m_chkConfusions->setChecked(m_settings.wordConfusions());
     m_cmbSlips->setCurrentIndex(m_cmbSlips->findData(int(m_settings.slipSpeech())));
+    m_cmbContrast->setCurrentIndex(m_cmbContrast->findData(int(m_settings.contrast())));
 
     // The stored values show even when they are not in the lists.
     const auto showText = [](QComboBox *box, const QString &text) {
@@ -558,6 +571,11 @@ bool OptionsDialog::saveValues()
     const auto slips = Settings::SlipSpeech(m_cmbSlips->currentData().toInt());
     if (slips != m_settings.slipSpeech())
         m_settings.setSlipSpeech(slips);
+    // Likewise the colours: a school's preset stays the school's until a
+    // teacher chooses other colours here.
+    const auto contrast = Settings::Contrast(m_cmbContrast->currentData().toInt());
+    if (contrast != m_settings.contrast())
+        m_settings.setContrast(contrast);
     for (int row = 0; row < FileLocationCount && row < m_locationPaths.size(); ++row)
         m_settings.setLocation(FileLocationRow(row), m_locationPaths.at(row));
     // Stored only once chosen, so that the settings of a teacher who never

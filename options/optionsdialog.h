@@ -86,6 +86,7 @@ private:
     // For young writers: real words in the wrong place, and how a slip is heard.
     QCheckBox *m_chkConfusions = nullptr;
     QComboBox *m_cmbSlips = nullptr;
+    QComboBox *m_cmbContrast = nullptr;
     QListWidget *m_lstFileLocations = nullptr;
     QPushButton *m_cmdModify = nullptr;
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};

@@ -12,8 +12,13 @@ namespace FontNames {
 // "Nimbus Sans"; surrounding blanks go too.
 QString withoutFoundry(const QString &family);
 
-// The installed families, each name once, sorted as the user reads them;
-// only those that scale to any size when asked.
+// The installed families a child can read, each name once: the school
+// letterforms first (Andika), then the others sorted as the user reads them;
+// no symbol, dingbat, mathematics or joined-up script families. Only those
+// that scale to any size when asked.
 QStringList families(bool scalableOnly = false);
+
+// Whether a child can read writing in the family (see families()).
+bool isReadable(const QString &family);
 
 } // namespace FontNames

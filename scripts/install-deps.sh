@@ -7,10 +7,11 @@
 # (CUPS with a PDF printer), LibreOffice to check our RTF, clang for the
 # fuzzer, Xvfb for screenshots and xdotool to type into the real program on
 # it, the journeys' desktop (the openbox window manager, X and D-Bus tools, the
-# accessibility bus and its Python client, ImageMagick for screenshots),
-# ffmpeg to make animation clips with a real encoder, Python for the
-# password test's independent hash, and the checkers of the package
-# (lintian), its desktop entry and its AppStream metadata.
+# accessibility bus and its Python client, ImageMagick for screenshots, the
+# Orca screen reader a blind child listens to), ffmpeg to make animation
+# clips with a real encoder, Python for the password test's independent
+# hash, and the checkers of the package (lintian), its desktop entry and its
+# AppStream metadata.
 set -euo pipefail
 
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -29,6 +30,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     xvfb xauth xdotool
     openbox x11-utils dbus at-spi2-core python3-pyatspi imagemagick
+    orca
     cups cups-client printer-driver-cups-pdf poppler-utils
     libreoffice-writer-nogui abiword
     clang-14 libclang-rt-14-dev

@@ -1,13 +1,18 @@
 // penwhirl-screenshot OUTPUT.png: opens the program with a short sample story
 // and saves a picture of its window, for the README. Settings go to a
-// throw-away folder, so the user's own are never touched.
+// throw-away folder, so the user's own are never touched. With --start-view
+// the story is closed and the start view shows three recent stories; with
+// --contrast=CHOICE the windows take a high-contrast choice ("yellow on black").
 #include "document/documentwindow.h"
 #include "frame/documenttable.h"
 #include "frame/mainframe.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/richtextbox.h"
+#include "services/recentstories.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,16 +58,21 @@ int main(int argc, char *argv[])
     QStringList args = QApplication::arguments();
     // --big-buttons: as the youngest see it; --size=WxH: the window's size.
     const bool big = args.removeAll(QStringLiteral("--big-buttons")) > 0;
+    const bool startView = args.removeAll(QStringLiteral("--start-view")) > 0;
+    QString contrast;
     QSize size(1000, 720);
     for (const QString &arg : QStringList(args))
-        if (arg.startsWith(QLatin1String("--size="))) {
+        if (arg.startsWith(QLatin1String("--contrast="))) {
+            contrast = arg.mid(11);
+            args.removeAll(arg);
+        } else if (arg.startsWith(QLatin1String("--size="))) {
             const QStringList wh = arg.mid(7).split(QLatin1Char('x'));
             if (wh.size() == 2)
                 size = QSize(wh[0].toInt(), wh[1].toInt());
             args.removeAll(arg);
         }
     if (args.size() != 2) {
-        qWarning("usage: penwhirl-screenshot OUTPUT.png [--big-buttons] [--size=WxH]");
+        qWarning("usage: penwhirl-screenshot OUTPUT.png [--big-buttons] [--start-view] [--contrast=CHOICE] [--size=WxH]");
         return 2;
     }
     QTemporaryDir settings;
@@ -72,6 +82,19 @@ int main(int argc, char *argv[])
     if (big)
         regWriteString(QStringLiteral("Big Buttons"), QStringLiteral("yes"), Registry::HKEY_CURRENT_USER,
                        QStringLiteral("Software\\Barvosk Soft\\Penwhirl"));
+    if (!contrast.isEmpty())
+        regWriteString(QStringLiteral("High Contrast"), contrast, Registry::HKEY_CURRENT_USER,
+                       QStringLiteral("Software\\Barvosk Soft\\Penwhirl"));
+    if (startView) {
+        // A child's recent stories, the newest last added.
+        const QDir stories(settings.path());
+        for (const char *name : {"The big storm", "My pet snail", "Our trip to the sea"}) {
+            QFile story(stories.filePath(QStringLiteral("%1.rtf").arg(QLatin1String(name))));
+            if (!story.open(QIODevice::WriteOnly) || story.write("{\\rtf1 A story.\\par}") < 0)
+                return 1;
+            RecentStories::add(story.fileName());
+        }
+    }
 
     MainFrame frame;
     frame.resize(size);
@@ -83,12 +106,17 @@ int main(int argc, char *argv[])
         return 1;
     doc->subWindow()->showMaximized();
     writeSample(*doc->editor());
+    if (startView) {
+        doc->editor()->setModified(false);
+        doc->subWindow()->close();
+    }
 
     int status = 1;
     // Let the window lay itself out and paint before taking the picture.
     QTimer::singleShot(500, &app, [&] {
         status = frame.grab().save(args.at(1)) ? 0 : 1;
-        doc->editor()->setModified(false);
+        if (DocumentWindow *open = frame.documents().find(0))
+            open->editor()->setModified(false);
         app.quit();
     });
     app.exec();

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Makes docs/screenshot.png: a document window with a short story, drawn on a
 # virtual X display (Xvfb) so that it looks as it does on a desktop; and
-# docs/big-buttons.png: the same with big buttons, on a 1024 x 600 screen.
+# docs/big-buttons.png: the same with big buttons, on a 1024 x 600 screen;
+# docs/start-view.png: the start view with a child's recent stories; and
+# docs/high-contrast.png: the story in the high-contrast yellow on black.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default: build)
 # Needs: xvfb (apt-get install xvfb).
 set -eu
@@ -16,4 +18,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
     "$build/scripts/penwhirl-screenshot" docs/screenshot.png
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x600x24 -dpi 96" \
     "$build/scripts/penwhirl-screenshot" docs/big-buttons.png --big-buttons --size=1024x600
-echo "wrote docs/screenshot.png and docs/big-buttons.png"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
+    "$build/scripts/penwhirl-screenshot" docs/start-view.png --start-view
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" \
+    "$build/scripts/penwhirl-screenshot" docs/high-contrast.png "--contrast=yellow on black"
+echo "wrote docs/screenshot.png, docs/big-buttons.png, docs/start-view.png and docs/high-contrast.png"

@@ -1,5 +1,8 @@
 #include "services/appservices.h"
 
+#include "services/windowcolours.h"
+
+#include <QApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -11,7 +14,8 @@ void AppServices::loadToolbarImages()
     m_toolbarImages.clear();
     m_toolbarImages.append(QIcon());
     for (int id = FirstToolbarIcon; id <= LastToolbarIcon; ++id)
-        m_toolbarImages.append(QIcon(QStringLiteral(":/icons/%1.svg").arg(id)));
+        m_toolbarImages.append(
+            WindowColours::toolbarIcon(QStringLiteral(":/icons/%1.svg").arg(id), QApplication::palette()));
 }
 
 void AppServices::openPrinterDC()

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -39,7 +40,11 @@ constexpr StoredValue StoredValues[Settings::ValueCount] = {
     {Settings::Value::SpokenSlips, "Spoken Slips", true},
     {Settings::Value::WordConfusions, "Spelling Confusions", false},
     {Settings::Value::Language, "Language", false},
+    {Settings::Value::HighContrast, "High Contrast", false},
 };
+
+// How each contrast choice is stored; "yes" reads as the first high-contrast one.
+const char *const ContrastTexts[] = {"no", "black on white", "yellow on black"};
 constexpr bool tableInOrder()
 {
     for (int i = 0; i < Settings::ValueCount; ++i)
@@ -135,6 +140,7 @@ Settings::Settings(QObject *parent) : QObject(parent)
     m_current[int(Value::ViewRuler)] = boolToYesNo(true);
     m_current[int(Value::DocMaximised)] = boolToYesNo(true);
     m_current[int(Value::BigButtons)] = boolToYesNo(false);
+    m_current[int(Value::HighContrast)] = boolToYesNo(false);
     m_current[int(Value::WordPrediction)] = boolToYesNo(false);
     m_current[int(Value::SpeakAsYouType)] = boolToYesNo(false);
     m_current[int(Value::SpokenSlips)] = QStringLiteral("letters");
@@ -167,6 +173,7 @@ void Settings::read()
     m_current[int(Value::ViewRuler)] = stored(Value::ViewRuler, QStringLiteral("yes"));
     m_current[int(Value::DocMaximised)] = stored(Value::DocMaximised, QStringLiteral("yes"));
     m_current[int(Value::BigButtons)] = stored(Value::BigButtons, QStringLiteral("no"));
+    m_current[int(Value::HighContrast)] = stored(Value::HighContrast, QStringLiteral("no"));
     m_current[int(Value::SpeechRate)] = stored(Value::SpeechRate, QString());
     m_current[int(Value::SpeakAsYouType)] = stored(Value::SpeakAsYouType, QStringLiteral("no"));
     m_current[int(Value::WordPrediction)] = stored(Value::WordPrediction, QStringLiteral("no"));
@@ -268,6 +275,20 @@ void Settings::setDefaultFontSize(const QString &text)
 void Settings::setViewRuler(bool on) { set(Value::ViewRuler, boolToYesNo(on)); }
 void Settings::setDocMaximised(bool on) { set(Value::DocMaximised, boolToYesNo(on)); }
 void Settings::setBigButtons(bool on) { set(Value::BigButtons, boolToYesNo(on)); }
+
+Settings::Contrast Settings::contrast() const
+{
+    const QString stored = m_current.at(int(Value::HighContrast)).trimmed().toLower();
+    if (stored == QLatin1String("yes"))
+        return Contrast::BlackOnWhite;
+    for (int i = 0; i < int(std::size(ContrastTexts)); ++i) {
+        if (stored == QLatin1String(ContrastTexts[i]))
+            return Contrast(i);
+    }
+    return Contrast::Usual;
+}
+
+void Settings::setContrast(Contrast contrast) { set(Value::HighContrast, QLatin1String(ContrastTexts[int(contrast)])); }
 void Settings::setLocation(FileLocationRow row, const QString &path) { set(locationValue(row), path); }
 void Settings::setWordPrediction(bool on) { set(Value::WordPrediction, boolToYesNo(on)); }
 void Settings::setSpeakAsYouType(bool on) { set(Value::SpeakAsYouType, boolToYesNo(on)); }

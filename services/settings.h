@@ -54,9 +54,14 @@ public:
         SpokenSlips,       // how Speak as You Type says a word the dictionary does not know
         WordConfusions,    // the spelling check flags real words in the wrong place
         Language,
+        HighContrast,
     };
-    static constexpr int ValueCount = int(Value::Language) + 1;
+    static constexpr int ValueCount = int(Value::HighContrast) + 1;
     static Value locationValue(FileLocationRow row) { return Value(int(Value::OpenDocument) + int(row)); }
+
+    // The colours of the windows: the desktop's, or one of the two
+    // high-contrast choices (stored as "no", "black on white", "yellow on black").
+    enum class Contrast { Usual, BlackOnWhite, YellowOnBlack };
 
     explicit Settings(QObject *parent = nullptr);
 
@@ -96,6 +101,8 @@ public:
     // Big toolbar buttons with captions, larger text for the youngest.
     bool bigButtons() const { return flag(Value::BigButtons); }
     void setBigButtons(bool on);
+    Contrast contrast() const;
+    void setContrast(Contrast contrast);
 
     // The folder (for DefaultWordBankRow, the file) a file dialog starts from.
     QString location(FileLocationRow row) const { return m_current.at(int(locationValue(row))); }

@@ -1,5 +1,6 @@
 #include "document/pictures/insertpicture.h"
 
+#include "platform/accessibility/announcer.h"
 #include "platform/clipart/clipartcatalogue.h"
 #include "platform/clipart/clipartdialog.h"
 #include "platform/clipart/picturefile.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -51,7 +53,9 @@ bool insertPictureFile(RichTextBox &editor, CommonDialog &dialog, const Settings
         if (!picture)
             return false;
         putOnClipboard(*picture);
-        editor.insertPicture(picture->image, picture->displaySize, picture->kind, picture->bytes);
+        const QString name = QFileInfo(dialog.fileName).completeBaseName();
+        editor.insertPicture(picture->image, picture->displaySize, picture->kind, picture->bytes, name);
+        Accessibility::announce(&editor, pictureInsertedText(name));
         return true;
     } catch (const RuntimeError &) {
         return false; // a cancel raised as an error, or any other: the command just ends
@@ -70,14 +74,20 @@ bool insertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder, C
         msgBox(QCoreApplication::translate("InsertPicture", "Clipart not installed"), Msg::Exclamation);
         return false;
     }
-    const std::optional<QString> chosen = ClipArtDialog::chooseClip(collection, owner, std::move(options));
+    const std::optional<ClipArtDialog::Choice> chosen = ClipArtDialog::chooseClip(collection, owner, std::move(options));
     if (!chosen)
         return false;
-    const std::optional<PictureFiles::Picture> clip = PictureFiles::read(*chosen, ClipDisplaySide);
+    const std::optional<PictureFiles::Picture> clip = PictureFiles::read(chosen->path, ClipDisplaySide);
     if (!clip) {
         msgBox(QCoreApplication::translate("InsertPicture", "Clipart not installed"), Msg::Exclamation);
         return false;
     }
-    editor.insertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes);
+    editor.insertPicture(clip->image, clip->displaySize, clip->kind, clip->bytes, chosen->name);
+    Accessibility::announce(&editor, pictureInsertedText(chosen->name));
     return true;
+}
+
+QString pictureInsertedText(const QString &name)
+{
+    return QCoreApplication::translate("InsertPicture", "Picture of %1 put in the story.").arg(name);
 }

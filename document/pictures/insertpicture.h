@@ -22,5 +22,10 @@ bool clipArtInstalled(const QString &folder = QString());
 // Opens the clip-art gallery over folder (by default the program's clip-art
 // folder) and puts the chosen clip at the caret, no wider than the line.
 // Any failure shows "Clipart not installed". Returns true when a clip was inserted.
+// Either way a picture is named (its gallery label or its file's name) and a
+// screen reader hears it put in.
 bool insertClipArt(RichTextBox &editor, QWidget *owner, const QString &folder = QString(),
                    ClipArtGalleryOptions options = {});
+
+// What a screen reader hears as the picture named name is put in.
+QString pictureInsertedText(const QString &name);

@@ -24,6 +24,10 @@ PredictionStrip::PredictionStrip(QWidget *bar)
     setFocusPolicy(Qt::NoFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, StripColour);
+    pal.setColor(QPalette::Button, StripColour);
+    // Its words dark on the pale yellow, in any colours of the windows.
+    for (QPalette::ColorRole ink : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(ink, Qt::black);
     setPalette(pal);
     setBackgroundRole(QPalette::Window);
     m_layout = new QHBoxLayout(this);

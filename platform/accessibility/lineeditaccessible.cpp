@@ -271,34 +271,10 @@ bool Accessibility::isHiddenFromScreenReaders(const QAccessibleEvent &event)
     }
 }
 
-namespace {
-
-QAccessible::UpdateHandler passedOn = nullptr;
-
-// QLineEdit reports each typed letter of a password in its text events,
-// and the caret's place gives away how many there are: none of them reach
-// a screen reader.
-void withoutSecrets(QAccessibleEvent *event)
-{
-    if (Accessibility::isHiddenFromScreenReaders(*event))
-        return;
-    if (passedOn) {
-        passedOn(event);
-        return;
-    }
-    // Qt's own delivery runs while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(withoutSecrets);
-}
-
-} // namespace
-
 void Accessibility::installLineEditFix()
 {
     static const bool installed = [] {
         QAccessible::installFactory(lineEditFactory);
-        passedOn = QAccessible::installUpdateHandler(withoutSecrets);
         return true;
     }();
     Q_UNUSED(installed);

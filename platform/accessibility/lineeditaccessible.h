@@ -59,11 +59,10 @@ private:
 };
 
 namespace Accessibility {
-// Installs the interfaces above for every line edit of the program and
-// keeps a password box's typing out of the events screen readers hear.
+// Installs the interfaces above for every line edit of the program.
 // Safe to call more than once.
 void installLineEditFix();
 // True for the events of a password box that would give away its letters
-// or their number (typing, the caret, the selection); they are dropped.
+// or their number (typing, the caret, the selection): EventFixes drops them.
 bool isHiddenFromScreenReaders(const QAccessibleEvent &event);
 } // namespace Accessibility

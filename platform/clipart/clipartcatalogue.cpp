@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -74,6 +76,66 @@ int ClipEntry::matches(const QStringList &words) const
         score = 1;
     }
     return score;
+}
+
+namespace {
+
+// Letters to change, add, drop or swap to turn a into b (Damerau's edits),
+// counting no higher than limit + 1.
+int edits(const QString &a, const QString &b, int limit)
+{
+    if (qAbs(a.size() - b.size()) > limit)
+        return limit + 1;
+    const int n = int(a.size()), m = int(b.size());
+    QList<QList<int>> d(n + 1, QList<int>(m + 1));
+    for (int i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= m; ++j) {
+            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+} // namespace
+
+QStringList ClipArtCatalogue::nearWords(const QString &typed, int max) const
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\w'-]+"));
+    const QString word = typed.simplified().toLower();
+    if (word.isEmpty() || word.contains(QLatin1Char(' ')))
+        return {};
+    // One slip in a short word, two in a longer one.
+    const int limit = word.size() <= 4 ? 1 : 2;
+    QMap<int, QStringList> byDistance;
+    QSet<QString> seen;
+    const auto consider = [&](const QString &candidate) {
+        if (candidate.size() < 2 || seen.contains(candidate))
+            return;
+        seen.insert(candidate);
+        if (const int distance = edits(word, candidate, limit); distance > 0 && distance <= limit)
+            byDistance[distance].append(candidate);
+    };
+    for (const ClipEntry &clip : clips) {
+        for (const QString &part : clip.name.toLower().split(separators, Qt::SkipEmptyParts))
+            consider(part);
+        for (const QString &keyword : clip.keywords)
+            consider(keyword);
+    }
+    QStringList near;
+    for (QStringList &words : byDistance) {
+        std::sort(words.begin(), words.end());
+        for (const QString &w : words)
+            if (near.size() < max)
+                near.append(w);
+    }
+    return near;
 }
 
 bool isClipFile(const QString &fileName)

@@ -42,6 +42,11 @@ public:
 
     QStringList groups;      // folder names relative to the collection, sorted
     QList<ClipEntry> clips;  // sorted by group, then name
+
+    // Words of the pictures' names and other words close to the word a
+    // child typed and found nothing by ("kat" gives "cat", "hat"), nearest
+    // first, at most max; none when nothing is close.
+    QStringList nearWords(const QString &word, int max = 3) const;
 };
 
 // True for the file kinds the gallery offers.

@@ -1,5 +1,6 @@
 #include "platform/clipart/clipartdialog.h"
 
+#include "platform/accessibility/announcer.h"
 #include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
 #include "platform/clipart/cliplabeldelegate.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QFileInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -115,6 +117,30 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
     auto *top = new QHBoxLayout;
     top->addWidget(searchLabel);
     top->addWidget(m_search, 1);
+
+    // When a search finds nothing: said in words, with the near words to press.
+    m_nothing = new QWidget;
+    m_nothing->setObjectName(QStringLiteral("picNothingFound"));
+    m_nothingText = new QLabel;
+    m_nothingText->setObjectName(QStringLiteral("lblNothingFound"));
+    m_nothingText->setWordWrap(true);
+    auto *nothing = new QHBoxLayout(m_nothing);
+    nothing->setContentsMargins(0, 0, 0, 0);
+    nothing->addWidget(m_nothingText, 1);
+    for (int i = 0; i < NearWordCount; ++i) {
+        auto *near = new QPushButton;
+        near->setObjectName(QStringLiteral("cmdNearWord%1").arg(i + 1));
+        near->setAutoDefault(false);
+        near->setMinimumHeight(buttonHeight);
+        near->hide(); // shown with a near word to offer
+        connect(near, &QPushButton::clicked, this, [this, near] {
+            m_search->setText(near->text());
+            m_search->setFocus();
+        });
+        nothing->addWidget(near);
+        m_nearWords.append(near);
+    }
+    m_nothing->hide();
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_more);
     buttons->addStretch(1);
@@ -122,6 +148,7 @@ ClipArtDialog::ClipArtDialog(const QString &collection, QWidget *parent, ClipArt
     buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_nothing);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
 
@@ -214,6 +241,27 @@ void ClipArtDialog::search(const QString &text)
 {
     m_model->setSearch(text);
     m_clips->scrollToTop();
+    tellNothingFound();
+}
+
+void ClipArtDialog::tellNothingFound()
+{
+    const QString typed = m_search->text().simplified();
+    const bool nothing = !typed.isEmpty() && m_model->rowCount() == 0;
+    m_nothing->setVisible(nothing);
+    if (!nothing)
+        return;
+    const QStringList near = m_model->catalogue().nearWords(typed, NearWordCount);
+    for (int i = 0; i < m_nearWords.size(); ++i) {
+        m_nearWords[i]->setText(near.value(i));
+        m_nearWords[i]->setVisible(i < near.size());
+    }
+    const QString told = near.isEmpty()
+        ? tr("There are no pictures of \"%1\". Try another word.").arg(typed)
+        : tr("There are no pictures of \"%1\". Did you mean:").arg(typed);
+    m_nothingText->setText(told);
+    // Heard while the child keeps typing in the box.
+    Accessibility::announce(this, near.isEmpty() ? told : told + QLatin1Char(' ') + near.join(QStringLiteral(", ")));
 }
 
 void ClipArtDialog::updateInsert()
@@ -225,6 +273,12 @@ QString ClipArtDialog::selectedPath() const
 {
     const QModelIndex index = m_clips->currentIndex();
     return index.isValid() ? index.data(ClipArtModel::PathRole).toString() : QString();
+}
+
+QString ClipArtDialog::selectedName() const
+{
+    const QModelIndex index = m_clips->currentIndex();
+    return index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
 }
 
 void ClipArtDialog::showEvent(QShowEvent *event)
@@ -257,7 +311,8 @@ void ClipArtDialog::fitToScreen()
         move(placed.topLeft());
 }
 
-std::optional<QString> ClipArtDialog::chooseClip(const QString &collection, QWidget *owner, ClipArtGalleryOptions options)
+std::optional<ClipArtDialog::Choice> ClipArtDialog::chooseClip(const QString &collection, QWidget *owner,
+                                                               ClipArtGalleryOptions options)
 {
     DialogScript &script = DialogScript::instance();
     if (script.isEnabled()) {
@@ -266,12 +321,14 @@ std::optional<QString> ClipArtDialog::chooseClip(const QString &collection, QWid
         shown.title = tr("Clip Art");
         shown.initDir = collection;
         if (const auto answer = script.respond(shown, DialogScript::Answer::ClipOk))
-            return answer->text;
+            return Choice{answer->text, QFileInfo(answer->text).completeBaseName()};
         return std::nullopt;
     }
     ClipArtDialog gallery(collection, owner, std::move(options));
     if (gallery.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString path = gallery.selectedPath();
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+    if (path.isEmpty())
+        return std::nullopt;
+    return Choice{path, gallery.selectedName()};
 }

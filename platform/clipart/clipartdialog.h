@@ -17,6 +17,7 @@ class ClipArtIndex;
 class ClipArtModel;
 class ClipLabelDelegate;
 class QLineEdit;
+class QLabel;
 class QListView;
 class QListWidget;
 class QPushButton;
@@ -39,12 +40,19 @@ public:
     explicit ClipArtDialog(const QString &collection, QWidget *parent = nullptr, ClipArtGalleryOptions options = {});
     ~ClipArtDialog() override;
 
+    // The picture chosen: its file and its name (its label in the gallery).
+    struct Choice
+    {
+        QString path;
+        QString name;
+    };
     // Shows the gallery modally (or takes the test script's answer) and
-    // returns the chosen clip's path; no value on Cancel.
-    static std::optional<QString> chooseClip(const QString &collection, QWidget *owner,
-                                             ClipArtGalleryOptions options = {});
+    // returns the chosen clip; no value on Cancel.
+    static std::optional<Choice> chooseClip(const QString &collection, QWidget *owner,
+                                            ClipArtGalleryOptions options = {});
 
     QString selectedPath() const;
+    QString selectedName() const;
     ClipArtModel *model() const { return m_model; }
     // True while the whole collection is shown rather than the children's gallery.
     bool showsWholeCollection() const { return m_whole; }
@@ -63,6 +71,8 @@ private:
     void showFolder(int row);
     void search(const QString &text);
     void updateInsert();
+    // Says when the search found nothing, with the words it might have meant.
+    void tellNothingFound();
     void showCatalogue(ClipArtCatalogue catalogue, bool whole);
     // Shrinks and moves the window, its frame included, into the screen's free area.
     void fitToScreen();
@@ -79,4 +89,9 @@ private:
     QPushButton *m_insert = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_more = nullptr;
+    // Shown when a search finds nothing: it says so and offers near words.
+    static constexpr int NearWordCount = 3;
+    QWidget *m_nothing = nullptr;
+    QLabel *m_nothingText = nullptr;
+    QList<QPushButton *> m_nearWords;
 };

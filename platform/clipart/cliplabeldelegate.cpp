@@ -42,9 +42,15 @@ void ClipLabelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
-    opt.text.clear();
-    opt.icon = QIcon();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+    // The cell is painted here, not by the style: the style would lay a
+    // selected item's text out for a label of its own beside the picture and
+    // paint its highlight there, over ours, leaving the label unreadable. A
+    // chosen picture is marked in the active highlight whether or not the
+    // list has the keyboard, so it stands out in any colours.
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QPalette &palette = option.palette;
+    if (selected)
+        painter->fillRect(option.rect.adjusted(1, 1, -1, -1), palette.color(QPalette::Active, QPalette::Highlight));
 
     const QRect inner = option.rect.adjusted(Padding, Padding, -Padding, -Padding);
     const QImage image = index.data(Qt::DecorationRole).value<QImage>();
@@ -61,8 +67,7 @@ void ClipLabelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                                 textArea.width(), m_lines);
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(option.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                             : QPalette::Text));
+    painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(textArea, Qt::AlignHCenter | Qt::AlignTop, text);
     painter->restore();
 

@@ -88,6 +88,44 @@ const char *const SwatchNames[] = {
 };
 } // namespace
 
+QString FontDialog::colourName(const QColor &colour)
+{
+    if (const qsizetype swatch = swatchColors().indexOf(colour.toRgb()); swatch >= 0)
+        return tr(SwatchNames[swatch]);
+    const QColor hsl = colour.toHsl();
+    const double light = hsl.lightnessF();
+    const double saturation = hsl.hslSaturationF();
+    const int hue = hsl.hslHue(); // -1 for a grey
+    if (light < 0.12)
+        return tr("Black");
+    if (light > 0.92)
+        return tr("White");
+    QString name;
+    if (hue < 0 || saturation < 0.15)
+        name = tr("Grey");
+    else if (hue >= 10 && hue < 45 && light < 0.45)
+        name = tr("Brown");
+    else if (hue < 15 || hue >= 345)
+        name = tr("Red");
+    else if (hue < 40)
+        name = tr("Orange");
+    else if (hue < 70)
+        name = tr("Yellow");
+    else if (hue < 165)
+        name = tr("Green");
+    else if (hue < 255)
+        name = tr("Blue");
+    else if (hue < 290)
+        name = tr("Purple");
+    else
+        name = tr("Pink");
+    if (light < 0.3)
+        return tr("Dark %1", "a colour: Dark Blue").arg(name.toLower());
+    if (light > 0.75)
+        return tr("Light %1", "a colour: Light Blue").arg(name.toLower());
+    return name;
+}
+
 QList<QColor> FontDialog::swatchColors()
 {
     return {QColor(0, 0, 0),       QColor(128, 128, 128), QColor(220, 30, 30),  QColor(255, 128, 0),
@@ -337,6 +375,8 @@ void FontDialog::showColor()
         m_swatches->setExclusive(true);
     }
     m_other->setIcon(m_color && id < 0 ? swatchIcon(*m_color) : QIcon());
+    // A colour of her own is named, as a swatch is.
+    m_other->setAccessibleDescription(m_color && id < 0 ? colourName(*m_color) : QString());
     updateSample();
 }
 

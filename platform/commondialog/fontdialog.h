@@ -49,6 +49,9 @@ public:
 
     // The colours offered as buttons.
     static QList<QColor> swatchColors();
+    // The colour as a child names it: a swatch's own name, or the nearest
+    // plain colour word, "light" or "dark" when it is much lighter or darker.
+    static QString colourName(const QColor &colour);
     // The styles offered, in order: regular, italic, bold, bold italic.
     static QStringList styleNames();
     // The sizes offered in the list (any other can be typed).

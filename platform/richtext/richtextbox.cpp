@@ -1,5 +1,6 @@
 #include "platform/richtext/richtextbox.h"
 
+#include "platform/accessibility/eventfixes.h"
 #include "platform/richtext/format/documentcodec.h"
 #include "platform/richtext/format/documentpictures.h"
 #include "platform/richtext/format/tabstops.h"
@@ -668,10 +669,17 @@ void RichTextBox::replaceStory(const std::function<bool(QTextDocument &)> &repla
 bool RichTextBox::isModified() const { return document()->isModified(); }
 void RichTextBox::setModified(bool modified) { document()->setModified(modified); }
 bool RichTextBox::canUndo() const { return document()->isUndoAvailable(); }
-void RichTextBox::deleteSelection() { textCursor().removeSelectedText(); }
+void RichTextBox::deleteSelection()
+{
+    QTextCursor selection = textCursor();
+    if (selection.hasSelection())
+        Accessibility::expectRemoval(this, selection.selectionStart(),
+                                     selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    selection.removeSelectedText();
+}
 
 void RichTextBox::insertPicture(const QImage &image, QSizeF displaySize, const QByteArray &originalKind,
-                                const QByteArray &originalBytes)
+                                const QByteArray &originalBytes, const QString &name)
 {
     if (image.isNull())
         return;
@@ -687,12 +695,26 @@ void RichTextBox::insertPicture(const QImage &image, QSizeF displaySize, const Q
     f.setName(DocumentPictures::add(document(), image, original));
     f.setWidth(displaySize.width() * scale);
     f.setHeight(displaySize.height() * scale);
+    if (!name.isEmpty())
+        f.setProperty(QTextFormat::ImageAltText, name);
     QTextCursor c = textCursor();
     c.beginEditBlock();
     c.removeSelectedText();
     c.insertImage(f);
     c.endEditBlock();
     setTextCursor(c);
+}
+
+std::optional<QString> RichTextBox::pictureAtCaret() const
+{
+    QTextCursor next = textCursor();
+    if (next.hasSelection() || next.atEnd())
+        return std::nullopt;
+    next.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = next.charFormat();
+    if (!format.isImageFormat())
+        return std::nullopt;
+    return format.toImageFormat().property(QTextFormat::ImageAltText).toString();
 }
 
 void RichTextBox::newParagraph()
@@ -760,8 +782,31 @@ bool RichTextBox::moveBetweenCells(bool forward)
     }
 }
 
+void RichTextBox::noteRemoval(const QKeyEvent &event)
+{
+    // What the key is about to take out, so that a screen reader says the
+    // letters, not the blanks Qt 6.4 tells.
+    QTextCursor removed = textCursor();
+    if (!removed.hasSelection()) {
+        if (event.matches(QKeySequence::DeleteStartOfWord))
+            removed.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+        else if (event.matches(QKeySequence::DeleteEndOfWord))
+            removed.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+        else if (event.key() == Qt::Key_Backspace)
+            removed.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        else if (event.matches(QKeySequence::Delete))
+            removed.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    }
+    if (removed.hasSelection()) {
+        Accessibility::expectRemoval(this, removed.selectionStart(),
+                                     removed.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    }
+}
+
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!isReadOnly())
+        noteRemoval(*event);
     if (!isReadOnly() && m_wordSpace >= 0 && replaceWordSpace(event->text())) {
         event->accept();
         return;

@@ -121,10 +121,14 @@ public:
     // Puts a picture at the caret in place of the selection, as one undo
     // step: at displaySize (pixels; the image's own size when empty), shrunk
     // to the line's width when wider. originalKind and originalBytes ("png" or
-    // "jpeg" and the file's bytes) are kept to be saved instead of the image.
+    // "jpeg" and the file's bytes) are kept to be saved instead of the image;
+    // name is what a screen reader calls it (its alternative text).
     void insertPicture(const QImage &image, QSizeF displaySize = QSizeF(),
                        const QByteArray &originalKind = QByteArray(),
-                       const QByteArray &originalBytes = QByteArray());
+                       const QByteArray &originalBytes = QByteArray(), const QString &name = QString());
+    // The name of the picture just after the caret, or nothing when the
+    // caret is not before a picture.
+    std::optional<QString> pictureAtCaret() const;
 
 signals:
     void selectionMoved();
@@ -134,6 +138,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     // Typing is undone a word at a time: each new word opens an undo step.
     void keyPressEvent(QKeyEvent *event) override;
+    // Tells screen readers beforehand what the key will delete.
+    void noteRemoval(const QKeyEvent &event);
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;

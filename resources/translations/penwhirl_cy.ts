@@ -58,12 +58,12 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
     <message>
         <location line="+4"/>
         <source>Sets the teacher&apos;s password of this computer (as root, or as a member of the group allowed to write it), asking for it twice.</source>
-        <translation>Yn gosod cyfrinair yr athro ar y cyfrifiadur hwn (fel root, neu fel aelod o'r grŵp sy'n cael ei ysgrifennu), gan ofyn amdano ddwywaith.</translation>
+        <translation>Yn gosod cyfrinair yr athro ar y cyfrifiadur hwn (fel root, neu fel aelod o&apos;r grŵp sy&apos;n cael ei ysgrifennu), gan ofyn amdano ddwywaith.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asks for a password twice and prints the form in which it is stored, for copying to other computers.</source>
-        <translation>Yn gofyn am gyfrinair ddwywaith ac yn argraffu'r ffurf y caiff ei gadw ynddi, i'w chopïo i gyfrifiaduron eraill.</translation>
+        <translation>Yn gofyn am gyfrinair ddwywaith ac yn argraffu&apos;r ffurf y caiff ei gadw ynddi, i&apos;w chopïo i gyfrifiaduron eraill.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -82,7 +82,7 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+285"/>
+        <location filename="../../document/documentwindow.cpp" line="+298"/>
         <source>Stop</source>
         <translation>Stopio</translation>
     </message>
@@ -360,22 +360,17 @@ Defnyddiwch Ffeil &gt; Agor yn ffenestr Penwhirl i’w agor yno.</translation>
         <translation>Newid &amp;Pob Un</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ignore</source>
-        <translation>Anwybyddu</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Ignore this word everywhere</source>
         <translation>Anwybyddu’r gair hwn ym mhobman</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Ignore All</source>
         <translation>Anwybyddu Pob Un</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Suggest</source>
         <translation>A&amp;wgrymu</translation>
     </message>
@@ -462,13 +457,13 @@ Mae’n cyfrif yn gywir nes bydd Penwhirl yn cau. Gofynna i oedolyn edrych ar y 
 <context>
     <name>ClipArtDialog</name>
     <message>
-        <location filename="../../platform/clipart/clipartdialog.cpp" line="+64"/>
-        <location line="+202"/>
+        <location filename="../../platform/clipart/clipartdialog.cpp" line="+66"/>
+        <location line="+255"/>
         <source>Clip Art</source>
         <translation>Clip-luniau</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-247"/>
         <source>Find a picture</source>
         <translation>Chwilio am lun</translation>
     </message>
@@ -500,19 +495,29 @@ Mae’n cyfrif yn gywir nes bydd Penwhirl yn cau. Gofynna i oedolyn edrych ar y 
     </message>
     <message>
         <location line="-6"/>
-        <location line="+77"/>
+        <location line="+102"/>
         <source>More pictures...</source>
         <translation>Mwy o luniau...</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-100"/>
         <source>All the pictures of the collection (asks for the teacher&apos;s password)</source>
         <translation>Holl luniau’r casgliad (mae angen cyfrinair yr athro)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+100"/>
         <source>Children&apos;s pictures</source>
         <translation>Lluniau plant</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
+        <translation>Does dim lluniau o "%1". Rho gynnig ar air arall.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
+        <translation>Does dim lluniau o "%1". Oeddet ti'n meddwl:</translation>
     </message>
 </context>
 <context>
@@ -817,7 +822,7 @@ Os wyt ti’n dewis Na, mae’n cael ei gadw am wythnos: defnyddia Ffeil &gt; Ad
 <context>
     <name>DocumentStatusBar</name>
     <message>
-        <location filename="../../document/statusbar.cpp" line="+17"/>
+        <location filename="../../document/statusbar.cpp" line="+56"/>
         <source>Message</source>
         <translation>Neges</translation>
     </message>
@@ -847,7 +852,7 @@ Os wyt ti’n dewis Na, mae’n cael ei gadw am wythnos: defnyddia Ffeil &gt; Ad
         <translation>Amser</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+80"/>
         <source>OVR</source>
         <translation>OVR</translation>
     </message>
@@ -891,7 +896,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Mwy o Fotymau</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+251"/>
         <source>mixed</source>
         <translation>cymysg</translation>
     </message>
@@ -899,7 +904,7 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-221"/>
+        <location filename="../../document/documentwindow.cpp" line="-232"/>
         <source>Document text</source>
         <translation>Testun y ddogfen</translation>
     </message>
@@ -919,7 +924,27 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
         <translation>Bar statws</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+231"/>
+        <source>Reading aloud. Press F5 to stop.</source>
+        <translation>Yn darllen yn uchel. Pwysa F5 i stopio.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stopped reading.</source>
+        <translation>Wedi stopio darllen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A picture.</source>
+        <translation>Llun.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Picture of %1.</source>
+        <translation>Llun o %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Dim uchelseinydd: mae’r geiriau’n goleuo heb sŵn.</translation>
     </message>
@@ -1145,53 +1170,80 @@ yna clicia ar y botwm Iawn.</translation>
     <name>FontDialog</name>
     <message>
         <location filename="../../platform/commondialog/fontdialog.cpp" line="+83"/>
+        <location line="+17"/>
         <source>Black</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+22"/>
         <source>Grey</source>
         <translation>Llwyd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Coch</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+27"/>
         <source>Orange</source>
         <translation>Oren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>Yellow</source>
         <translation>Melyn</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Gwyrdd</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-29"/>
+        <location line="+31"/>
         <source>Blue</source>
         <translation>Glas</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Purple</source>
         <translation>Porffor</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-32"/>
+        <location line="+34"/>
         <source>Pink</source>
         <translation>Pinc</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-34"/>
+        <location line="+20"/>
         <source>Brown</source>
         <translation>Brown</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>White</source>
+        <translation>Gwyn</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Dark %1</source>
+        <comment>a colour: Dark Blue</comment>
+        <translation>%1 tywyll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light %1</source>
+        <comment>a colour: Light Blue</comment>
+        <translation>%1 golau</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1245,12 +1297,12 @@ yna clicia ar y botwm Iawn.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+287"/>
         <source>Colour</source>
         <translation>Lliw</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>More colours...</source>
         <translation>Mwy o liwiau...</translation>
     </message>
@@ -1294,21 +1346,26 @@ yna clicia ar y botwm Iawn.</translation>
 <context>
     <name>InsertPicture</name>
     <message>
-        <location filename="../../document/pictures/insertpicture.cpp" line="+70"/>
+        <location filename="../../document/pictures/insertpicture.cpp" line="+74"/>
         <location line="+8"/>
         <source>Clipart not installed</source>
         <translation>Does dim clip-luniau ar y cyfrifiadur hwn</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Picture of %1 put in the story.</source>
+        <translation>Llun o %1 wedi'i roi yn y stori.</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+69"/>
+        <location filename="../../frame/mainframe.cpp" line="+71"/>
         <source>Documents</source>
         <translation>Dogfennau</translation>
     </message>
     <message numerus="yes">
-        <location line="+464"/>
+        <location line="+500"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1330,7 +1387,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-400"/>
+        <location filename="../../frame/mainframe.cpp" line="-433"/>
         <source>&amp;File</source>
         <translation>&amp;Ffeil</translation>
     </message>
@@ -1402,7 +1459,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Dileu Gair</translation>
     </message>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-15"/>
+        <location filename="../../document/documentwindow.cpp" line="-30"/>
         <source>Stop Re&amp;ading</source>
         <translation>S&amp;topio Darllen</translation>
     </message>
@@ -1821,7 +1878,12 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Ffont Arferol:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Size:</source>
+        <translation>Maint:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Default font</source>
         <translation>Ffont arferol</translation>
     </message>
@@ -1846,7 +1908,27 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Botymau Mawr a Thestun Mawr</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>Colours:</source>
+        <translation>Lliwiau:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The computer&apos;s colours</source>
+        <translation>Lliwiau'r cyfrifiadur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: black on white</source>
+        <translation>Cyferbyniad uchel: du ar wyn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: yellow on black</source>
+        <translation>Cyferbyniad uchel: melyn ar ddu</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>File locations</source>
         <translation>Lleoliadau ffeiliau</translation>
     </message>
@@ -1916,7 +1998,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>&amp;Newid Cyfrinair</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>I newid eich cyfrinair, cliciwch ar y botwm Newid Cyfrinair.</translation>
     </message>
@@ -1970,15 +2052,15 @@ Teipiwch y cyfrinair eto.</translation>
         <location line="+4"/>
         <source>Both boxes are empty, so the options will open again with the default password, which anyone who reads Penwhirl&apos;s README (%1) knows.
 Do you want to use the default password?</source>
-        <translation>Mae'r ddau flwch yn wag, felly bydd yr opsiynau'n agor eto gyda'r cyfrinair diofyn, y mae unrhyw un sy'n darllen README Penwhirl (%1) yn ei wybod.
-Ydych chi eisiau defnyddio'r cyfrinair diofyn?</translation>
+        <translation>Mae&apos;r ddau flwch yn wag, felly bydd yr opsiynau&apos;n agor eto gyda&apos;r cyfrinair diofyn, y mae unrhyw un sy&apos;n darllen README Penwhirl (%1) yn ei wybod.
+Ydych chi eisiau defnyddio&apos;r cyfrinair diofyn?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The new password could not be saved, so the old password still applies.
 The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
-        <translation>Doedd dim modd cadw'r cyfrinair newydd, felly mae'r hen gyfrinair yn dal yn ddilys.
-Gall y gweinyddwr adael i athrawon newid y cyfrinair: gweler "Letting teachers change the options password" yn README Penwhirl, %1.</translation>
+        <translation>Doedd dim modd cadw&apos;r cyfrinair newydd, felly mae&apos;r hen gyfrinair yn dal yn ddilys.
+Gall y gweinyddwr adael i athrawon newid y cyfrinair: gweler &quot;Letting teachers change the options password&quot; yn README Penwhirl, %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2005,7 +2087,7 @@ Please choose a folder with a shorter path.</source>
 Dewiswch ffolder â llwybr byrrach.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Y tro nesaf y bydd Penwhirl yn agor, bydd yn defnyddio’r iaith hon: %1.</translation>
     </message>
@@ -2050,7 +2132,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     <message>
         <location filename="../../frame/passwordcommand.cpp" line="+65"/>
         <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>Chafodd dim cyfrinair ei deipio. I fynd yn ôl at y cyfrinair diofyn, dilëwch y llinell Password yn %1 (gweler "The teacher's password" yn README Penwhirl, %2).</translation>
+        <translation>Chafodd dim cyfrinair ei deipio. I fynd yn ôl at y cyfrinair diofyn, dilëwch y llinell Password yn %1 (gweler &quot;The teacher&apos;s password&quot; yn README Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2065,12 +2147,12 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     <message>
         <location line="+5"/>
         <source>The passwords do not match.</source>
-        <translation>Dydy'r cyfrineiriau ddim yr un fath.</translation>
+        <translation>Dydy&apos;r cyfrineiriau ddim yr un fath.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>penwhirl: Chewch chi ddim newid cyfrinair yr athro yn %1. Rhedwch hyn fel root (sudo penwhirl --set-password), neu fel aelod o'r grŵp sy'n cael ei ysgrifennu (gweler "Letting teachers change the options password" yn README Penwhirl, %2).</translation>
+        <translation>penwhirl: Chewch chi ddim newid cyfrinair yr athro yn %1. Rhedwch hyn fel root (sudo penwhirl --set-password), neu fel aelod o&apos;r grŵp sy&apos;n cael ei ysgrifennu (gweler &quot;Letting teachers change the options password&quot; yn README Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2095,12 +2177,12 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     <message>
         <location line="+8"/>
         <source>penwhirl: The password could not be saved in %1, so the old one still applies.</source>
-        <translation>penwhirl: Doedd dim modd cadw'r cyfrinair yn %1, felly mae'r hen un yn dal yn ddilys.</translation>
+        <translation>penwhirl: Doedd dim modd cadw&apos;r cyfrinair yn %1, felly mae&apos;r hen un yn dal yn ddilys.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The teacher&apos;s password is set. It is kept in %1.</source>
-        <translation>Mae cyfrinair yr athro wedi'i osod. Mae'n cael ei gadw yn %1.</translation>
+        <translation>Mae cyfrinair yr athro wedi&apos;i osod. Mae&apos;n cael ei gadw yn %1.</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2226,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <translation>Rhagweld geiriau</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2206,7 +2288,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+256"/>
+        <location filename="../../services/settings.cpp" line="+263"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Mae dy ysgol wedi gosod hwn, felly does dim modd ei newid yma.</translation>
     </message>
@@ -2428,8 +2510,8 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <location filename="../../services/teacherpassword.cpp" line="+133"/>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
 Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>Does dim modd darllen cyfrinair yr athro, felly mae'r opsiynau'n aros ar glo.
-Gofynnwch i'r technegydd wirio bod pawb yn cael darllen %1 a'i fod heb ei ddifrodi (gweler "The teacher's password" yn README Penwhirl, %2).</translation>
+        <translation>Does dim modd darllen cyfrinair yr athro, felly mae&apos;r opsiynau&apos;n aros ar glo.
+Gofynnwch i&apos;r technegydd wirio bod pawb yn cael darllen %1 a&apos;i fod heb ei ddifrodi (gweler &quot;The teacher&apos;s password&quot; yn README Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,7 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+285"/>
+        <location filename="../../document/documentwindow.cpp" line="+298"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
@@ -360,22 +360,17 @@ Usa Archivo &gt; Abrir en la ventana de Penwhirl para abrirlo allí.</translatio
         <translation>Cambiar &amp;todas</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ignore</source>
-        <translation>Omitir</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Ignore this word everywhere</source>
         <translation>Omitir esta palabra en todas partes</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Ignore All</source>
         <translation>Omitir todas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Suggest</source>
         <translation>&amp;Sugerir</translation>
     </message>
@@ -462,13 +457,13 @@ Cuenta como bien escrita hasta que se cierre Penwhirl. Pide a un adulto que mire
 <context>
     <name>ClipArtDialog</name>
     <message>
-        <location filename="../../platform/clipart/clipartdialog.cpp" line="+64"/>
-        <location line="+202"/>
+        <location filename="../../platform/clipart/clipartdialog.cpp" line="+66"/>
+        <location line="+255"/>
         <source>Clip Art</source>
         <translation>Dibujos</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-247"/>
         <source>Find a picture</source>
         <translation>Buscar un dibujo</translation>
     </message>
@@ -500,19 +495,29 @@ Cuenta como bien escrita hasta que se cierre Penwhirl. Pide a un adulto que mire
     </message>
     <message>
         <location line="-6"/>
-        <location line="+77"/>
+        <location line="+102"/>
         <source>More pictures...</source>
         <translation>Más dibujos...</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-100"/>
         <source>All the pictures of the collection (asks for the teacher&apos;s password)</source>
         <translation>Todos los dibujos de la colección (pide la contraseña del maestro)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+100"/>
         <source>Children&apos;s pictures</source>
         <translation>Dibujos para niños</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
+        <translation>No hay dibujos de "%1". Prueba otra palabra.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
+        <translation>No hay dibujos de "%1". ¿Querías decir:</translation>
     </message>
 </context>
 <context>
@@ -817,7 +822,7 @@ Si eliges No, se guarda una semana: usa Archivo &gt; Recuperar trabajo sin guard
 <context>
     <name>DocumentStatusBar</name>
     <message>
-        <location filename="../../document/statusbar.cpp" line="+17"/>
+        <location filename="../../document/statusbar.cpp" line="+56"/>
         <source>Message</source>
         <translation>Mensaje</translation>
     </message>
@@ -847,7 +852,7 @@ Si eliges No, se guarda una semana: usa Archivo &gt; Recuperar trabajo sin guard
         <translation>Hora</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+80"/>
         <source>OVR</source>
         <translation>OVR</translation>
     </message>
@@ -891,7 +896,7 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Más botones</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+251"/>
         <source>mixed</source>
         <translation>mezclado</translation>
     </message>
@@ -899,7 +904,7 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-221"/>
+        <location filename="../../document/documentwindow.cpp" line="-232"/>
         <source>Document text</source>
         <translation>Texto del documento</translation>
     </message>
@@ -919,7 +924,27 @@ Primero tienes que cerrar un documento.</translation>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+231"/>
+        <source>Reading aloud. Press F5 to stop.</source>
+        <translation>Leyendo en voz alta. Pulsa F5 para parar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stopped reading.</source>
+        <translation>Lectura parada.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A picture.</source>
+        <translation>Un dibujo.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Picture of %1.</source>
+        <translation>Dibujo de %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>No hay altavoz: las palabras se iluminan sin sonido.</translation>
     </message>
@@ -1145,53 +1170,80 @@ y luego pulsa el botón Aceptar.</translation>
     <name>FontDialog</name>
     <message>
         <location filename="../../platform/commondialog/fontdialog.cpp" line="+83"/>
+        <location line="+17"/>
         <source>Black</source>
         <translation>Negro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+22"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Rojo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+27"/>
         <source>Orange</source>
         <translation>Naranja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>Yellow</source>
         <translation>Amarillo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-29"/>
+        <location line="+31"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Purple</source>
         <translation>Morado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-32"/>
+        <location line="+34"/>
         <source>Pink</source>
         <translation>Rosa</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-34"/>
+        <location line="+20"/>
         <source>Brown</source>
         <translation>Marrón</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Dark %1</source>
+        <comment>a colour: Dark Blue</comment>
+        <translation>%1 oscuro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light %1</source>
+        <comment>a colour: Light Blue</comment>
+        <translation>%1 claro</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1245,12 +1297,12 @@ y luego pulsa el botón Aceptar.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+287"/>
         <source>Colour</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>More colours...</source>
         <translation>Más colores...</translation>
     </message>
@@ -1294,21 +1346,26 @@ y luego pulsa el botón Aceptar.</translation>
 <context>
     <name>InsertPicture</name>
     <message>
-        <location filename="../../document/pictures/insertpicture.cpp" line="+70"/>
+        <location filename="../../document/pictures/insertpicture.cpp" line="+74"/>
         <location line="+8"/>
         <source>Clipart not installed</source>
         <translation>No hay dibujos en este ordenador</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Picture of %1 put in the story.</source>
+        <translation>Dibujo de %1 puesto en el cuento.</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+69"/>
+        <location filename="../../frame/mainframe.cpp" line="+71"/>
         <source>Documents</source>
         <translation>Documentos</translation>
     </message>
     <message numerus="yes">
-        <location line="+464"/>
+        <location line="+500"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1324,7 +1381,7 @@ y luego pulsa el botón Aceptar.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-400"/>
+        <location filename="../../frame/mainframe.cpp" line="-433"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1396,7 +1453,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>&amp;Borrar palabra</translation>
     </message>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-15"/>
+        <location filename="../../document/documentwindow.cpp" line="-30"/>
         <source>Stop Re&amp;ading</source>
         <translation>&amp;Dejar de leer</translation>
     </message>
@@ -1815,7 +1872,12 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Letra inicial:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Default font</source>
         <translation>Letra inicial</translation>
     </message>
@@ -1840,7 +1902,27 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Botones grandes y letra grande</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>Colours:</source>
+        <translation>Colores:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The computer&apos;s colours</source>
+        <translation>Los colores del ordenador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: black on white</source>
+        <translation>Alto contraste: negro sobre blanco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: yellow on black</source>
+        <translation>Alto contraste: amarillo sobre negro</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>File locations</source>
         <translation>Carpetas de archivos</translation>
     </message>
@@ -1910,7 +1992,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Ca&amp;mbiar contraseña</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>Para cambiar la contraseña, pulse el botón Cambiar contraseña.</translation>
     </message>
@@ -1972,7 +2054,7 @@ Do you want to use the default password?</source>
         <source>The new password could not be saved, so the old password still applies.
 The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
         <translation>No se pudo guardar la contraseña nueva, así que sigue valiendo la anterior.
-El administrador puede permitir que los maestros cambien la contraseña: vea "Letting teachers change the options password" en el README de Penwhirl, %1.</translation>
+El administrador puede permitir que los maestros cambien la contraseña: vea &quot;Letting teachers change the options password&quot; en el README de Penwhirl, %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1999,7 +2081,7 @@ Please choose a folder with a shorter path.</source>
 Elija una carpeta con una ruta más corta.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>La próxima vez que se abra, Penwhirl usará este idioma: %1.</translation>
     </message>
@@ -2044,7 +2126,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
     <message>
         <location filename="../../frame/passwordcommand.cpp" line="+65"/>
         <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>No se escribió ninguna contraseña. Para volver a la contraseña predeterminada, borre la línea Password de %1 (vea "The teacher's password" en el README de Penwhirl, %2).</translation>
+        <translation>No se escribió ninguna contraseña. Para volver a la contraseña predeterminada, borre la línea Password de %1 (vea &quot;The teacher&apos;s password&quot; en el README de Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2064,7 +2146,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
     <message>
         <location line="+17"/>
         <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>penwhirl: No puede cambiar la contraseña del maestro en %1. Ejecute esto como root (sudo penwhirl --set-password) o como miembro del grupo que puede escribirla (vea "Letting teachers change the options password" en el README de Penwhirl, %2).</translation>
+        <translation>penwhirl: No puede cambiar la contraseña del maestro en %1. Ejecute esto como root (sudo penwhirl --set-password) o como miembro del grupo que puede escribirla (vea &quot;Letting teachers change the options password&quot; en el README de Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2138,7 +2220,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
         <translation>Predicción de palabras</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2200,7 +2282,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+256"/>
+        <location filename="../../services/settings.cpp" line="+263"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Tu escuela ha elegido esto, así que no se puede cambiar aquí.</translation>
     </message>
@@ -2423,7 +2505,7 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
 Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
         <translation>No se puede leer la contraseña del maestro, así que las opciones siguen bloqueadas.
-Pida al técnico que compruebe que todos pueden leer %1 y que no está dañado (vea "The teacher's password" en el README de Penwhirl, %2).</translation>
+Pida al técnico que compruebe que todos pueden leer %1 y que no está dañado (vea &quot;The teacher&apos;s password&quot; en el README de Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

@@ -58,17 +58,17 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
     <message>
         <location line="+4"/>
         <source>Sets the teacher&apos;s password of this computer (as root, or as a member of the group allowed to write it), asking for it twice.</source>
-        <translation>Définit le mot de passe de l'enseignant de cet ordinateur (en tant que root, ou membre du groupe autorisé à l'écrire), en le demandant deux fois.</translation>
+        <translation>Définit le mot de passe de l&apos;enseignant de cet ordinateur (en tant que root, ou membre du groupe autorisé à l&apos;écrire), en le demandant deux fois.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asks for a password twice and prints the form in which it is stored, for copying to other computers.</source>
-        <translation>Demande un mot de passe deux fois et affiche la forme sous laquelle il est enregistré, à copier sur d'autres ordinateurs.</translation>
+        <translation>Demande un mot de passe deux fois et affiche la forme sous laquelle il est enregistré, à copier sur d&apos;autres ordinateurs.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>--set-password and --password-hash are used alone.</source>
-        <translation>--set-password et --password-hash s'utilisent seuls.</translation>
+        <translation>--set-password et --password-hash s&apos;utilisent seuls.</translation>
     </message>
 </context>
 <context>
@@ -82,7 +82,7 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
 <context>
     <name>BigButton</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="+285"/>
+        <location filename="../../document/documentwindow.cpp" line="+298"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -360,22 +360,17 @@ Utilise Fichier &gt; Ouvrir dans la fenêtre de Penwhirl pour l’ouvrir là.</t
         <translation>Changer &amp;tout</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+10"/>
         <source>Ignore this word everywhere</source>
         <translation>Ignorer ce mot partout</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Ignore All</source>
         <translation>Ignorer tout</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>&amp;Suggest</source>
         <translation>Propo&amp;ser</translation>
     </message>
@@ -462,13 +457,13 @@ Il compte comme juste jusqu’à la fermeture de Penwhirl. Demande à un adulte 
 <context>
     <name>ClipArtDialog</name>
     <message>
-        <location filename="../../platform/clipart/clipartdialog.cpp" line="+64"/>
-        <location line="+202"/>
+        <location filename="../../platform/clipart/clipartdialog.cpp" line="+66"/>
+        <location line="+255"/>
         <source>Clip Art</source>
         <translation>Dessins</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-247"/>
         <source>Find a picture</source>
         <translation>Chercher un dessin</translation>
     </message>
@@ -500,19 +495,29 @@ Il compte comme juste jusqu’à la fermeture de Penwhirl. Demande à un adulte 
     </message>
     <message>
         <location line="-6"/>
-        <location line="+77"/>
+        <location line="+102"/>
         <source>More pictures...</source>
         <translation>Plus de dessins...</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-100"/>
         <source>All the pictures of the collection (asks for the teacher&apos;s password)</source>
         <translation>Tous les dessins de la collection (demande le mot de passe de l’enseignant)</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+100"/>
         <source>Children&apos;s pictures</source>
         <translation>Dessins pour enfants</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
+        <translation>Il n'y a pas d'images de « %1 ». Essaie un autre mot.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
+        <translation>Il n'y a pas d'images de « %1 ». Voulais-tu dire :</translation>
     </message>
 </context>
 <context>
@@ -817,7 +822,7 @@ Si tu choisis Non, il est gardé une semaine : utilise Fichier &gt; Récupérer 
 <context>
     <name>DocumentStatusBar</name>
     <message>
-        <location filename="../../document/statusbar.cpp" line="+17"/>
+        <location filename="../../document/statusbar.cpp" line="+56"/>
         <source>Message</source>
         <translation>Message</translation>
     </message>
@@ -847,7 +852,7 @@ Si tu choisis Non, il est gardé une semaine : utilise Fichier &gt; Récupérer 
         <translation>Heure</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+80"/>
         <source>OVR</source>
         <translation>OVR</translation>
     </message>
@@ -891,7 +896,7 @@ Ferme d’abord un document.</translation>
         <translation>Autres boutons</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+251"/>
         <source>mixed</source>
         <translation>mélangé</translation>
     </message>
@@ -899,7 +904,7 @@ Ferme d’abord un document.</translation>
 <context>
     <name>DocumentWindow</name>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-221"/>
+        <location filename="../../document/documentwindow.cpp" line="-232"/>
         <source>Document text</source>
         <translation>Texte du document</translation>
     </message>
@@ -919,7 +924,27 @@ Ferme d’abord un document.</translation>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+231"/>
+        <source>Reading aloud. Press F5 to stop.</source>
+        <translation>Lecture à voix haute. Appuie sur F5 pour arrêter.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stopped reading.</source>
+        <translation>Lecture arrêtée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A picture.</source>
+        <translation>Une image.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Picture of %1.</source>
+        <translation>Image de %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>No loudspeaker: the words light up without sound.</source>
         <translation>Pas de haut-parleur : les mots s’allument sans son.</translation>
     </message>
@@ -1145,53 +1170,80 @@ puis clique sur le bouton OK.</translation>
     <name>FontDialog</name>
     <message>
         <location filename="../../platform/commondialog/fontdialog.cpp" line="+83"/>
+        <location line="+17"/>
         <source>Black</source>
         <translation>Noir</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-17"/>
+        <location line="+22"/>
         <source>Grey</source>
         <translation>Gris</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-21"/>
+        <location line="+25"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-25"/>
+        <location line="+27"/>
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-26"/>
+        <location line="+28"/>
         <source>Yellow</source>
         <translation>Jaune</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-28"/>
+        <location line="+30"/>
         <source>Green</source>
         <translation>Vert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-29"/>
+        <location line="+31"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Purple</source>
         <translation>Violet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-32"/>
+        <location line="+34"/>
         <source>Pink</source>
         <translation>Rose</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-34"/>
+        <location line="+20"/>
         <source>Brown</source>
         <translation>Marron</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Dark %1</source>
+        <comment>a colour: Dark Blue</comment>
+        <translation>%1 foncé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Light %1</source>
+        <comment>a colour: Light Blue</comment>
+        <translation>%1 clair</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1245,12 +1297,12 @@ puis clique sur le bouton OK.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+285"/>
+        <location line="+287"/>
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="-283"/>
+        <location line="-285"/>
         <source>More colours...</source>
         <translation>Plus de couleurs...</translation>
     </message>
@@ -1294,21 +1346,26 @@ puis clique sur le bouton OK.</translation>
 <context>
     <name>InsertPicture</name>
     <message>
-        <location filename="../../document/pictures/insertpicture.cpp" line="+70"/>
+        <location filename="../../document/pictures/insertpicture.cpp" line="+74"/>
         <location line="+8"/>
         <source>Clipart not installed</source>
         <translation>Il n’y a pas de dessins sur cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Picture of %1 put in the story.</source>
+        <translation>Image de %1 mise dans l'histoire.</translation>
     </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../frame/mainframe.cpp" line="+69"/>
+        <location filename="../../frame/mainframe.cpp" line="+71"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message numerus="yes">
-        <location line="+464"/>
+        <location line="+500"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1324,7 +1381,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-400"/>
+        <location filename="../../frame/mainframe.cpp" line="-433"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1396,7 +1453,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Supprimer le mot</translation>
     </message>
     <message>
-        <location filename="../../document/documentwindow.cpp" line="-15"/>
+        <location filename="../../document/documentwindow.cpp" line="-30"/>
         <source>Stop Re&amp;ading</source>
         <translation>&amp;Arrêter la lecture</translation>
     </message>
@@ -1815,7 +1872,12 @@ puis clique sur le bouton OK.</translation>
         <translation>Police de départ :</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Default font</source>
         <translation>Police de départ</translation>
     </message>
@@ -1840,7 +1902,27 @@ puis clique sur le bouton OK.</translation>
         <translation>Gros boutons et grand texte</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The computer&apos;s colours</source>
+        <translation>Les couleurs de l'ordinateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: black on white</source>
+        <translation>Contraste élevé : noir sur blanc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High contrast: yellow on black</source>
+        <translation>Contraste élevé : jaune sur noir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>File locations</source>
         <translation>Dossiers des fichiers</translation>
     </message>
@@ -1910,7 +1992,7 @@ puis clique sur le bouton OK.</translation>
         <translation>&amp;Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>To change your password click on the Change Password button.</source>
         <translation>Pour changer votre mot de passe, cliquez sur le bouton Changer le mot de passe.</translation>
     </message>
@@ -1964,15 +2046,15 @@ Tapez de nouveau le mot de passe.</translation>
         <location line="+4"/>
         <source>Both boxes are empty, so the options will open again with the default password, which anyone who reads Penwhirl&apos;s README (%1) knows.
 Do you want to use the default password?</source>
-        <translation>Les deux cases sont vides : les options s'ouvriront de nouveau avec le mot de passe par défaut, que connaît quiconque lit le README de Penwhirl (%1).
+        <translation>Les deux cases sont vides : les options s&apos;ouvriront de nouveau avec le mot de passe par défaut, que connaît quiconque lit le README de Penwhirl (%1).
 Voulez-vous utiliser le mot de passe par défaut ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The new password could not be saved, so the old password still applies.
 The administrator can let teachers change the password: see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %1.</source>
-        <translation>Le nouveau mot de passe n'a pas pu être enregistré : l'ancien reste valable.
-L'administrateur peut permettre aux enseignants de changer le mot de passe : voir « Letting teachers change the options password » dans le README de Penwhirl, %1.</translation>
+        <translation>Le nouveau mot de passe n&apos;a pas pu être enregistré : l&apos;ancien reste valable.
+L&apos;administrateur peut permettre aux enseignants de changer le mot de passe : voir « Letting teachers change the options password » dans le README de Penwhirl, %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1999,7 +2081,7 @@ Please choose a folder with a shorter path.</source>
 Choisissez un dossier avec un chemin plus court.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>Penwhirl will use %1 the next time it starts.</source>
         <translation>Penwhirl utilisera cette langue au prochain démarrage : %1.</translation>
     </message>
@@ -2044,7 +2126,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     <message>
         <location filename="../../frame/passwordcommand.cpp" line="+65"/>
         <source>No password was typed. To go back to the default password, delete the Password line of %1 (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>Aucun mot de passe n'a été saisi. Pour revenir au mot de passe par défaut, supprimez la ligne Password de %1 (voir « The teacher's password » dans le README de Penwhirl, %2).</translation>
+        <translation>Aucun mot de passe n&apos;a été saisi. Pour revenir au mot de passe par défaut, supprimez la ligne Password de %1 (voir « The teacher&apos;s password » dans le README de Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2064,12 +2146,12 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     <message>
         <location line="+17"/>
         <source>penwhirl: You may not change the teacher&apos;s password in %1. Run this as root (sudo penwhirl --set-password), or as a member of the group allowed to write it (see &quot;Letting teachers change the options password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>penwhirl : Vous ne pouvez pas changer le mot de passe de l'enseignant dans %1. Lancez ceci en tant que root (sudo penwhirl --set-password), ou en tant que membre du groupe autorisé à l'écrire (voir « Letting teachers change the options password » dans le README de Penwhirl, %2).</translation>
+        <translation>penwhirl : Vous ne pouvez pas changer le mot de passe de l&apos;enseignant dans %1. Lancez ceci en tant que root (sudo penwhirl --set-password), ou en tant que membre du groupe autorisé à l&apos;écrire (voir « Letting teachers change the options password » dans le README de Penwhirl, %2).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New teacher&apos;s password: </source>
-        <translation>Nouveau mot de passe de l'enseignant : </translation>
+        <translation>Nouveau mot de passe de l&apos;enseignant : </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2079,22 +2161,22 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     <message>
         <location line="+2"/>
         <source>penwhirl: Nothing was changed.</source>
-        <translation>penwhirl : Rien n'a été changé.</translation>
+        <translation>penwhirl : Rien n&apos;a été changé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing was changed.</source>
-        <translation>Rien n'a été changé.</translation>
+        <translation>Rien n&apos;a été changé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>penwhirl: The password could not be saved in %1, so the old one still applies.</source>
-        <translation>penwhirl : Le mot de passe n'a pas pu être enregistré dans %1 : l'ancien reste valable.</translation>
+        <translation>penwhirl : Le mot de passe n&apos;a pas pu être enregistré dans %1 : l&apos;ancien reste valable.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The teacher&apos;s password is set. It is kept in %1.</source>
-        <translation>Le mot de passe de l'enseignant est défini. Il est conservé dans %1.</translation>
+        <translation>Le mot de passe de l&apos;enseignant est défini. Il est conservé dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2138,7 +2220,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <translation>Prédiction des mots</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+68"/>
         <source>Alt+%1</source>
         <translation>Alt+%1</translation>
     </message>
@@ -2200,7 +2282,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+256"/>
+        <location filename="../../services/settings.cpp" line="+263"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Ton école a choisi ce réglage, il ne peut donc pas être changé ici.</translation>
     </message>
@@ -2422,8 +2504,8 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <location filename="../../services/teacherpassword.cpp" line="+133"/>
         <source>The teacher&apos;s password cannot be read, so the options stay locked.
 Please ask the technician to check that everyone may read %1 and that it is not damaged (see &quot;The teacher&apos;s password&quot; in Penwhirl&apos;s README, %2).</source>
-        <translation>Le mot de passe de l'enseignant ne peut pas être lu : les options restent verrouillées.
-Demandez au technicien de vérifier que tout le monde peut lire %1 et qu'il n'est pas abîmé (voir « The teacher's password » dans le README de Penwhirl, %2).</translation>
+        <translation>Le mot de passe de l&apos;enseignant ne peut pas être lu : les options restent verrouillées.
+Demandez au technicien de vérifier que tout le monde peut lire %1 et qu&apos;il n&apos;est pas abîmé (voir « The teacher&apos;s password » dans le README de Penwhirl, %2).</translation>
     </message>
 </context>
 <context>

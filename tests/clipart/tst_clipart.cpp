@@ -1,5 +1,6 @@
 #include "document/pictures/insertpicture.h"
 #include "picturetest.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/clipart/clipartcatalogue.h"
 #include "platform/clipart/clipartmodel.h"
 #include "platform/clipart/clipartdialog.h"
@@ -10,6 +11,7 @@
 #include "../support/normalaccount.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -139,6 +141,25 @@ private slots:
         search->clear();
         QTest::keyClicks(search, QStringLiteral("nothing like it"));
         QCOMPARE(clips->model()->rowCount(), 0);
+        auto *nothing = gallery.findChild<QLabel *>(QStringLiteral("lblNothingFound"));
+        QVERIFY(nothing && nothing->isVisible());
+        QCOMPARE(nothing->text(), QStringLiteral("There are no pictures of \"nothing like it\". Try another word."));
+        // A word spelt as it sounds finds nothing, says so and offers the near word.
+        search->clear();
+        QVERIFY(!nothing->isVisible());
+        QTest::keyClicks(search, QStringLiteral("kat"));
+        QCOMPARE(clips->model()->rowCount(), 0);
+        QVERIFY(nothing->isVisible());
+        QCOMPARE(nothing->text(), QStringLiteral("There are no pictures of \"kat\". Did you mean:"));
+        QCOMPARE(Accessibility::lastAnnouncement(&gallery),
+                 QStringLiteral("There are no pictures of \"kat\". Did you mean: cat"));
+        auto *near = gallery.findChild<QPushButton *>(QStringLiteral("cmdNearWord1"));
+        QVERIFY(near && near->isVisible());
+        QCOMPARE(near->text(), QStringLiteral("cat"));
+        near->click();
+        QCOMPARE(search->text(), QStringLiteral("cat"));
+        QCOMPARE(clips->model()->index(0, 0).data().toString(), QStringLiteral("big cat"));
+        QVERIFY(!nothing->isVisible());
         search->clear();
 
         // Double-click chooses.
@@ -167,6 +188,13 @@ private slots:
         const QTextImageFormat f = images(*editor.document()).value(0);
         QCOMPARE(f.width(), 160.0);
         QCOMPARE(f.height(), 80.0);
+        // Named for screen readers, who hear it put in and meet it by name.
+        QCOMPARE(f.property(QTextFormat::ImageAltText).toString(), QStringLiteral("big_cat"));
+        QCOMPARE(Accessibility::lastAnnouncement(&editor), QStringLiteral("Picture of big_cat put in the story."));
+        editor.setSelectionStart(1);
+        QCOMPARE(editor.pictureAtCaret(), std::optional<QString>(QStringLiteral("big_cat")));
+        editor.setSelectionStart(0);
+        QCOMPARE(editor.pictureAtCaret(), std::nullopt);
         QVERIFY(editor.canUndo());
         editor.undo();
         QCOMPARE(editor.text(), QStringLiteral("ab"));

@@ -5,6 +5,7 @@
 #include "platform/clipart/clipartindex.h"
 #include "platform/clipart/clipartmodel.h"
 #include "platform/clipart/cliplabeldelegate.h"
+#include "platform/clipart/thumbnailcache.h"
 #include "platform/clipart/clipartdialog.h"
 
 #include <QDir>
@@ -222,6 +223,68 @@ private slots:
             QCOMPARE(QString(drawn).replace(QLatin1Char('\n'), QLatin1Char(' ')), clip.name);
         }
         QVERIFY(clips->font().pointSize() >= 13);
+    }
+
+    // The chosen picture's label stays readable on its highlight, with or
+    // without the keyboard in the list, in any colours of the windows.
+    void chosenLabelStaysReadable_data()
+    {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("highlighted");
+        QTest::addColumn<bool>("focused");
+        const QPalette usual;
+        QTest::newRow("usual, in the list") << usual.color(QPalette::Base) << usual.color(QPalette::Text)
+                                            << usual.color(QPalette::Highlight)
+                                            << usual.color(QPalette::HighlightedText) << true;
+        QTest::newRow("usual, list left") << usual.color(QPalette::Base) << usual.color(QPalette::Text)
+                                          << usual.color(QPalette::Highlight)
+                                          << usual.color(QPalette::HighlightedText) << false;
+        QTest::newRow("yellow on black") << QColor(Qt::black) << QColor(Qt::yellow) << QColor(Qt::yellow)
+                                         << QColor(Qt::black) << false;
+    }
+    void chosenLabelStaysReadable()
+    {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, highlighted);
+        QFETCH(bool, focused);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("svg/animals"))));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("svg/animals/cat_by_someone_01.svg")), GreenSvg));
+        const ClipArtIndex index = ClipArtIndex::parse("Animals\tsvg/animals/cat_by_someone_01.svg\tcat\n");
+        QTemporaryDir cache;
+        ClipArtDialog gallery(dir.path(), nullptr, {.cacheFolder = cache.path(), .index = &index});
+        QPalette palette;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Base, ground);
+            palette.setColor(group, QPalette::Text, ink);
+            palette.setColor(group, QPalette::Highlight, highlight);
+            palette.setColor(group, QPalette::HighlightedText, highlighted);
+        }
+        gallery.setPalette(palette);
+        gallery.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        auto *clips = gallery.findChild<QListView *>(QStringLiteral("lstClips"));
+        clips->setCurrentIndex(clips->model()->index(0, 0));
+        if (focused)
+            clips->setFocus();
+        else
+            gallery.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setFocus();
+        QTRY_COMPARE(clips->hasFocus(), focused);
+        const QRect cell = clips->visualRect(clips->model()->index(0, 0));
+        const auto *delegate = static_cast<ClipLabelDelegate *>(clips->itemDelegate());
+        // The label's place: under the picture.
+        const QRect label = cell.adjusted(0, ThumbnailCache::Side + ClipLabelDelegate::Padding, 0, 0)
+                                .intersected(QRect(QPoint(), delegate->cell()).translated(cell.topLeft()));
+        const QImage image = clips->viewport()->grab(label).toImage();
+        int lettering = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lettering += image.pixelColor(x, y) == highlighted;
+        QVERIFY2(lettering > 15, qPrintable(QString::number(lettering)));
     }
 
     // "More pictures" asks for the teacher's password; given, the whole

@@ -6,6 +6,7 @@
 #include "document/formatting.h"
 #include "platform/richtext/format/documentfileio.h"
 #include "platform/commondialog/fontdialog.h"
+#include "platform/fontnames.h"
 
 #include "platform/units.h"
 
@@ -251,6 +252,50 @@ private slots:
         QVERIFY(!ed->selectionFontName());
         QVERIFY(!ed->isModified());
         QCOMPARE(ed->canUndo(), couldUndo);
+    }
+
+    // The font lists offer families a child can read, the school letterforms first.
+    void readableFontFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("Liberation Sans") << "Liberation Sans" << true;
+        QTest::newRow("Andika") << "Andika" << true;
+        QTest::newRow("a dingbat font") << "D050000L" << false;
+        QTest::newRow("a mathematics font") << "DejaVu Math TeX Gyre" << false;
+        QTest::newRow("a symbol font") << "OpenSymbol" << false;
+        QTest::newRow("a chancery script") << "Z003" << false;
+    }
+    void readableFontFamilies()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, readable);
+        QCOMPARE(FontNames::isReadable(family), readable);
+        QCOMPARE(FontNames::families().contains(family), readable);
+        QCOMPARE(FontNames::families().value(0), QStringLiteral("Andika"));
+    }
+
+    // Colours are named as a child says them, never "#dc1e1e".
+    void coloursHaveNames_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("name");
+        const QStringList swatches{"Black", "Grey", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Pink", "Brown"};
+        for (int i = 0; i < swatches.size(); ++i)
+            QTest::addRow("swatch %s", qPrintable(swatches.at(i))) << FontDialog::swatchColors().at(i) << swatches.at(i);
+        QTest::newRow("navy") << QColor(0, 0, 128) << "Dark blue";
+        QTest::newRow("sky") << QColor(135, 206, 250) << "Light blue";
+        QTest::newRow("white") << QColor(Qt::white) << "White";
+        QTest::newRow("silver") << QColor(200, 200, 200) << "Light grey";
+        QTest::newRow("forest") << QColor(20, 80, 20) << "Dark green";
+        QTest::newRow("teal") << QColor(0, 160, 160) << "Blue";
+        QTest::newRow("maroon") << QColor(128, 0, 0) << "Dark red";
+    }
+    void coloursHaveNames()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QString, name);
+        QCOMPARE(FontDialog::colourName(colour), name);
     }
 
     void commonDialogShowsFontDialogWithColour()

@@ -1,10 +1,15 @@
 // What a screen reader sees: every control of a document window has a name,
 // and the document's text can be read through the accessibility interface.
 #include "../support/appfixture.h"
+#include "document/documentactions.h"
 #include "document/menus.h"
+#include "document/ruler.h"
+#include "document/statusbar.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleTextInterface>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
@@ -37,6 +42,56 @@ private slots:
         }
         for (QAction *a : doc->toolbar()->actions())
             QVERIFY2(a->isSeparator() || !a->toolTip().isEmpty(), qPrintable(a->objectName()));
+    }
+
+    // A menu item that can be ticked says whether it is, either way.
+    void menuTogglesTellTheirState()
+    {
+        AppFixture app;
+        app.start();
+        DocumentWindow *doc = app.doc(0);
+        QMenu *tools = doc->menus()->menuOf(Command::ViewRuler);
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(tools);
+        QAccessibleInterface *ruler = nullptr;
+        QAccessibleInterface *wordCount = nullptr;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QAccessibleInterface *item = menu->child(i);
+            if (item->object() == doc->actions()->action(Command::ViewRuler))
+                ruler = item;
+            if (item->object() == doc->actions()->action(Command::WordCount))
+                wordCount = item;
+        }
+        QVERIFY(ruler && wordCount);
+        QCOMPARE(ruler->text(QAccessible::Name), QStringLiteral("View Ruler"));
+        QCOMPARE(ruler->role(), QAccessible::CheckBox);
+        QVERIFY(ruler->state().checkable);
+        QVERIFY(ruler->state().checked);
+        ruler->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!doc->ruler()->isVisibleTo(doc));
+        QVERIFY(ruler->state().checkable);
+        QVERIFY(!ruler->state().checked);
+        // An item that is not ticked stays a menu item.
+        QCOMPARE(wordCount->role(), QAccessible::MenuItem);
+    }
+
+    // The status bar tells only the lock keys that are on: "CAPS", greyed
+    // while Caps Lock is off, is no word a screen reader reads.
+    void statusBarTellsOnlyKeysThatAreOn()
+    {
+        AppFixture app;
+        app.start();
+        DocumentStatusBar *status = app.doc(0)->statusPanels();
+        for (int panel : {2, 3}) {
+            QLabel *label = status->panelText(panel);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+            DocumentStatusBar::showKey(label, QStringLiteral("CAPS"), false);
+            QCOMPARE(label->text(), QStringLiteral("CAPS")); // still seen, greyed
+            QCOMPARE(iface->text(QAccessible::Name), QString());
+            QVERIFY(iface->state().invisible);
+            DocumentStatusBar::showKey(label, QStringLiteral("CAPS"), true);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("CAPS"));
+            QVERIFY(!iface->state().invisible);
+        }
     }
 
     void documentTextIsReadable()

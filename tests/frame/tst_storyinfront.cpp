@@ -87,6 +87,37 @@ private slots:
         }
     }
 
+    // On a small screen, stories side by side reach below it: the one the
+    // Window menu brings to the front is moved up, and shrunk if need be, to
+    // be seen whole.
+    void windowMenuBringsAStoryWhollyInSight()
+    {
+        AppFixture app;
+        QVERIFY(app.startActive());
+        for (int i = 0; i < 3; ++i)
+            app.frame->newDocument();
+        app.frame->resize(800, 500);
+        QMdiArea *area = app.frame->mdiArea();
+        const QRect inside = area->viewport()->rect();
+        QMdiSubWindow *last = app.doc(3)->subWindow();
+        for (int i = 0; i < 4; ++i) {
+            QMdiSubWindow *sub = app.doc(i)->subWindow();
+            sub->showNormal();
+            sub->setGeometry(QRect(QPoint(40 * i, 90 * i), QSize(600, 420)));
+        }
+        area->setActiveSubWindow(app.doc(0)->subWindow());
+        QVERIFY(!inside.contains(last->geometry()));
+
+        QMenu *menu = app.frame->windowMenu()->menu();
+        emit menu->aboutToShow();
+        menu->findChild<QAction *>(QStringLiteral("mnuWindowList(3)"))->trigger();
+        QCOMPARE(area->activeSubWindow(), last);
+        QVERIFY2(inside.contains(last->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(last->x()).arg(last->y())
+                                                                    .arg(last->width()).arg(last->height())));
+        QVERIFY(typingReachesStoryInFront(app));
+    }
+
     // Real dialogs take the keyboard away from the frame and give it back.
     void typingAfterADialog_data()
     {

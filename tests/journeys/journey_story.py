@@ -70,8 +70,8 @@ class Story(JourneyCase):
         self.select_paragraph(program, 5)
         program.key("Home")
         ruler = program.control("Ruler", "filler", within=program.active_document())
-        first = program.control("First Line Indent", "slider", within=ruler)
-        right = program.control("Right Indent", "slider", within=ruler)
+        first = program.control("First Line Indent", "spin button", within=ruler)
+        right = program.control("Right Indent", "spin button", within=ruler)
         fx, _, fw, _ = a11y.extents(first)
         rx, _, _, _ = a11y.extents(right)
         rul = a11y.extents(ruler)
@@ -79,7 +79,7 @@ class Story(JourneyCase):
         # An indented paragraph: the left indent marker dragged to the right.
         self.select_paragraph(program, 6)
         program.key("Home")
-        left = program.control("Left Indent", "slider", within=ruler)
+        left = program.control("Left Indent", "spin button", within=ruler)
         lx, ly, lw, lh = a11y.shown_extents(left)
         program.input.drag(lx + lw // 2, ly + lh // 2, lx + lw // 2 + (rx - fx) // 8, ly + lh // 2)
         # The end, on the right.

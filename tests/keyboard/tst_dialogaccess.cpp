@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +33,7 @@ struct Walk
 {
     QPointer<QWidget> window;
     QStringList unnamed;
+    QStringList twins; // captions two buttons share
     bool hasButtons = false;
     bool hasDefault = false;
     bool done = false;
@@ -53,13 +55,38 @@ struct Walk
                 hasDefault = hasDefault || button->isDefault();
             }
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
-            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            // A box or list is named by a label, not by what it holds (a
+            // screen reader reads an unlabelled combo box's "12pt" as its name).
+            const bool holdsText = qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractSpinBox *>(child);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty() || (holdsText && !labelled(child)))
                 unnamed << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(child->metaObject()->className()),
                                                             child->objectName());
+        }
+        // No two buttons read alike ("Ignore" and "Ignore").
+        QSet<QString> captions;
+        for (QPushButton *button : w->findChildren<QPushButton *>()) {
+            if (button->isHidden() || button->window() != w)
+                continue;
+            const QString caption = QString(button->text()).remove(QLatin1Char('&'));
+            if (!caption.isEmpty() && captions.contains(caption))
+                twins << caption;
+            captions.insert(caption);
         }
         done = true;
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Escape);
+    }
+
+    static bool labelled(const QWidget *w)
+    {
+        // Qt 6.4 gives screen readers a combo box's text as its name, never
+        // its accessible name: it needs a label that names it as its buddy.
+        if (!qobject_cast<const QComboBox *>(w) && !w->accessibleName().isEmpty())
+            return true;
+        for (const QLabel *label : w->window()->findChildren<QLabel *>())
+            if (label->buddy() == w)
+                return true;
+        return false;
     }
 };
 
@@ -174,6 +201,8 @@ private slots:
         QCOMPARE(driver.extras(), QStringList());
         QVERIFY2(inspector.unnamed.isEmpty(), qPrintable(QStringLiteral("without a name: ") +
                                                          inspector.unnamed.join(QStringLiteral(", "))));
+        QVERIFY2(inspector.twins.isEmpty(), qPrintable(QStringLiteral("buttons alike: ") +
+                                                        inspector.twins.join(QStringLiteral(", "))));
         // Enter in a dialog with buttons presses one of them.
         QVERIFY2(!inspector.hasButtons || inspector.hasDefault, "no default button");
         QTRY_VERIFY2(!inspector.window || !inspector.window->isVisible(), "Esc did not close it");

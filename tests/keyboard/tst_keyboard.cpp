@@ -394,6 +394,50 @@ private slots:
         QVERIFY(ed->text().isEmpty());
     }
 
+    // Past either end of the toolbar the keyboard lands back in the story
+    // (never on the window's frame), and the Tab is not typed there: a
+    // selected word stays.
+    void tabPastTheToolbarReturnsToTheText_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab from the last button") << false << false;
+        QTest::newRow("Shift+Tab from the first button") << false << true;
+        QTest::newRow("Tab from the arrow of a narrow bar") << true << false;
+    }
+    void tabPastTheToolbarReturnsToTheText()
+    {
+        QFETCH(bool, narrow);
+        QFETCH(bool, backwards);
+        KeyFixture app;
+        DocumentWindow *doc = app.ready();
+        QVERIFY(doc);
+        // As a child has it: the story filling the main window.
+        app.frame->resize(narrow ? 500 : 1400, 700);
+        QTRY_COMPARE(doc->toolbarButtons()->widgetFor(button(doc, Command::ReadAloud))->isVisible(), !narrow);
+        RichTextBox *ed = doc->editor();
+        ed->setFocus();
+        QTRY_VERIFY(ed->hasFocus());
+        QTest::keyClicks(ed, QStringLiteral("dog"));
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_F6);
+        QWidget *last = nullptr;
+        if (!backwards) {
+            for (int i = 0; i < 2 * DocumentToolbar::ButtonCount && QApplication::focusWidget() != ed; ++i) {
+                last = QApplication::focusWidget();
+                QTest::keyClick(last, Qt::Key_Tab);
+            }
+            auto *more = doc->toolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QCOMPARE(last, narrow ? static_cast<QWidget *>(more)
+                                  : doc->toolbarButtons()->widgetFor(button(doc, Command::ReadAloud)));
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QCOMPARE(QApplication::focusWidget(), ed);
+        QCOMPARE(ed->text(), QStringLiteral("dog"));
+        QVERIFY(ed->textCursor().hasSelection());
+    }
+
     // A window too narrow for the toolbar hides its last buttons behind the
     // bar's arrow: the keyboard reaches the arrow, opens it and goes on.
     void narrowToolbarByKeyboard()
@@ -482,6 +526,13 @@ private slots:
         QVERIFY(first->editor()->text().isEmpty()); // no tab typed
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(area->activeSubWindow(), first->subWindow());
+
+        // The keys as the menu prints them, named as on the keyboard.
+        const auto printed = [menu](const char *name) {
+            return menu->menu()->findChild<QAction *>(QLatin1String(name))->shortcut().toString(QKeySequence::NativeText);
+        };
+        QCOMPARE(printed("mnuNextWindow"), QStringLiteral("Ctrl+Tab"));
+        QCOMPARE(printed("mnuPreviousWindow"), QStringLiteral("Ctrl+Shift+Tab"));
     }
 };
 

@@ -88,7 +88,8 @@ private slots:
             QCOMPARE(accessibleText(f.indent(i), QAccessible::Name), names.at(i));
             QCOMPARE(accessibleText(f.indent(i), QAccessible::Value), values.at(i));
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.indent(i));
-            QCOMPARE(iface->role(), QAccessible::Slider);
+            QCOMPARE(iface->role(), QAccessible::SpinBox);
+            QCOMPARE(iface->textInterface()->text(0, -1), values.at(i));
             QVERIFY(iface->valueInterface());
         }
         // Set through the value interface, as assistive technology may: a real edit.

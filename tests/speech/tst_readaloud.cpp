@@ -8,6 +8,7 @@
 #include "document/speech/typingspeech.h"
 #include "document/statusbar.h"
 #include "document/toolbar.h"
+#include "platform/accessibility/announcer.h"
 #include "platform/speech/speechengine.h"
 #include "services/settings.h"
 
@@ -182,6 +183,8 @@ private slots:
         QCOMPARE(read->toolTip(), QStringLiteral("Stop Reading"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Stop Reading"));
         QCOMPARE(read->text(), QStringLiteral("Stop Re&ading"));
+        // A screen reader hears it, wherever the keyboard is.
+        QCOMPARE(Accessibility::lastAnnouncement(doc), QStringLiteral("Reading aloud. Press F5 to stop."));
 
         SpeechEngine elsewhere;
         if (how == QLatin1String("voice"))
@@ -200,6 +203,7 @@ private slots:
         QCOMPARE(read->toolTip(), QStringLiteral("Read Aloud"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Read Aloud"));
         QCOMPARE(read->text(), QStringLiteral("Read &Aloud"));
+        QCOMPARE(Accessibility::lastAnnouncement(doc), QStringLiteral("Stopped reading."));
         QCOMPARE(doc->isModified(), edits);
         if (!edits)
             QCOMPARE(ed->document()->availableUndoSteps(), undoSteps);

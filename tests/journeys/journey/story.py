@@ -56,7 +56,7 @@ def ruler(program):
     bar = program.control("Ruler", "filler", within=program.active_document())
     values = {"tabs": []}
     for marker in a11y.children(bar):
-        if a11y.role(marker) != "slider":
+        if a11y.role(marker) != "spin button":
             continue
         name = a11y.name(marker)
         if name == "Tab Stop":
