@@ -11,8 +11,11 @@ enum : int {
     CreditSpelling = 438,
     CloseDialogsFirst = 450,    // a file handed over while a dialog is open
     UnknownError = 451,         // "An unknown error occured: %1", the number
+    OpenDocumentFilter = 452,   // all text, rich text, plain text
     PictureFiles = 455,
     ExportTitle = 582,
+    ExportFilter = 583,
+    SaveDocumentFilter = 584,
     WordBankFilter = 585,
     SaveAsTitle = 1007,
     UntitledCaption = 1008,     // "Untitled:%1", the slot number

@@ -512,12 +512,12 @@ Mae’n cyfrif yn gywir nes bydd Penwhirl yn cau. Gofynna i oedolyn edrych ar y 
     <message>
         <location line="+49"/>
         <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
-        <translation>Does dim lluniau o "%1". Rho gynnig ar air arall.</translation>
+        <translation>Does dim lluniau o &quot;%1&quot;. Rho gynnig ar air arall.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
-        <translation>Does dim lluniau o "%1". Oeddet ti'n meddwl:</translation>
+        <translation>Does dim lluniau o &quot;%1&quot;. Oeddet ti&apos;n meddwl:</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1354,7 @@ yna clicia ar y botwm Iawn.</translation>
     <message>
         <location line="+10"/>
         <source>Picture of %1 put in the story.</source>
-        <translation>Llun o %1 wedi'i roi yn y stori.</translation>
+        <translation>Llun o %1 wedi&apos;i roi yn y stori.</translation>
     </message>
 </context>
 <context>
@@ -1915,7 +1915,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location line="+4"/>
         <source>The computer&apos;s colours</source>
-        <translation>Lliwiau'r cyfrifiadur</translation>
+        <translation>Lliwiau&apos;r cyfrifiadur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2464,12 +2464,13 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <translation>Aeth rhywbeth o’i le (gwall %1).</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Pob Ffeil Destun|*.txt;*.rtf|Ffeiliau Testun Cyfoethog|*.rtf|Ffeiliau Testun|*.txt</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Picture Files</source>
         <translation>Ffeiliau Lluniau</translation>
     </message>
@@ -2479,17 +2480,19 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
         <translation>Allforio Testun</translation>
     </message>
     <message>
+        <location line="+1"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Dogfennau Testun (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Dogfennau Testun Cyfoethog (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Banciau Geiriau (*.txt)|*.txt</translation>
     </message>

@@ -512,12 +512,12 @@ Cuenta como bien escrita hasta que se cierre Penwhirl. Pide a un adulto que mire
     <message>
         <location line="+49"/>
         <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
-        <translation>No hay dibujos de "%1". Prueba otra palabra.</translation>
+        <translation>No hay dibujos de &quot;%1&quot;. Prueba otra palabra.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
-        <translation>No hay dibujos de "%1". ¿Querías decir:</translation>
+        <translation>No hay dibujos de &quot;%1&quot;. ¿Querías decir:</translation>
     </message>
 </context>
 <context>
@@ -2458,12 +2458,13 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <translation>Ha habido un error desconocido: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Todos los archivos de texto|*.txt;*.rtf|Archivos de texto enriquecido|*.rtf|Archivos de texto|*.txt</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Picture Files</source>
         <translation>Archivos de imagen</translation>
     </message>
@@ -2473,17 +2474,19 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
         <translation>Exportar texto</translation>
     </message>
     <message>
+        <location line="+1"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Documentos de texto (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Documentos de texto enriquecido (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Bancos de palabras (*.txt)|*.txt</translation>
     </message>

@@ -512,12 +512,12 @@ Il compte comme juste jusqu’à la fermeture de Penwhirl. Demande à un adulte 
     <message>
         <location line="+49"/>
         <source>There are no pictures of &quot;%1&quot;. Try another word.</source>
-        <translation>Il n'y a pas d'images de « %1 ». Essaie un autre mot.</translation>
+        <translation>Il n&apos;y a pas d&apos;images de « %1 ». Essaie un autre mot.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There are no pictures of &quot;%1&quot;. Did you mean:</source>
-        <translation>Il n'y a pas d'images de « %1 ». Voulais-tu dire :</translation>
+        <translation>Il n&apos;y a pas d&apos;images de « %1 ». Voulais-tu dire :</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1354,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location line="+10"/>
         <source>Picture of %1 put in the story.</source>
-        <translation>Image de %1 mise dans l'histoire.</translation>
+        <translation>Image de %1 mise dans l&apos;histoire.</translation>
     </message>
 </context>
 <context>
@@ -1909,7 +1909,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location line="+4"/>
         <source>The computer&apos;s colours</source>
-        <translation>Les couleurs de l'ordinateur</translation>
+        <translation>Les couleurs de l&apos;ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2458,12 +2458,13 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <translation>Une erreur inconnue s’est produite : %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Tous les fichiers texte|*.txt;*.rtf|Fichiers RTF|*.rtf|Fichiers texte|*.txt</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Picture Files</source>
         <translation>Fichiers image</translation>
     </message>
@@ -2473,17 +2474,19 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
         <translation>Exporter le texte</translation>
     </message>
     <message>
+        <location line="+1"/>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+4"/>
         <source>Text Documents (*.txt)|*.txt</source>
         <translation>Documents texte (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-2"/>
         <source>Rich Text Documents (*.rtf)|*.rtf</source>
         <translation>Documents RTF (*.rtf)|*.rtf</translation>
     </message>
     <message>
-        <location filename="../../services/resstring.cpp" line="+1"/>
+        <location line="+1"/>
         <source>Word Banks (*.txt)|*.txt</source>
         <translation>Banques de mots (*.txt)|*.txt</translation>
     </message>
