@@ -256,10 +256,20 @@ public:
                 out << QString::number(x);
             return out.join(QLatin1Char(' '));
         };
-        if (!near(seen.ticks, expected))
-            return QStringLiteral("ticks at %1, expected %2").arg(list(seen.ticks), list(expected));
-        if (!near(seen.tallTicks, tall))
-            return QStringLiteral("tall ticks at %1, expected %2").arg(list(seen.tallTicks), list(tall));
+        // A tick a pixel from a number is judged on both sides alike: how
+        // wide the numbers are drawn depends on the fonts of the machine.
+        const auto apart = [this](const QList<int> &ticks) {
+            QList<int> out;
+            for (int x : ticks)
+                if (!underANumber(x - 1) && !underANumber(x) && !underANumber(x + 1))
+                    out << x;
+            return out;
+        };
+        const QList<int> ticks = apart(seen.ticks), tallTicks = apart(seen.tallTicks);
+        if (!near(ticks, expected))
+            return QStringLiteral("ticks at %1, expected %2").arg(list(ticks), list(expected));
+        if (!near(tallTicks, tall))
+            return QStringLiteral("tall ticks at %1, expected %2").arg(list(tallTicks), list(tall));
         return QString();
     }
 
