@@ -19,7 +19,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     || { cat "$build.configure.log" >&2; exit 2; }
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/penwhirl_*.deb
-(cd "$build" && cpack -G DEB > cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack"; }
+# The word banks' folders have names such as "Español": CPack's archive writer
+# cannot read them in the C locale, so it runs in C.UTF-8, which every Debian has.
+(cd "$build" && LC_ALL=C.UTF-8 cpack -G DEB > cpack.log 2>&1) || { cat "$build/cpack.log" >&2; fail "cpack"; }
 
 version=$(sed -n 's/^project(Penwhirl VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 deb="$build/penwhirl_${version}_amd64.deb"
