@@ -57,6 +57,18 @@ QByteArray hugePng(quint32 side)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", zeros) + pngChunk("IEND", {});
 }
 
+// The words of a story and of each of its notes, headers and footers, in
+// order (how they part into paragraphs and cells may change, the words not).
+QStringList everyWord(const QTextDocument &document)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList words = document.toPlainText().split(space, Qt::SkipEmptyParts);
+    if (const DocumentParts *parts = DocumentParts::find(document))
+        for (const QTextDocument *part : parts->documents())
+            words << part->toPlainText().split(space, Qt::SkipEmptyParts);
+    return words;
+}
+
 constexpr long MemoryGuardMegabytes = 2048;
 
 long peakMegabytes()
@@ -150,6 +162,15 @@ void TestRtfHostile::hostile_data()
     QTest::newRow("merges with nothing to merge") << head + "\\trowd\\clmrg\\cellx100\\clvmrg\\cellx200\\intbl a\\cell b\\cell\\row"
                                                             "\\trowd\\clvmrg\\clmrg\\cellx100\\intbl c\\cell\\row\\pard after}"
                                                   << QStringLiteral("after");
+    // Ordinary worksheet pieces in unusual places.
+    QTest::newRow("a box just after a table")
+        << head + "\\trowd\\cellx2000\\intbl A\\cell\\row\\pard{\\shp{\\*\\shpinst{\\shptxt \\pard Box\\par}}}\\par}"
+        << QStringLiteral("Box");
+    QTest::newRow("a note in a table in a note")
+        << head + "a{\\super\\chftn}{\\footnote b\\trowd\\cellx1000\\intbl c{\\super\\chftn}{\\footnote d}\\cell\\row}\\par}"
+        << QStringLiteral("a");
+    QTest::newRow("the file ends in a positioned paragraph, in a skipped group")
+        << head + "{\\pard\\posx3000\\absw2000 framed{\\*\\pnseclvl1{\\pntxta" << QStringLiteral("framed");
     QTest::newRow("boxes in boxes, notes in notes") << head + repeat("{\\shp{\\*\\shpinst{\\shptxt x{\\footnote y", 3000)
                                                               + "}\\pard after}" << QStringLiteral("x");
 }
@@ -166,6 +187,11 @@ void TestRtfHostile::hostile()
     // Writing back what was read is safe too.
     const QByteArray again = DocumentCodec::encode(*doc, DocumentCodec::Format::Rtf);
     QCOMPARE(readRtf(again)->toPlainText(), text);
+    // Opened as a file, with its notes, headers and footers, and saved:
+    // reading the saved file gives every one of them back.
+    const auto opened = openRtf(input);
+    const auto reopened = openRtf(DocumentCodec::encode(*opened, DocumentCodec::Format::Rtf));
+    QCOMPARE(everyWord(*reopened), everyWord(*opened));
     // Runaway growth only: the whole run peaks at about 800 MB under
     // AddressSanitizer, which keeps freed memory a while; a reader that
     // believed a picture's claimed size would want many gigabytes.

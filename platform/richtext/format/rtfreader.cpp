@@ -172,7 +172,11 @@ void RtfReader::read(QByteArrayView rtf)
     while (m_sinks.size() > 1) {
         switch (out().kind) {
         case Sink::Kind::Table: closeTable(); break;
-        case Sink::Kind::ParagraphFrame: syncParagraphFrame(); break;
+        case Sink::Kind::ParagraphFrame:
+            // The file ends inside the positioned paragraphs: their box ends too.
+            m_state.para.frame = ParaFrame();
+            syncParagraphFrame();
+            break;
         case Sink::Kind::Box: endTextBox(); break;
         case Sink::Kind::Story: endStory(); break;
         }

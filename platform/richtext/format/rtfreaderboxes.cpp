@@ -72,6 +72,9 @@ int RtfReader::lineWidth() const
 void RtfReader::beginTextBox(const QTextFrameFormat &format)
 {
     flushRun();
+    // The box belongs to the paragraph it is anchored in: a table that
+    // paragraph is no longer in ends first, or the box would end with it.
+    syncTables();
     auto *scratch = new QTextDocument;
     scratch->setUndoRedoEnabled(false);
     Sink &sink = pushSink(*out().story, scratch, 0);

@@ -48,6 +48,8 @@ RtfReader::Sink &RtfReader::pushSink(QTextDocument &story, QTextDocument *scratc
 {
     auto sink = std::make_unique<Sink>();
     sink->story = &story;
+    // A table or box in a note is still in the note: no note starts in it.
+    sink->footnote = m_sinks.empty() ? 0 : out().footnote;
     sink->tableLevel = tableLevel;
     if (scratch) {
         sink->scratch.reset(scratch);
