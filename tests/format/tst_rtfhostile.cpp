@@ -171,6 +171,15 @@ void TestRtfHostile::hostile_data()
         << QStringLiteral("a");
     QTest::newRow("the file ends in a positioned paragraph, in a skipped group")
         << head + "{\\pard\\posx3000\\absw2000 framed{\\*\\pnseclvl1{\\pntxta" << QStringLiteral("framed");
+    QTest::newRow("a box in positioned paragraphs' last one")
+        << head + "\\pard\\posx3000\\absw2000 framed{\\shp{\\*\\shpinst{\\shptxt \\pard inner\\par}}}\\pard after\\par}"
+        << QStringLiteral("inner");
+    QTest::newRow("a box in an unfinished cell")
+        << head + "\\trowd\\cellx2000\\intbl A{\\shp{\\*\\shpinst{\\shptxt \\pard Box\\par}}}}" << QStringLiteral("Box");
+    QTest::newRow("notes numbered as they are read on the page")
+        << head + "a{\\shp{\\*\\shpinst{\\shptxt \\pard b{\\super\\chftn}{\\footnote B}\\par}}}{\\super\\chftn}{\\footnote A}\\par}"
+        << QStringLiteral("a");
+    QTest::newRow("information with a number") << head + "{\\info0e44 leak}text\\par}" << QStringLiteral("text");
     QTest::newRow("boxes in boxes, notes in notes") << head + repeat("{\\shp{\\*\\shpinst{\\shptxt x{\\footnote y", 3000)
                                                               + "}\\pard after}" << QStringLiteral("x");
 }

@@ -91,6 +91,27 @@ QTextDocument *DocumentParts::footnote(int id) const
     return it == m_footnotes.end() ? nullptr : it->second;
 }
 
+std::map<int, int> DocumentParts::renumberFootnotes(const std::vector<int> &order)
+{
+    std::map<int, QTextDocument *> renumbered;
+    std::map<int, int> ids;
+    int next = 1;
+    auto take = [&](int old) {
+        const auto it = m_footnotes.find(old);
+        if (it == m_footnotes.end() || ids.count(old))
+            return;
+        ids[old] = next;
+        renumbered[next++] = it->second;
+    };
+    for (const int old : order)
+        take(old);
+    for (const auto &[old, note] : m_footnotes)
+        take(old);
+    m_footnotes = std::move(renumbered);
+    m_nextFootnote = next;
+    return ids;
+}
+
 void DocumentParts::addNotKept(const QString &what)
 {
     if (!m_notKept.contains(what))

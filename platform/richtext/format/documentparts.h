@@ -11,6 +11,7 @@
 #include <QTextFormat>
 
 #include <map>
+#include <vector>
 #include <optional>
 
 class QTextDocument;
@@ -94,6 +95,9 @@ public:
     // the one of an id (null when there is none).
     int newFootnote();
     QTextDocument *footnote(int id) const;
+    // The notes whose ids are in `order` take the ids 1, 2... in that order,
+    // the others the ids after; returns each old id's new one.
+    std::map<int, int> renumberFootnotes(const std::vector<int> &order);
 
     // What the file held that the story cannot keep, in words a teacher can
     // act on; told before the story is saved over its file.

@@ -181,12 +181,8 @@ void RtfReader::read(QByteArrayView rtf)
         case Sink::Kind::Story: endStory(); break;
         }
     }
-    Sink &main = out();
-    const bool paragraph = main.paragraphHasContent || main.pendingParagraph;
-    if (main.paragraphHasContent && !main.pendingParagraph)
-        applyParagraph();
-    placeBoxes(main, paragraph);
-    markTrailingAnchor(main);
+    finishText();
+    numberFootnotes();
     if (m_parts && m_landscape) {
         if (auto page = m_parts->page(); page && page->width < page->height) {
             std::swap(page->width, page->height);
@@ -1001,6 +997,18 @@ QTextCharFormat RtfReader::charFormat()
 }
 
 // ---- paragraphs -----------------------------------------------------------
+
+// The text of a story, box or positioned paragraphs ends: its last
+// paragraph takes its properties, the boxes anchored in it follow it.
+void RtfReader::finishText()
+{
+    Sink &sink = out();
+    const bool paragraph = sink.paragraphHasContent || sink.pendingParagraph;
+    if (sink.paragraphHasContent && !sink.pendingParagraph)
+        applyParagraph();
+    placeBoxes(sink, paragraph);
+    markTrailingAnchor(sink);
+}
 
 // A story that ends with a table or box ends in the empty block Qt keeps
 // after it, which is no paragraph of the file's.

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -177,6 +178,8 @@ private:
     void beginContent();
     void endParagraph();
     void applyParagraph();
+    void finishText();
+    void numberFootnotes();
     void markTrailingAnchor(Sink &sink);
     QTextBlockFormat blockFormat() const;
     // The kind of list (a ListKind) the paragraph belongs to; NoList for none.
@@ -332,6 +335,7 @@ private:
 
     // Footnotes and fields
     int m_footnotes = 0;        // reference marks numbered so far
+    QSet<int> m_noteIds;        // the notes this reading made
     int m_lastReference = 0;    // the id of the last reference mark, waiting for its note
     int m_fieldCount = 0;
     std::unordered_map<int, QString> m_fieldInstructions;

@@ -7,6 +7,8 @@
 #include "platform/units.h"
 
 #include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVariantMap>
@@ -88,12 +90,7 @@ void RtfReader::beginTextBox(const QTextFrameFormat &format)
 void RtfReader::endTextBox()
 {
     flushRun();
-    Sink &box = out();
-    const bool paragraph = box.paragraphHasContent || box.pendingParagraph;
-    if (box.paragraphHasContent && !box.pendingParagraph)
-        applyParagraph();
-    placeBoxes(box, paragraph);
-    markTrailingAnchor(box);
+    finishText();
     std::unique_ptr<Sink> done = std::move(m_sinks.back());
     m_sinks.pop_back();
     Sink &owner = out();
@@ -212,9 +209,8 @@ void RtfReader::syncParagraphFrame()
         return;
     flushRun();
     if (inFrame) {
-        Sink &frame = out();
-        if (frame.paragraphHasContent && !frame.pendingParagraph)
-            applyParagraph();
+        // Boxes anchored in its last paragraph stay in it.
+        finishText();
         std::unique_ptr<Sink> done = std::move(m_sinks.back());
         m_sinks.pop_back();
         Sink &owner = out();
@@ -335,6 +331,7 @@ void RtfReader::referFootnote()
         return;
     DocumentParts &parts = DocumentParts::of(*m_cursor.document());
     const int id = parts.newFootnote();
+    m_noteIds.insert(id);
     m_lastReference = id;
     flushRun();
     const CharProps saved = m_state.chr;
@@ -364,4 +361,54 @@ void RtfReader::beginFootnote()
     const int id = m_lastReference;
     m_lastReference = 0;
     beginStory(*note, id);
+}
+
+// Marks are numbered as they are read, but a box's text is read before the
+// end of the paragraph it follows: once everything is in place the marks
+// are numbered as they are met in reading the story and then its headers
+// and footers. A whole story's notes take that order too; pasted marks are
+// numbered among themselves.
+void RtfReader::numberFootnotes()
+{
+    if (m_footnotes == 0)
+        return;
+    struct Mark {
+        QTextDocument *document;
+        int from;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Mark> marks;
+    QList<QTextDocument *> documents{m_cursor.document()};
+    if (m_parts)
+        documents += m_parts->documents();
+    for (QTextDocument *document : std::as_const(documents)) {
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.isValid() && m_noteIds.contains(fragment.charFormat().intProperty(StoryFormat::FootnoteId)))
+                    marks.push_back({document, fragment.position(), fragment.length(), fragment.charFormat()});
+            }
+        }
+    }
+    std::map<int, int> ids;
+    if (m_parts) {
+        std::vector<int> order;
+        order.reserve(marks.size());
+        for (const Mark &mark : marks)
+            order.push_back(mark.format.intProperty(StoryFormat::FootnoteId));
+        ids = m_parts->renumberFootnotes(order);
+    }
+    // From the last, so the places of those before stay true.
+    int number = int(marks.size());
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark, --number) {
+        QTextCharFormat format = mark->format;
+        if (m_parts)
+            format.setProperty(StoryFormat::FootnoteId, ids.at(format.intProperty(StoryFormat::FootnoteId)));
+        QTextCursor at(mark->document);
+        at.setPosition(mark->from);
+        at.setPosition(mark->from + mark->length, QTextCursor::KeepAnchor);
+        if (at.selectedText() != QString::number(number) || format != mark->format)
+            at.insertText(QString::number(number), format);
+    }
 }

@@ -83,11 +83,7 @@ void RtfReader::endStory()
 {
     flushRun();
     Sink &sink = out();
-    const bool paragraph = sink.paragraphHasContent || sink.pendingParagraph;
-    if (sink.paragraphHasContent && !sink.pendingParagraph)
-        applyParagraph();
-    placeBoxes(sink, paragraph);
-    markTrailingAnchor(sink);
+    finishText();
     // What was read is where the story starts: nothing of it to undo.
     if (sink.story != m_cursor.document())
         sink.story->clearUndoRedoStacks();
@@ -129,10 +125,14 @@ void RtfReader::closeTable()
     TableBuild &build = *sink.table;
     // Cells and rows the file left unfinished are finished here: what
     // follows the last cell's end is a cell of a row of its own.
+    const bool paragraph = sink.paragraphHasContent || sink.pendingParagraph;
     if (sink.paragraphHasContent && !sink.pendingParagraph) {
         applyParagraph();
         sink.paragraphHasContent = false;
     }
+    // Boxes anchored in that last paragraph stay in its cell.
+    if (placeBoxes(sink, paragraph))
+        sink.pendingParagraph = false;
     if (sink.cursor->blockNumber() >= build.nextFirstBlock
         && (sink.pendingParagraph || sink.cursor->block().length() > 1 || sink.afterFrame)) {
         if (!build.cells.empty())

@@ -18,8 +18,10 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <cctype>
 #include <array>
 #include <cmath>
+#include <utility>
 
 using RtfWriting::appendNumber;
 
@@ -280,6 +282,11 @@ void RtfWriter::writePage()
     const DocumentParts *parts = DocumentParts::find(m_resources);
     if (parts && !parts->information.isEmpty()) {
         m_out.append("{\\info");
+        // What was kept began after the word's number, if it had one: a
+        // space keeps its first letters or digits from running into the word.
+        const char first = parts->information.front();
+        if (std::isalnum(static_cast<unsigned char>(first)) || first == '-')
+            m_out.append(' ');
         m_out.append(parts->information);
         m_out.append("}\r\n");
     }
@@ -342,30 +349,7 @@ void RtfWriter::writeParts()
 
 void RtfWriter::writeItems(QTextFrame::iterator it, const Place &place, const QByteArray &lastEnd, bool mustEnd)
 {
-    for (; !it.atEnd(); ++it) {
-        if (QTextFrame *frame = it.currentFrame()) {
-            if (auto *table = qobject_cast<QTextTable *>(frame)) {
-                m_out.append(m_pendingEnd);
-                m_pendingEnd.clear();
-                writeTable(*table, place);
-            } else {
-                // A box goes in the paragraph before it, where it is anchored.
-                if (m_pendingEnd.isEmpty()) {
-                    m_out.append("\\pard\\plain" + m_textLanguage + ' ');
-                    m_pendingEnd = "\r\n\\par ";
-                }
-                writeBox(*frame);
-            }
-            continue;
-        }
-        const QTextBlock block = it.currentBlock();
-        // The empty paragraph Qt keeps before a table or box is no paragraph of the story's.
-        if (block.blockFormat().boolProperty(StoryFormat::AnchorBlock) && block.length() == 1)
-            continue;
-        m_out.append(m_pendingEnd);
-        writeBlock(block, place);
-        m_pendingEnd = "\r\n\\par ";
-    }
+    writeFlow(it, place);
     // The last paragraph ends the cell, the note or the story.
     if (m_pendingEnd.isEmpty() && mustEnd) {
         m_out.append("\\pard");
@@ -379,6 +363,50 @@ void RtfWriter::writeItems(QTextFrame::iterator it, const Place &place, const QB
         m_out.append(lastEnd);
     }
     m_pendingEnd.clear();
+}
+
+// Paragraphs, tables and boxes one after another, the last paragraph's end
+// left pending.
+void RtfWriter::writeFlow(QTextFrame::iterator it, const Place &place)
+{
+    const auto isBox = [](const QTextFrame *frame) { return frame && !qobject_cast<const QTextTable *>(frame); };
+    bool afterInlined = false;
+    for (; !it.atEnd(); ++it) {
+        const bool inlinedBefore = std::exchange(afterInlined, false);
+        if (QTextFrame *frame = it.currentFrame()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame)) {
+                m_out.append(m_pendingEnd);
+                m_pendingEnd.clear();
+                writeTable(*table, place);
+            } else if (m_boxDepth > 0) {
+                // Word has no box inside a text box, nor does this reader
+                // read one: the inner box's text goes in its place.
+                writeFlow(frame->begin(), place);
+                afterInlined = true;
+            } else {
+                // A box goes in the paragraph before it, where it is anchored.
+                if (m_pendingEnd.isEmpty()) {
+                    m_out.append("\\pard\\plain" + m_textLanguage + ' ');
+                    m_pendingEnd = "\r\n\\par ";
+                }
+                writeBox(*frame);
+            }
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        // The empty paragraph Qt keeps before a table or box is no paragraph
+        // of the story's; beside a box written as its text it stays one.
+        if (block.blockFormat().boolProperty(StoryFormat::AnchorBlock) && block.length() == 1) {
+            QTextFrame::iterator next = it;
+            ++next;
+            const bool inlinedAfter = m_boxDepth > 0 && !next.atEnd() && isBox(next.currentFrame());
+            if (!inlinedBefore && !inlinedAfter)
+                continue;
+        }
+        m_out.append(m_pendingEnd);
+        writeBlock(block, place);
+        m_pendingEnd = "\r\n\\par ";
+    }
 }
 
 void RtfWriter::writeParagraphProps(const QTextBlock &block, const Place &place)

@@ -73,6 +73,7 @@ private:
     // paragraph ends with `lastEnd` instead of \par. A cell must end with a
     // paragraph: one is made when its last item is a table.
     void writeItems(QTextFrame::iterator it, const Place &place, const QByteArray &lastEnd, bool mustEnd = false);
+    void writeFlow(QTextFrame::iterator it, const Place &place);
     void writeBlock(const QTextBlock &block, const Place &place);
     void writeParagraphProps(const QTextBlock &block, const Place &place);
     void writeRun(const QTextFragment &fragment, const CharProps &props);
@@ -105,6 +106,7 @@ private:
     bool m_defaultBold = false, m_defaultItalic = false, m_defaultStrike = false;
     int m_bulletIndent = 0; // twips from a bullet to its text
     int m_boxes = 0;        // shapes written so far
+    int m_boxDepth = 0;     // boxes being written, one in another
     int m_footnoteDepth = 0;
     // Each story's formats by index, and their properties once worked out.
     struct StoryFormats {

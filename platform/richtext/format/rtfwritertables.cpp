@@ -248,7 +248,9 @@ void RtfWriter::writeBox(QTextFrame &frame)
     if (place.value(QStringLiteral("kind")).toString() == QLatin1String("drawing")) {
         // An old drawing object's text box, as it came.
         m_out.append("{\\*\\do\\dobxcolumn\\dobypara\\dodhgt8192\\dptxbx{\\dptxbxtext ");
+        ++m_boxDepth;
         writeItems(frame.begin(), Place(), "\r\n\\par ");
+        --m_boxDepth;
         m_out.append('}');
         appendNumber(m_out, "\\dpx", left);
         appendNumber(m_out, "\\dpy", top);
@@ -313,7 +315,9 @@ void RtfWriter::writeBox(QTextFrame &frame)
     if (place.isEmpty() || place.value(QStringLiteral("fit")).toBool())
         property("fFitShapeToText", 1);
     m_out.append("{\\shptxt ");
+    ++m_boxDepth;
     writeItems(frame.begin(), Place(), "\r\n\\par ");
+    --m_boxDepth;
     std::swap(pending, m_pendingEnd);
     m_story = story;
     m_out.append("}}}");
