@@ -179,6 +179,8 @@ void TestRtfHostile::hostile_data()
     QTest::newRow("notes numbered as they are read on the page")
         << head + "a{\\shp{\\*\\shpinst{\\shptxt \\pard b{\\super\\chftn}{\\footnote B}\\par}}}{\\super\\chftn}{\\footnote A}\\par}"
         << QStringLiteral("a");
+    QTest::newRow("cells past the widest page")
+        << head + "\\cell x{\\footnote n\\cellx49452}\\cell y\\cell\\row}" << QStringLiteral("x1");
     QTest::newRow("information with a number") << head + "{\\info0e44 leak}text\\par}" << QStringLiteral("text");
     QTest::newRow("boxes in boxes, notes in notes") << head + repeat("{\\shp{\\*\\shpinst{\\shptxt x{\\footnote y", 3000)
                                                               + "}\\pard after}" << QStringLiteral("x");

@@ -91,6 +91,15 @@ QTextDocument *DocumentParts::footnote(int id) const
     return it == m_footnotes.end() ? nullptr : it->second;
 }
 
+void DocumentParts::removeFootnote(int id)
+{
+    const auto it = m_footnotes.find(id);
+    if (it == m_footnotes.end())
+        return;
+    delete it->second;
+    m_footnotes.erase(it);
+}
+
 std::map<int, int> DocumentParts::renumberFootnotes(const std::vector<int> &order)
 {
     std::map<int, QTextDocument *> renumbered;

@@ -95,6 +95,7 @@ public:
     // the one of an id (null when there is none).
     int newFootnote();
     QTextDocument *footnote(int id) const;
+    void removeFootnote(int id);
     // The notes whose ids are in `order` take the ids 1, 2... in that order,
     // the others the ids after; returns each old id's new one.
     std::map<int, int> renumberFootnotes(const std::vector<int> &order);

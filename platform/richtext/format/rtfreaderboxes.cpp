@@ -411,4 +411,14 @@ void RtfReader::numberFootnotes()
         if (at.selectedText() != QString::number(number) || format != mark->format)
             at.insertText(QString::number(number), format);
     }
+    // A note whose mark went with something not kept cannot be reached,
+    // shown or saved: it goes too.
+    QSet<int> marked;
+    for (const Mark &mark : marks)
+        marked.insert(mark.format.intProperty(StoryFormat::FootnoteId));
+    DocumentParts &parts = DocumentParts::of(*m_cursor.document());
+    for (const int id : std::as_const(m_noteIds)) {
+        if (!marked.contains(id))
+            parts.removeFootnote(m_parts ? ids.at(id) : id);
+    }
 }

@@ -362,8 +362,13 @@ void RtfReader::buildTable(Sink &read, Sink &into)
             }
             edge = right;
             edges.push_back(edge);
-            if (edge >= RtfReading::MaxTwips)
+            if (edge >= RtfReading::MaxTwips) {
+                // No page is wider: the row's cells after this one keep
+                // their text in it.
+                for (size_t rest = i + 1; rest < row.cells.size(); ++rest)
+                    grid[r].back().parts.push_back(row.cells[rest]);
                 break;
+            }
         }
     }
     std::sort(edges.begin(), edges.end());
