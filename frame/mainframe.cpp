@@ -176,7 +176,9 @@ void MainFrame::showMenusFor(DocumentWindow *document)
 
 DocumentWindow *MainFrame::activeDocument() const
 {
-    QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
+    // The story in front, even while another program's window, or none,
+    // is active for a moment (then the area has no active window at all).
+    QMdiSubWindow *sub = m_mdiArea->currentSubWindow();
     return sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
 }
 

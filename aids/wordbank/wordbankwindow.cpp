@@ -287,13 +287,13 @@ void WordBankWindow::fitTitle()
     setGeometry(r);
 }
 
-void WordBankWindow::placeBesideText()
+bool WordBankWindow::placeBesideText()
 {
     RichTextBox *editor = m_activeEditor ? m_activeEditor() : nullptr;
     QWidget *frame = parentWidget();
     const QScreen *s = frame ? frame->screen() : screen();
     if (!editor || !s)
-        return;
+        return false;
     const QWidget *column = editor->viewport();
     const QRect text(column->mapToGlobal(QPoint()), column->size());
     const QRect caret(column->mapToGlobal(editor->cursorRect().topLeft()), editor->cursorRect().size());
@@ -312,14 +312,14 @@ void WordBankWindow::placeBesideText()
             strip = QRect(bar->mapToGlobal(QPoint()), bar->size());
     }
     setGeometry(WordBankPlacement::place(text, caret, s->availableGeometry(), margins, wanted, strip));
+    return true;
 }
 
 void WordBankWindow::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        placeBesideText();
-    }
+    // Placed once, beside the story; with no story to stand beside, next time.
+    if (!m_placed)
+        m_placed = placeBesideText();
     QWidget::showEvent(event);
 }
 

@@ -108,8 +108,9 @@ private:
     QString listTitle() const;
     // The width that shows the whole caption in a window manager's title bar.
     int widthForTitle() const;
-    // The first time it opens: beside the active document's text.
-    void placeBesideText();
+    // The first time it opens: beside the active document's text; false
+    // when there is none to stand beside.
+    bool placeBesideText();
     // Wider when a longer caption needs it, still inside the screen.
     void fitTitle();
 

@@ -156,12 +156,19 @@ class Screens(JourneyCase):
         typed = a11y.text_extents(editor, 0, len(a11y.text(editor)))
         program.menu("Tools", "Word Bank")
         x_bank, bank = self.check(program, "Word Bank", starts=True)
-        outline = x_bank.frame_rect()
         covered = {
             "the menus": a11y.extents(a11y.find(program.frame(), role_is="menu bar")),
             "the toolbar": a11y.extents(program.control("Toolbar", "tool bar")),
             "the text being written": typed,
         }
+        # The window manager may frame it before the program's place for it
+        # arrives: the place it settles in is what the child sees.
+        try:
+            wait_for(lambda: not any(x11.overlaps(x_bank.frame_rect(), r) for r in covered.values()), 5,
+                     "the word bank to stand clear")
+        except AssertionError:
+            pass
+        outline = x_bank.frame_rect()
         for label, rect in covered.items():
             with self.step("not over", what=label):
                 self.assertFalse(x11.overlaps(outline, rect), f"the word bank {outline} covers {label} {rect}")
