@@ -8,12 +8,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTimer>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -34,15 +36,50 @@ ShellOpen::ShellOpen(const QString &folder, QObject *parent)
         m_folder = folder;
         return;
     }
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) {
-        m_folder = runtime + QStringLiteral("/penwhirl");
-    } else {
-        // No runtime folder for the session: a private one of ours in the
-        // temporary folder, which must then be ours alone as well.
-        m_privateBase = QDir::tempPath() + QStringLiteral("/penwhirl-%1").arg(getuid());
-        m_folder = m_privateBase + QStringLiteral("/penwhirl");
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/penwhirl");
+        return;
     }
+    // No runtime folder for the session: a private folder of ours stands in
+    // for it. Every launch goes down the same list and stops at the same
+    // place: the first that is ours alone, or can be made so. A folder
+    // another user made in the temporary folder first is passed by.
+    const QStringList places = privatePlaces();
+    for (const QString &place : places) {
+        const QString problem = makePrivate(place);
+        if (problem.isEmpty()) {
+            m_privateBase = place;
+            break;
+        }
+        if (m_placeProblem.isEmpty())
+            m_placeProblem = problem;
+    }
+    if (m_privateBase.isEmpty())
+        m_privateBase = places.constLast();
+    m_folder = m_privateBase + QStringLiteral("/penwhirl");
+}
+
+QStringList ShellOpen::privatePlaces()
+{
+    QStringList places;
+    // In the home, which nobody else can make folders in; named for the
+    // machine, as one home may be in use on several at once.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QString host = QSysInfo::machineHostName();
+    host.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (host.isEmpty())
+        host = QStringLiteral("localhost");
+    const QString home = cache + QStringLiteral("/penwhirl-run-") + host;
+    // Unless its socket's name is longer than a socket's address can hold.
+    constexpr qsizetype MaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+    if (!cache.isEmpty() && QDir().mkpath(cache)
+        && QFile::encodeName(home + QStringLiteral("/penwhirl/shell.sock")).size() <= MaxSocketPath)
+        places.append(home);
+    const QString temporary = QDir::tempPath() + QStringLiteral("/penwhirl-%1").arg(getuid());
+    places.append(temporary);
+    for (int n = 2; n <= MaxTemporaryPlaces; ++n)
+        places.append(temporary + QStringLiteral("-%1").arg(n));
+    return places;
 }
 
 ShellOpen::~ShellOpen()
@@ -138,7 +175,7 @@ QString ShellOpen::folderProblem() const
     if (!m_privateBase.isEmpty()) {
         const QString problem = makePrivate(m_privateBase);
         if (!problem.isEmpty())
-            return problem;
+            return m_placeProblem.isEmpty() ? problem : m_placeProblem;
     } else if (!QDir().mkpath(QFileInfo(m_folder).absolutePath())) {
         return QCoreApplication::translate("ShellOpen", "The folder %1 cannot be made.").arg(QFileInfo(m_folder).absolutePath());
     }

@@ -39,6 +39,8 @@ public:
     // Makes the private folder (and, without a runtime folder, the private
     // folder it lies in) where needed; empty when it is ready, else why it
     // cannot be used, for the user: e.g. it belongs to another user.
+    // Without a runtime folder it lies in the home, else in the first
+    // folder of ours in the temporary folder.
     QString folderProblem() const;
     // False when the session has no runtime folder (XDG_RUNTIME_DIR), so
     // that a folder of ours in the temporary folder stands in for it.
@@ -94,9 +96,14 @@ private:
     void processQueue();
     // Empty when folder is a directory of ours that only we may use.
     static QString makePrivate(const QString &folder);
+    // Where a private folder may stand in for a missing runtime folder, best first.
+    static QStringList privatePlaces();
+    // Folders tried in the temporary folder, after the first.
+    static constexpr int MaxTemporaryPlaces = 8;
 
     QString m_folder;
-    QString m_privateBase; // our own folder in the temporary folder, when there is no runtime folder
+    QString m_privateBase; // our own folder standing in for the runtime folder, when there is none
+    QString m_placeProblem; // why the first place tried for it could not be used
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     Handler m_handler;

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 
-#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -260,52 +259,31 @@ private slots:
         QCOMPARE(copy.app.documents().count(), 1);
     }
 
-    // Another user's folder where the program keeps its private one: it
-    // says why it cannot start and ends with a failure, rather than take the
-    // folder for a running copy and end without a word.
-    void privateFolderOfAnotherUser_data()
-    {
-        QTest::addColumn<bool>("runtimeFolder");
-        QTest::newRow("no runtime folder: the temporary folder's") << false;
-        QTest::newRow("in the session's runtime folder") << true;
-    }
+    // Another user's folder in the session's runtime folder, where the
+    // program keeps its private one: it says why it cannot start and ends
+    // with a failure, rather than take the folder for a running copy and end
+    // without a word. (Without a runtime folder it passes such a folder by.)
     void privateFolderOfAnotherUser()
     {
-        QFETCH(bool, runtimeFolder);
         if (geteuid() != 0)
             QSKIP("needs root to give a folder to another user");
         QTemporaryDir dir;
         QProcessEnvironment env = launchEnvironment(dir);
-        const QString tmp = dir.filePath(QStringLiteral("tmp"));
-        QString taken;
-        if (runtimeFolder) {
-            const QString run = dir.filePath(QStringLiteral("run"));
-            QVERIFY(QDir().mkpath(run));
-            QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-            taken = run + QStringLiteral("/penwhirl");
-        } else {
-            // Qt's own stand-in for the runtime folder is taken too, so that
-            // the program falls back on ours.
-            QVERIFY(QDir().mkpath(tmp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)));
-            QCOMPARE(::chown(QFile::encodeName(tmp + QStringLiteral("/runtime-")
-                                               + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name)).constData(),
-                             65534, 65534),
-                     0);
-            taken = tmp + QStringLiteral("/penwhirl-0");
-        }
+        const QString run = dir.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(run));
+        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+        const QString taken = run + QStringLiteral("/penwhirl");
         QVERIFY(QDir().mkpath(taken));
         QCOMPARE(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
 
-        const Run run = runPenwhirl({}, env);
-        QCOMPARE(run.status, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 1);
-        QString expected = QStringLiteral("penwhirl: Penwhirl cannot start. The folder %1 belongs to another user. ").arg(taken);
-        if (!runtimeFolder)
-            expected += QStringLiteral("Penwhirl keeps private files there because this session has no runtime folder "
-                                       "(XDG_RUNTIME_DIR is not set). ");
-        expected += QStringLiteral("Please ask the administrator to remove that folder, or log out and log in again.");
-        QVERIFY2(run.err.split(QLatin1Char('\n')).contains(expected), qPrintable(run.err));
+        const Run launched = runPenwhirl({}, env);
+        QCOMPARE(launched.status, QProcess::NormalExit);
+        QCOMPARE(launched.exitCode, 1);
+        const QString expected = QStringLiteral("penwhirl: Penwhirl cannot start. The folder %1 belongs to another user. "
+                                                "Please ask the administrator to remove that folder, or log out and log in again.")
+                                     .arg(taken);
+        QVERIFY2(launched.err.split(QLatin1Char('\n')).contains(expected), qPrintable(launched.err));
     }
 
     // A mistaken command line is answered the same with a display and

@@ -3,11 +3,14 @@
 #include "platform/shellopen/shellopen.h"
 
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QByteArray frame(const QByteArray &payload)
@@ -88,6 +91,70 @@ private slots:
         struct stat st {};
         QCOMPARE(stat(QFile::encodeName(folder).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
+
+    // Without a runtime folder a private folder of ours stands in for it:
+    // in the home, named for the machine, else in the temporary folder,
+    // where a folder someone else put there first is passed by. A second
+    // launch finds the same folder and hands its files over there.
+    void standsInForAMissingRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("longHome");
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("in the home") << false << QString();
+        QTest::newRow("in the home, the temporary folder's taken") << false << QStringLiteral("link");
+        QTest::newRow("home too long for a socket: the temporary folder") << true << QString();
+        QTest::newRow("home too long, a link planted in the temporary folder") << true << QStringLiteral("link");
+        QTest::newRow("home too long, another user's folder there") << true << QStringLiteral("folder");
+    }
+    void standsInForAMissingRuntimeFolder()
+    {
+        QFETCH(bool, longHome);
+        QFETCH(QString, planted);
+        if (planted == QLatin1String("folder") && geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        QTemporaryDir dir;
+        const QString tmp = dir.filePath(QStringLiteral("tmp"));
+        const QString cache = dir.filePath(longHome ? QStringLiteral("c").repeated(110) : QStringLiteral("cache"));
+        QVERIFY(QDir().mkpath(tmp));
+        const QString first = tmp + QStringLiteral("/penwhirl-%1").arg(getuid());
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), first));
+        } else if (planted == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(first));
+            QCOMPARE(::chown(QFile::encodeName(first).constData(), 65534, 65534), 0);
+        }
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+        const auto restore = qScopeGuard([&] {
+            for (const auto &[name, value] : {std::pair{"XDG_RUNTIME_DIR", runtime}, std::pair{"TMPDIR", oldTmp},
+                                              std::pair{"XDG_CACHE_HOME", oldCache}}) {
+                if (value.isNull())
+                    qunsetenv(name);
+                else
+                    qputenv(name, value);
+            }
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+
+        ShellOpen running;
+        QCOMPARE(running.folderProblem(), QString());
+        QVERIFY(running.becomePrimary());
+        const QString expected = longHome ? (planted.isEmpty() ? first : first + QStringLiteral("-2"))
+                                          : cache + QStringLiteral("/penwhirl-run-") + QSysInfo::machineHostName();
+        QCOMPARE(QFileInfo(running.socketPath()).absolutePath(), expected + QStringLiteral("/penwhirl"));
+        QVERIFY(!running.hasRuntimeFolder());
+
+        ShellOpen second;
+        QCOMPARE(second.socketPath(), running.socketPath());
+        QVERIFY(!second.becomePrimary());
+        QLocalSocket client;
+        client.connectToServer(second.socketPath());
+        QVERIFY(client.waitForConnected(2000));
     }
 
     void badRequestsNeverReachTheHandler()
