@@ -1,6 +1,7 @@
 #include "platform/commondialog/commondialog.h"
 
 #include "platform/commondialog/filefilter.h"
+#include "platform/commondialog/filenamedialog.h"
 #include "platform/commondialog/fontdialog.h"
 #include "platform/fontnames.h"
 #include "platform/dialogs/dialogscript.h"
@@ -97,7 +98,7 @@ bool CommonDialog::showFile(bool save)
         if (const auto answer = script.respond(describe(*this, kind), DialogScript::Answer::File))
             chosen = answer->text;
     } else {
-        QFileDialog dialog(ownerOf(*this), dialogTitle);
+        FileNameDialog dialog(ownerOf(*this), dialogTitle, save ? defaultExt : QString());
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         // Names only: a screen reader reads each as the arrows reach it,
         // without sizes, kinds and times in between.
@@ -131,8 +132,9 @@ bool CommonDialog::showFile(bool save)
         }
         if (!defaultExt.isEmpty())
             dialog.setDefaultSuffix(defaultExt.toLower());
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().constFirst();
+        dialog.mendNameBox();
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.chosenFile();
     }
     if (chosen.isEmpty())
         return finish(false);

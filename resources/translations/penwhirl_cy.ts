@@ -1081,6 +1081,14 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
     </message>
 </context>
 <context>
+    <name>FileNameDialog</name>
+    <message>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+36"/>
+        <source>This name is too long. Please make it shorter.</source>
+        <translation>Mae’r enw yma’n rhy hir. Gwna fe’n fyrrach, os gweli di’n dda.</translation>
+    </message>
+</context>
+<context>
     <name>FindDialog</name>
     <message>
         <location filename="../../aids/find/finddialog.cpp" line="+21"/>
@@ -1365,7 +1373,7 @@ yna clicia ar y botwm Iawn.</translation>
         <translation>Dogfennau</translation>
     </message>
     <message numerus="yes">
-        <location line="+500"/>
+        <location line="+502"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1387,7 +1395,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-433"/>
+        <location filename="../../frame/mainframe.cpp" line="-435"/>
         <source>&amp;File</source>
         <translation>&amp;Ffeil</translation>
     </message>
@@ -2232,6 +2240,16 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+70"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Mae %1 yno’n barod.
+Wyt ti eisiau rhoi hwn yn ei le?</translation>
+    </message>
+</context>
+<context>
     <name>RtfReader</name>
     <message>
         <location filename="../../platform/richtext/format/rtfreader.cpp" line="+384"/>
@@ -2244,12 +2262,12 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
         <translation>gwrthrychau a wnaed mewn rhaglenni eraill (mae eu lluniau&apos;n aros)</translation>
     </message>
     <message>
-        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
+        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+312"/>
         <source>drawn lines and shapes</source>
         <translation>llinellau a siapiau wedi&apos;u tynnu</translation>
     </message>
     <message>
-        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
+        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+177"/>
         <source>the rows and columns of very large tables (their words stay)</source>
         <translation>rhesi a cholofnau tablau mawr iawn (mae eu geiriau&apos;n aros)</translation>
     </message>
@@ -2296,7 +2314,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>ShellOpen</name>
     <message>
-        <location filename="../../platform/shellopen/shellopen.cpp" line="+123"/>
+        <location filename="../../platform/shellopen/shellopen.cpp" line="+160"/>
         <source>The folder %1 cannot be made: %2.</source>
         <translation>Does dim modd gwneud y ffolder %1: %2.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>MainFrame</name>
     <message numerus="yes">
-        <location filename="../../frame/mainframe.cpp" line="+571"/>
+        <location filename="../../frame/mainframe.cpp" line="+573"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>

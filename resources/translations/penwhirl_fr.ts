@@ -1081,6 +1081,14 @@ Ferme d’abord un document.</translation>
     </message>
 </context>
 <context>
+    <name>FileNameDialog</name>
+    <message>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+36"/>
+        <source>This name is too long. Please make it shorter.</source>
+        <translation>Ce nom est trop long. Raccourcis-le, s’il te plaît.</translation>
+    </message>
+</context>
+<context>
     <name>FindDialog</name>
     <message>
         <location filename="../../aids/find/finddialog.cpp" line="+21"/>
@@ -1365,7 +1373,7 @@ puis clique sur le bouton OK.</translation>
         <translation>Documents</translation>
     </message>
     <message numerus="yes">
-        <location line="+500"/>
+        <location line="+502"/>
         <source>%1.
 %2 was not opened. Close the dialog box, then open it again.</source>
         <translation>
@@ -1381,7 +1389,7 @@ puis clique sur le bouton OK.</translation>
     <message>
         <location filename="../../aids/wordbank/wordbankwindow.cpp" line="+113"/>
         <location filename="../../document/documentactions.cpp" line="+10"/>
-        <location filename="../../frame/mainframe.cpp" line="-433"/>
+        <location filename="../../frame/mainframe.cpp" line="-435"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2226,6 +2234,16 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+70"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Veux-tu le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>RtfReader</name>
     <message>
         <location filename="../../platform/richtext/format/rtfreader.cpp" line="+384"/>
@@ -2238,12 +2256,12 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
         <translation>des objets faits dans d&apos;autres programmes (leurs images restent)</translation>
     </message>
     <message>
-        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+313"/>
+        <location filename="../../platform/richtext/format/rtfreaderboxes.cpp" line="+312"/>
         <source>drawn lines and shapes</source>
         <translation>des lignes et des formes dessinées</translation>
     </message>
     <message>
-        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+175"/>
+        <location filename="../../platform/richtext/format/rtfreadertables.cpp" line="+177"/>
         <source>the rows and columns of very large tables (their words stay)</source>
         <translation>les lignes et les colonnes de très grands tableaux (leurs mots restent)</translation>
     </message>
@@ -2290,7 +2308,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>ShellOpen</name>
     <message>
-        <location filename="../../platform/shellopen/shellopen.cpp" line="+123"/>
+        <location filename="../../platform/shellopen/shellopen.cpp" line="+160"/>
         <source>The folder %1 cannot be made: %2.</source>
         <translation>Le dossier %1 ne peut pas être créé : %2.</translation>
     </message>

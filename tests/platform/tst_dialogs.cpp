@@ -131,6 +131,74 @@ private slots:
         QCOMPARE(shown, typed);
     }
 
+    // A name is saved as the child typed it where Linux allows it: Qt's
+    // dialog reads double quotes as a list of names and would save
+    // My "story" as story. A name too long for the file system (with the
+    // extension Save adds) is not taken, and the dialog says why.
+    void typedNameIsTheNameSaved_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: not saved
+        QTest::newRow("quoted word") << R"(My "story")" << R"(My "story".rtf)";
+        QTest::newRow("quotes round two words") << R"("a" "b")" << R"("a" "b".rtf)";
+        QTest::newRow("plain name") << "Dragons" << "Dragons.rtf";
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << QString();
+        QTest::newRow("too long once .rtf is added") << QString(252, QLatin1Char('a')) << QString();
+        QTest::newRow("just fits with .rtf") << QString(251, QLatin1Char('a')) << QString(251, QLatin1Char('a')) + ".rtf";
+    }
+    void typedNameIsTheNameSaved()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        // Where the old reading of quotes would have saved, asking to replace it.
+        QFile other(QDir(dir.path()).filePath(QStringLiteral("story.rtf")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        CommonDialog cd;
+        offerSaveAs(cd, dir.path());
+        bool warned = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *tooLong = dialog->findChild<QWidget *>(QStringLiteral("lblNameTooLong"));
+            if (!name || !tooLong) {
+                dialog->reject();
+                return;
+            }
+            // Typed as a child types, in the name box she is in (Qt puts
+            // a name picked in the list into the box only when she is not).
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            name->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            // Keys go where the keyboard's would: to the name box, or to the
+            // list of names it offers while that is open.
+            const auto typeKey = [name](char key, Qt::Key code = Qt::Key_unknown) {
+                QWidget *popup = QApplication::activePopupWidget();
+                if (code == Qt::Key_unknown)
+                    QTest::keyClick(popup ? popup : name, key);
+                else
+                    QTest::keyClick(popup ? popup : name, code);
+            };
+            for (const QChar c : typed)
+                typeKey(c.toLatin1());
+            typeKey(0, Qt::Key_Return);
+            if (dialog->isVisible()) {
+                // Not taken: no question in its place, and the reason shown.
+                warned = tooLong->isVisible();
+                QVERIFY(QApplication::activeModalWidget() == dialog);
+                dialog->reject();
+            }
+        });
+        QCOMPARE(cd.showSave(), !saved.isEmpty());
+        if (saved.isEmpty())
+            QVERIFY(warned);
+        else
+            QCOMPARE(cd.fileName, QDir(dir.path()).filePath(saved));
+    }
+
     // What the script records of a file dialog is what the real one does:
     // Open takes only a file that is there, Save asks before replacing one.
     void fileDialogsDoWhatIsRecorded_data()
