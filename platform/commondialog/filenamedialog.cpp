@@ -31,15 +31,14 @@ void FileNameDialog::mendNameBox()
     // Qt's own dialog only: the desktop's has neither fault.
     m_name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *grid = qobject_cast<QGridLayout *>(layout());
-    if (!m_name || !grid || m_tooLong)
+    if (!m_name || !grid || m_problem)
         return;
-    m_tooLong = new QLabel(QCoreApplication::translate("FileNameDialog", "This name is too long. Please make it shorter."),
-                           this);
-    m_tooLong->setObjectName(QStringLiteral("lblNameTooLong"));
-    m_tooLong->setWordWrap(true);
-    m_tooLong->hide();
-    grid->addWidget(m_tooLong, grid->rowCount(), 0, 1, grid->columnCount());
-    connect(m_name, &QLineEdit::textChanged, this, &FileNameDialog::showNameLength);
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("lblNameProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->hide();
+    grid->addWidget(m_problem, grid->rowCount(), 0, 1, grid->columnCount());
+    connect(m_name, &QLineEdit::textChanged, this, &FileNameDialog::showNameProblem);
 }
 
 QString FileNameDialog::chosenFile() const
@@ -50,42 +49,49 @@ QString FileNameDialog::chosenFile() const
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
-bool FileNameDialog::nameTooLong(const QString &name) const
+QString FileNameDialog::nameProblem(const QString &name) const
 {
     if (acceptMode() != AcceptSave || name.isEmpty())
-        return false;
+        return QString();
     const QFileInfo typed(QDir(directory()).absoluteFilePath(name));
+    // A / parts folders: in a name, where no such folder is, it is a slip.
+    if (name.contains(QLatin1Char('/')) && !QFileInfo(typed.absolutePath()).isDir())
+        return QCoreApplication::translate("FileNameDialog", "A name cannot have / in it. Please take it out.");
     const QString whole = FileFilter::withDefaultExtension(typed.filePath(), m_defaultExtension);
     const QByteArray folder = QFile::encodeName(typed.absolutePath());
     long most = ::pathconf(folder.constData(), _PC_NAME_MAX);
     if (most <= 0)
         most = DefaultNameMax;
-    return QFile::encodeName(QFileInfo(whole).fileName()).size() > most;
+    if (QFile::encodeName(QFileInfo(whole).fileName()).size() > most)
+        return QCoreApplication::translate("FileNameDialog", "This name is too long. Please make it shorter.");
+    return QString();
 }
 
-void FileNameDialog::showNameLength()
+void FileNameDialog::showNameProblem()
 {
-    if (!m_tooLong)
+    if (!m_problem)
         return;
-    const bool tooLong = nameTooLong(m_name->text());
-    if (tooLong == m_tooLong->isVisible())
+    const QString problem = nameProblem(m_name->text());
+    if (problem == m_problem->text() && !problem.isEmpty() == m_problem->isVisible())
         return;
-    m_tooLong->setVisible(tooLong);
-    if (tooLong)
-        Accessibility::announce(this, m_tooLong->text());
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    if (!problem.isEmpty())
+        Accessibility::announce(this, problem);
 }
 
 void FileNameDialog::accept()
 {
     m_typed.clear();
     const QString text = m_name ? m_name->text() : QString();
-    if (acceptMode() != AcceptSave || !m_tooLong || text.isEmpty()) {
+    if (acceptMode() != AcceptSave || !m_problem || text.isEmpty()) {
         QFileDialog::accept();
         return;
     }
-    if (nameTooLong(text)) {
-        m_tooLong->show();
-        Accessibility::announce(this, m_tooLong->text());
+    if (const QString problem = nameProblem(text); !problem.isEmpty()) {
+        m_problem->setText(problem);
+        m_problem->show();
+        Accessibility::announce(this, problem);
         m_name->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
-// The file dialog, with two faults of Qt's own mended for a child naming a
+// The file dialog, with faults of Qt's own mended for a child naming a
 // story: a name with a double quote is one name (Qt reads "a" "b" as a list
-// of names, so My "story" would be saved as story), and a name too long for
-// the file system says so (Qt only greys out Save).
+// of names, so My "story" would be saved as story), and a name that cannot
+// be (too long for the file system, or with a / where no folder is) says
+// why, where Qt only greys out Save.
 #include <QFileDialog>
 #include <QString>
 
@@ -19,17 +20,17 @@ public:
 
     // The file chosen: the typed name whole, where Qt would have split it.
     QString chosenFile() const;
-    // Whether a name, in the folder shown, is longer than its file system allows.
-    bool nameTooLong(const QString &name) const;
+    // Why a name typed in the folder shown cannot be saved; empty when it can.
+    QString nameProblem(const QString &name) const;
 
 public slots:
     void accept() override;
 
 private:
-    void showNameLength();
+    void showNameProblem();
 
     QString m_defaultExtension;
     QString m_typed;
     QLineEdit *m_name = nullptr;
-    QLabel *m_tooLong = nullptr;
+    QLabel *m_problem = nullptr;
 };

@@ -1083,7 +1083,12 @@ Rhaid i ti gau dogfen yn gyntaf.</translation>
 <context>
     <name>FileNameDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+36"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+59"/>
+        <source>A name cannot have / in it. Please take it out.</source>
+        <translation>Does dim lle i / mewn enw. Tynna fe allan, os gweli di’n dda.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This name is too long. Please make it shorter.</source>
         <translation>Mae’r enw yma’n rhy hir. Gwna fe’n fyrrach, os gweli di’n dda.</translation>
     </message>
@@ -2242,7 +2247,7 @@ Gofynnwch i’r gweinyddwr wneud yn siŵr bod modd ysgrifennu i’ch ffeil gosod
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+70"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+46"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>Mae %1 yno’n barod.

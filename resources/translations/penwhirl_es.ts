@@ -1083,7 +1083,12 @@ Primero tienes que cerrar un documento.</translation>
 <context>
     <name>FileNameDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+36"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+59"/>
+        <source>A name cannot have / in it. Please take it out.</source>
+        <translation>Un nombre no puede tener /. Quítala, por favor.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This name is too long. Please make it shorter.</source>
         <translation>Este nombre es demasiado largo. Hazlo más corto, por favor.</translation>
     </message>
@@ -2236,7 +2241,7 @@ Pida al administrador que mire si se puede escribir en su archivo de configuraci
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+70"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+46"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ya existe.

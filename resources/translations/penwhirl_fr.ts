@@ -1083,7 +1083,12 @@ Ferme d’abord un document.</translation>
 <context>
     <name>FileNameDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+36"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+59"/>
+        <source>A name cannot have / in it. Please take it out.</source>
+        <translation>Un nom ne peut pas avoir de /. Enlève-la, s’il te plaît.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This name is too long. Please make it shorter.</source>
         <translation>Ce nom est trop long. Raccourcis-le, s’il te plaît.</translation>
     </message>
@@ -2236,7 +2241,7 @@ Demandez à l’administrateur de vérifier que votre fichier de réglages peut 
 <context>
     <name>QFileDialog</name>
     <message>
-        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+70"/>
+        <location filename="../../platform/commondialog/filenamedialog.cpp" line="+46"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.

@@ -134,7 +134,8 @@ private slots:
     // A name is saved as the child typed it where Linux allows it: Qt's
     // dialog reads double quotes as a list of names and would save
     // My "story" as story. A name too long for the file system (with the
-    // extension Save adds) is not taken, and the dialog says why.
+    // extension Save adds), or with a / where no folder is, is not taken,
+    // and the dialog says why.
     void typedNameIsTheNameSaved_data()
     {
         QTest::addColumn<QString>("typed");
@@ -144,6 +145,7 @@ private slots:
         QTest::newRow("plain name") << "Dragons" << "Dragons.rtf";
         QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << QString();
         QTest::newRow("too long once .rtf is added") << QString(252, QLatin1Char('a')) << QString();
+        QTest::newRow("a slash, no such folder") << "My 1/2 story" << QString();
         QTest::newRow("just fits with .rtf") << QString(251, QLatin1Char('a')) << QString(251, QLatin1Char('a')) + ".rtf";
     }
     void typedNameIsTheNameSaved()
@@ -162,8 +164,8 @@ private slots:
             QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            auto *tooLong = dialog->findChild<QWidget *>(QStringLiteral("lblNameTooLong"));
-            if (!name || !tooLong) {
+            auto *problem = dialog->findChild<QWidget *>(QStringLiteral("lblNameProblem"));
+            if (!name || !problem) {
                 dialog->reject();
                 return;
             }
@@ -187,7 +189,7 @@ private slots:
             typeKey(0, Qt::Key_Return);
             if (dialog->isVisible()) {
                 // Not taken: no question in its place, and the reason shown.
-                warned = tooLong->isVisible();
+                warned = problem->isVisible();
                 QVERIFY(QApplication::activeModalWidget() == dialog);
                 dialog->reject();
             }
