@@ -104,7 +104,14 @@ OptionsDialog::OptionsDialog(QWidget *frame, CommonDialog &dialog, Settings &set
     buttons->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
     buttons->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
 
+    // The school's locks, when they cannot be read: told where the teacher looks.
+    m_lblLocksUnreadable = new QLabel(Settings::locksUnreadableText(), this);
+    m_lblLocksUnreadable->setObjectName(QStringLiteral("lblLocksUnreadable"));
+    m_lblLocksUnreadable->setWordWrap(true);
+    m_lblLocksUnreadable->hide();
+
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblLocksUnreadable);
     layout->addWidget(m_tabOptions);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -350,6 +357,7 @@ void OptionsDialog::showLocks()
         control->setEnabled(!locked);
         control->setToolTip(locked ? Settings::lockedText() : QString());
     }
+    m_lblLocksUnreadable->setVisible(m_settings.locksUnreadable());
 }
 
 bool OptionsDialog::locationLocked(int row) const

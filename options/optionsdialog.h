@@ -91,6 +91,7 @@ private:
     QPushButton *m_cmdModify = nullptr;
     QCheckBox *m_chkSpelling[SpellingBoxes] = {};
     QLabel *m_lblSpellingMissing = nullptr;
+    QLabel *m_lblLocksUnreadable = nullptr;
     QComboBox *m_cmbDicts = nullptr;
     QComboBox *m_cmbLanguage = nullptr;
     QLabel *m_lblPassword[3] = {};

@@ -189,8 +189,10 @@ void Settings::read()
         m_current[int(locationValue(FileLocationRow(row)))] = stored(locationValue(FileLocationRow(row)), fallback);
     }
     // The school's locks, whichever values the table holds.
+    m_locksUnreadable = false;
     for (int i = 0; i < ValueCount; ++i) {
         const RegQuery locked = regLockedString(storedName(Value(i)), storeKey(Value(i)));
+        m_locksUnreadable = m_locksUnreadable || locked.status == RegQuery::Unreadable;
         m_locked[i] = locked.status == RegQuery::Found;
         if (m_locked[i])
             m_current[i] = locked.text;
@@ -261,6 +263,13 @@ void Settings::set(Value value, const QString &text)
 QString Settings::lockedText()
 {
     return tr("Your school has set this, so it cannot be changed here.");
+}
+
+QString Settings::locksUnreadableText()
+{
+    return tr("The settings your school locked cannot be read from %1, so none of them hold now. "
+              "Ask the technician to make that file readable by everyone and correct what is wrong in it.")
+        .arg(regLockedFile());
 }
 
 void Settings::setDefaultFont(const QString &family) { set(Value::DefaultFont, family); }

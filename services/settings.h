@@ -77,6 +77,11 @@ public:
     bool isLocked(Value value) const { return m_locked.at(int(value)); }
     // What a control of a locked value says when pointed at.
     static QString lockedText();
+    // True when the school's file of locked values is there but cannot be
+    // read (or is damaged): then nothing is locked, and the teacher is told
+    // so in these words, which name the file.
+    bool locksUnreadable() const { return m_locksUnreadable; }
+    static QString locksUnreadableText();
 
     // Writes the values changed since the last read or save, in the order of
     // the table; true when the store took every one of them. The values stay
@@ -151,5 +156,6 @@ private:
     Texts m_stored;
     std::array<bool, ValueCount> m_unsaved = {};
     std::array<bool, ValueCount> m_locked = {};
+    bool m_locksUnreadable = false;
     QString m_storedPassword;
 };

@@ -54,6 +54,9 @@ QString regHiveFile(Registry::Hive hive)
 RegQuery regLockedString(const QString &name, const QString &path)
 {
     const HiveFile::Loaded loaded = HiveFile::load(HiveLocation::lockedFile());
+    // A file there that cannot be read may lock anything: not "none locked".
+    if (loaded.state == HiveFile::State::Unreadable || loaded.state == HiveFile::State::Damaged)
+        return {RegQuery::Unreadable, QString()};
     const std::optional<QString> text = loaded.contents.value(path, name);
     if (!text || text->isEmpty() || text->toUtf8().size() + 1 > Registry::MaxReadBytes)
         return {};

@@ -63,8 +63,9 @@ RegQuery regQueryString(const QString &name, Registry::Hive hive, const QString 
 QString regHiveFile(Registry::Hive hive);
 
 // The value the school locked under name for every account (the locked
-// settings file, as a user's hive is written); missing when it locked none,
-// or when the file cannot be read (a lock is never made up).
+// settings file, as a user's hive is written); missing when it locked none;
+// unreadable when the file is there but cannot be read or is damaged (a
+// lock is never made up, but the school is told its locks do not hold).
 RegQuery regLockedString(const QString &name, const QString &path);
 // The file of the locked settings (for telling a technician where they are).
 QString regLockedFile();

@@ -1886,7 +1886,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>Canslo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Default Font:</source>
         <translation>Ffont Arferol:</translation>
     </message>
@@ -2016,7 +2016,7 @@ Chafodd %2 mo’u hagor. Caea’r blwch deialog, yna agor nhw eto.</numerusform>
         <translation>I newid eich cyfrinair, cliciwch ar y botwm Newid Cyfrinair.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>English (British)</source>
         <translation>Saesneg (Prydain)</translation>
     </message>
@@ -2311,9 +2311,14 @@ Wyt ti eisiau rhoi hwn yn ei le?</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+263"/>
+        <location filename="../../services/settings.cpp" line="+265"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Mae dy ysgol wedi gosod hwn, felly does dim modd ei newid yma.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings your school locked cannot be read from %1, so none of them hold now. Ask the technician to make that file readable by everyone and correct what is wrong in it.</source>
+        <translation>Does dim modd darllen y gosodiadau a gloiodd dy ysgol o %1, felly dydy dim un ohonyn nhw’n dal nawr. Gofynna i’r technegydd wneud y ffeil honno’n ddarllenadwy i bawb a chywiro beth sydd o’i le ynddi.</translation>
     </message>
 </context>
 <context>

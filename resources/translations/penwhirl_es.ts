@@ -1880,7 +1880,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Default Font:</source>
         <translation>Letra inicial:</translation>
     </message>
@@ -2010,7 +2010,7 @@ y luego pulsa el botón Aceptar.</translation>
         <translation>Para cambiar la contraseña, pulse el botón Cambiar contraseña.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>English (British)</source>
         <translation>Inglés (británico)</translation>
     </message>
@@ -2305,9 +2305,14 @@ Do you want to replace it?</source>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+263"/>
+        <location filename="../../services/settings.cpp" line="+265"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Tu escuela ha elegido esto, así que no se puede cambiar aquí.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings your school locked cannot be read from %1, so none of them hold now. Ask the technician to make that file readable by everyone and correct what is wrong in it.</source>
+        <translation>No se pueden leer de %1 los ajustes que tu escuela bloqueó, así que ahora ninguno se aplica. Pide al técnico que haga ese archivo legible para todos y corrija lo que esté mal en él.</translation>
     </message>
 </context>
 <context>

@@ -1880,7 +1880,7 @@ puis clique sur le bouton OK.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Default Font:</source>
         <translation>Police de départ :</translation>
     </message>
@@ -2010,7 +2010,7 @@ puis clique sur le bouton OK.</translation>
         <translation>Pour changer votre mot de passe, cliquez sur le bouton Changer le mot de passe.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>English (British)</source>
         <translation>Anglais (britannique)</translation>
     </message>
@@ -2305,9 +2305,14 @@ Veux-tu le remplacer ?</translation>
 <context>
     <name>Settings</name>
     <message>
-        <location filename="../../services/settings.cpp" line="+263"/>
+        <location filename="../../services/settings.cpp" line="+265"/>
         <source>Your school has set this, so it cannot be changed here.</source>
         <translation>Ton école a choisi ce réglage, il ne peut donc pas être changé ici.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings your school locked cannot be read from %1, so none of them hold now. Ask the technician to make that file readable by everyone and correct what is wrong in it.</source>
+        <translation>Les réglages verrouillés par ton école ne peuvent pas être lus dans %1 : aucun ne s’applique pour l’instant. Demande au technicien de rendre ce fichier lisible par tous et de corriger ce qui ne va pas dedans.</translation>
     </message>
 </context>
 <context>

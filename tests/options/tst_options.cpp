@@ -9,6 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +49,45 @@ private slots:
     {
         QVERIFY(!DialogScript::instance().hadUnscripted());
         f.reset();
+    }
+
+    // What the school locked shows as set and cannot be changed here: its
+    // control is disabled and says why, the others are not. Locks that
+    // cannot be read are told above the tabs, naming the file.
+    void lockedValuesShowAsSet_data()
+    {
+        QTest::addColumn<QByteArray>("locks");
+        QTest::addColumn<QString>("locked"); // the control, or none
+        QTest::addColumn<bool>("told");
+        const QByteArray head = "[" + PenwhirlKey.toUtf8() + "]\n";
+        QTest::newRow("font size") << head + "Font Size=16\n" << "cmbFont(1)" << false;
+        QTest::newRow("ruler") << head + "View Ruler=no\n" << "chkRuler" << false;
+        QTest::newRow("big buttons") << head + "Big Buttons=yes\n" << "chkBigButtons" << false;
+        QTest::newRow("a damaged file") << head + "Font Size 16\n" << QString() << true;
+    }
+    void lockedValuesShowAsSet()
+    {
+        QFETCH(QByteArray, locks);
+        QFETCH(QString, locked);
+        QFETCH(bool, told);
+        QVERIFY(QDir().mkpath(QFileInfo(regLockedFile()).path()));
+        QFile file(regLockedFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(locks), locks.size());
+        file.close();
+        f->settings.read();
+        OptionsDialog *options = f->openOptions();
+        QVERIFY(options);
+        for (const char *name : {"cmbFont(0)", "cmbFont(1)", "chkRuler", "chkMaximised", "chkBigButtons"}) {
+            auto *shown = control<QWidget>(options, QString::fromLatin1(name));
+            const bool isLocked = locked == QLatin1String(name);
+            QCOMPARE(shown->isEnabled(), !isLocked);
+            QCOMPARE(shown->toolTip(), isLocked ? Settings::lockedText() : QString());
+        }
+        auto *notice = control<QLabel>(options, QStringLiteral("lblLocksUnreadable"));
+        QCOMPARE(!notice->isHidden(), told);
+        QVERIFY(notice->text().contains(regLockedFile()));
+        clickOK(options);
     }
 
     void showsStoredValues()

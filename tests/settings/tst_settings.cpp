@@ -438,6 +438,38 @@ private slots:
         QVERIFY(!settings.isLocked(Settings::Value::WordPrediction));
     }
 
+    // A file of locks that is there but cannot be read, or is damaged, locks
+    // nothing (no lock is made up) and says so, naming the file; one that
+    // is missing or sound says nothing.
+    void unreadableLocksAreTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("told");
+        const QByteArray head = "[" + PenwhirlKey.toUtf8() + "]\n";
+        QTest::newRow("missing") << "none" << QByteArray() << false;
+        QTest::newRow("sound") << "file" << head + "Word Prediction=yes\n" << false;
+        QTest::newRow("a folder in its place") << "folder" << QByteArray() << true;
+        QTest::newRow("a line without =") << "file" << head + "Word Prediction yes\n" << true;
+        QTest::newRow("written in Latin-1") << "file" << head + "Save Document=/srv/\xe9" "cole\n" << true;
+    }
+    void unreadableLocksAreTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, told);
+        QVERIFY(QDir().mkpath(QFileInfo(regLockedFile()).path()));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(regLockedFile()));
+        else if (kind == QLatin1String("file"))
+            QVERIFY(writeFile(regLockedFile(), contents));
+        Settings settings;
+        settings.read();
+        QCOMPARE(settings.locksUnreadable(), told);
+        QCOMPARE(settings.isLocked(Settings::Value::WordPrediction), kind == QLatin1String("file") && !told);
+        QVERIFY(Settings::locksUnreadableText().contains(regLockedFile()));
+    }
+
     // Setting a value to what it already is writes nothing: a value the user
     // never changed keeps coming from the school's profile.
     void unchangedValuesAreNotWritten()
