@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include <cmath>
@@ -37,6 +38,24 @@ DocumentPage::DocumentPage(QTextEdit *editor, QWidget *parent)
     setCursor(Qt::IBeamCursor);
     m_header = makePartEditor(QStringLiteral("txtHeader"), tr("Header"));
     m_footer = makePartEditor(QStringLiteral("txtFooter"), tr("Footer"));
+
+    // The story's scroll bar stands at the window's edge, beside the sheet,
+    // not on the paper over the text's right margin; it moves the editor's own.
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setObjectName(QStringLiteral("vsbStory"));
+    m_scrollBar->setAccessibleName(tr("Scroll the story"));
+    m_scrollBar->setCursor(Qt::ArrowCursor);
+    m_scrollBar->hide();
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar *inner = editor->verticalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, this, [this, inner](int minimum, int maximum) {
+        m_scrollBar->setRange(minimum, maximum);
+        m_scrollBar->setPageStep(inner->pageStep());
+        m_scrollBar->setSingleStep(inner->singleStep());
+        m_scrollBar->setVisible(maximum > minimum);
+    });
+    connect(inner, &QScrollBar::valueChanged, m_scrollBar, &QScrollBar::setValue);
+    connect(m_scrollBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
 }
 
 RichTextBox *DocumentPage::makePartEditor(const QString &name, const QString &accessibleName)
@@ -104,8 +123,13 @@ void DocumentPage::setPageGeometry(const PageGeometry &page)
 
 void DocumentPage::placeEditor()
 {
+    // The scroll bar's room is kept whether it shows or not, so that showing
+    // it never narrows the text, which could hide it again.
+    const int bar = m_scrollBar->sizeHint().width();
+    m_scrollBar->setGeometry(this->width() - bar, 0, bar, this->height());
     const double left = m_page.leftMargin - EditorBorder;
-    const double width = minOf(maxOf(pxToTwips(this->width()) - left, MinimumSize), m_page.lineWidth + LineSlack);
+    const double width
+        = minOf(maxOf(pxToTwips(this->width() - bar) - left, MinimumSize), m_page.lineWidth + LineSlack);
     // The header in the top margin, where it prints; a tall one moves the text down.
     double top = m_page.topMargin;
     if (const int header = partHeight(m_header)) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QMouseEvent;
+class QScrollBar;
 class QTextDocument;
 class QTextEdit;
 class RichTextBox;
@@ -58,6 +59,7 @@ private:
     QTextEdit *m_editor;
     RichTextBox *m_header = nullptr;
     RichTextBox *m_footer = nullptr;
+    QScrollBar *m_scrollBar = nullptr;
     QPointer<QTextDocument> m_headerPart, m_footerPart;
     int m_headerY = 0, m_footerY = 0; // twips
     PageGeometry m_page;

@@ -749,7 +749,7 @@ Ei gadw beth bynnag?</translation>
 <context>
     <name>DocumentPage</name>
     <message>
-        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <location filename="../../document/documentpage.cpp" line="+39"/>
         <source>Header</source>
         <translation>Pennyn</translation>
     </message>
@@ -757,6 +757,11 @@ Ei gadw beth bynnag?</translation>
         <location line="+1"/>
         <source>Footer</source>
         <translation>Troedyn</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the story</source>
+        <translation>Sgrolio’r stori</translation>
     </message>
 </context>
 <context>

@@ -749,7 +749,7 @@ Para conservarlos, elige No y usa Guardar como para dar un nombre nuevo a tu tra
 <context>
     <name>DocumentPage</name>
     <message>
-        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <location filename="../../document/documentpage.cpp" line="+39"/>
         <source>Header</source>
         <translation>Encabezado</translation>
     </message>
@@ -757,6 +757,11 @@ Para conservarlos, elige No y usa Guardar como para dar un nombre nuevo a tu tra
         <location line="+1"/>
         <source>Footer</source>
         <translation>Pie de página</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the story</source>
+        <translation>Desplazar la historia</translation>
     </message>
 </context>
 <context>

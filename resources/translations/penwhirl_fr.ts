@@ -749,7 +749,7 @@ L&apos;enregistrer quand même ?</translation>
 <context>
     <name>DocumentPage</name>
     <message>
-        <location filename="../../document/documentpage.cpp" line="+38"/>
+        <location filename="../../document/documentpage.cpp" line="+39"/>
         <source>Header</source>
         <translation>En-tête</translation>
     </message>
@@ -757,6 +757,11 @@ L&apos;enregistrer quand même ?</translation>
         <location line="+1"/>
         <source>Footer</source>
         <translation>Pied de page</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Scroll the story</source>
+        <translation>Faire défiler l’histoire</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "services/filelocations.h"
 
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <cmath>
 #include <QTextBlock>
 #include <QToolBar>
@@ -303,6 +304,38 @@ private slots:
         QTRY_VERIFY(doc->editor()->width() < line);
         QVERIFY(doc->editor()->width() > 0);
         QVERIFY(doc->editor()->height() > 0);
+    }
+
+    // A story longer than the window scrolls by a bar at the window's edge,
+    // beside the sheet, not on the paper over the text's margin; the bar
+    // and the text move together, and a short story shows none.
+    void scrollBarStandsBesideThePage()
+    {
+        AppFixture app;
+        QVERIFY(app.startActive());
+        DocumentWindow *doc = app.doc(0);
+        const int sheet = qRound(doc->page().pageWidth / 1440.0 * doc->editor()->logicalDpiX());
+        doc->subWindow()->showNormal();
+        doc->subWindow()->resize(sheet + 100, 500);
+        QTRY_COMPARE(doc->subWindow()->width(), sheet + 100);
+        auto *bar = doc->findChild<QScrollBar *>(QStringLiteral("vsbStory"));
+        QVERIFY(bar);
+        QVERIFY(bar->isHidden());
+        for (int line = 0; line < 60; ++line) {
+            QTest::keyClicks(doc->editor(), QStringLiteral("Once upon a time"));
+            QTest::keyClick(doc->editor(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(!doc->editor()->verticalScrollBar()->isVisible());
+        auto *page = doc->findChild<QWidget *>(QStringLiteral("picPage"));
+        QVERIFY(bar->mapTo(page, QPoint()).x() >= sheet);
+        // Typing at the end scrolled the text and the bar alike.
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(bar->value(), doc->editor()->verticalScrollBar()->value());
+        bar->setValue(0);
+        QCOMPARE(doc->editor()->verticalScrollBar()->value(), 0);
+        QTest::keyClick(doc->editor(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
     // A click on the paper around the text puts the caret at the nearest
