@@ -151,7 +151,9 @@ QString DocumentFile::openFailureText(const QString &path, const DocumentFileIo:
     case DocumentFileIo::Failure::NotADocument:
         return notADocumentText(path);
     case DocumentFileIo::Failure::TooLarge:
-        return tr("'%1' is too large for Penwhirl to open.").arg(name);
+        return tr("'%1' is too large for Penwhirl to open: it is larger than %2 MB, the most a story can be.")
+            .arg(name)
+            .arg(DocumentFileIo::MaxFileMegabytes);
     case DocumentFileIo::Failure::None:
     case DocumentFileIo::Failure::Folder:
     case DocumentFileIo::Failure::ReadFailed:

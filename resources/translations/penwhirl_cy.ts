@@ -695,11 +695,11 @@ Gofynna i dy athro adael i ti ei hagor.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>&apos;%1&apos; is too large for Penwhirl to open.</source>
-        <translation>Mae &apos;%1&apos; yn rhy fawr i Penwhirl ei hagor.</translation>
+        <source>&apos;%1&apos; is too large for Penwhirl to open: it is larger than %2 MB, the most a story can be.</source>
+        <translation>Mae &apos;%1&apos; yn rhy fawr i Penwhirl ei hagor: mae’n fwy na %2 MB, y mwyaf all stori fod.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Penwhirl could not open &apos;%1&apos; in %2.
 %3</source>
         <translation>Doedd Penwhirl ddim yn gallu agor &apos;%1&apos; yn %2.
@@ -732,11 +732,11 @@ Ei gadw beth bynnag?</translation>
     <name>DocumentFileIo</name>
     <message>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
-        <source>The file is too large to open.</source>
-        <translation>Mae’r ffeil yn rhy fawr i’w hagor.</translation>
+        <source>The file is larger than %1 MB, the most a story can be.</source>
+        <translation>Mae’r ffeil yn fwy na %1 MB, y mwyaf all stori fod.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file is not a document.</source>
         <translation>Dydy’r ffeil ddim yn ddogfen.</translation>
     </message>
@@ -2498,7 +2498,7 @@ Mae Cywiro’n awtomatig yn trwsio llithriadau cyffredin heb ofyn.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-51"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Pob Ffeil Destun|*.txt;*.rtf|Ffeiliau Testun Cyfoethog|*.rtf|Ffeiliau Testun|*.txt</translation>
     </message>

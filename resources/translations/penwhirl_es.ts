@@ -695,11 +695,11 @@ Pide a tu maestro que te deje abrirlo.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>&apos;%1&apos; is too large for Penwhirl to open.</source>
-        <translation>&apos;%1&apos; es demasiado grande para que Penwhirl lo abra.</translation>
+        <source>&apos;%1&apos; is too large for Penwhirl to open: it is larger than %2 MB, the most a story can be.</source>
+        <translation>&apos;%1&apos; es demasiado grande para que Penwhirl lo abra: tiene más de %2 MB, lo máximo que puede tener una historia.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Penwhirl could not open &apos;%1&apos; in %2.
 %3</source>
         <translation>Penwhirl no pudo abrir &apos;%1&apos; en %2.
@@ -732,11 +732,11 @@ Para conservarlos, elige No y usa Guardar como para dar un nombre nuevo a tu tra
     <name>DocumentFileIo</name>
     <message>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
-        <source>The file is too large to open.</source>
-        <translation>El archivo es demasiado grande para abrirlo.</translation>
+        <source>The file is larger than %1 MB, the most a story can be.</source>
+        <translation>El archivo tiene más de %1 MB, lo máximo que puede tener una historia.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file is not a document.</source>
         <translation>El archivo no es un documento.</translation>
     </message>
@@ -2492,7 +2492,7 @@ Corregir solo arregla errores frecuentes sin preguntar.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-51"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Todos los archivos de texto|*.txt;*.rtf|Archivos de texto enriquecido|*.rtf|Archivos de texto|*.txt</translation>
     </message>

@@ -695,11 +695,11 @@ Demande à ton enseignant de te laisser l’ouvrir.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>&apos;%1&apos; is too large for Penwhirl to open.</source>
-        <translation>« %1 » est trop gros pour que Penwhirl l’ouvre.</translation>
+        <source>&apos;%1&apos; is too large for Penwhirl to open: it is larger than %2 MB, the most a story can be.</source>
+        <translation>« %1 » est trop gros pour que Penwhirl l’ouvre : il fait plus de %2 Mo, le maximum pour une histoire.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Penwhirl could not open &apos;%1&apos; in %2.
 %3</source>
         <translation>Penwhirl n’a pas pu ouvrir « %1 » dans %2.
@@ -732,11 +732,11 @@ L&apos;enregistrer quand même ?</translation>
     <name>DocumentFileIo</name>
     <message>
         <location filename="../../platform/richtext/format/documentfileio.cpp" line="+78"/>
-        <source>The file is too large to open.</source>
-        <translation>Le fichier est trop gros pour être ouvert.</translation>
+        <source>The file is larger than %1 MB, the most a story can be.</source>
+        <translation>Le fichier fait plus de %1 Mo, le maximum pour une histoire.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file is not a document.</source>
         <translation>Le fichier n’est pas un document.</translation>
     </message>
@@ -2492,7 +2492,7 @@ Corriger tout seul répare les fautes courantes sans demander.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-50"/>
+        <location filename="../../platform/richtext/format/documentfileio.cpp" line="-51"/>
         <source>All Text Files|*.txt;*.rtf|Rich Text Files|*.rtf|Text Files|*.txt</source>
         <translation>Tous les fichiers texte|*.txt;*.rtf|Fichiers RTF|*.rtf|Fichiers texte|*.txt</translation>
     </message>

@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("not readable") << "Secret.rtf"
                                       << "Penwhirl may not read 'Secret.rtf' in %1.\nAsk your teacher to let you open it.";
 
-        QTest::newRow("too large") << "Huge.txt" << "'Huge.txt' is too large for Penwhirl to open.";
+        QTest::newRow("too large") << "Huge.txt" << "'Huge.txt' is too large for Penwhirl to open: it is larger than 100 MB, the most a story can be.";
         QTest::newRow("not a document") << "Game.rtf"
                                         << "'Game.rtf' is not a document that Penwhirl can open.\n"
                                            "Penwhirl opens stories saved as RTF or plain text files.";

@@ -75,7 +75,8 @@ Result load(const QString &path, QTextDocument &document)
     if (!file.open(QIODevice::ReadOnly))
         return failed(info.exists() ? Failure::NotPermitted : Failure::NotFound, file.errorString());
     if (file.size() > MaxFileBytes)
-        return failed(Failure::TooLarge, QCoreApplication::translate("DocumentFileIo", "The file is too large to open."));
+        return failed(Failure::TooLarge, QCoreApplication::translate("DocumentFileIo", "The file is larger than %1 MB, the most a story can be.")
+                                              .arg(MaxFileMegabytes));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::ReadFailed, file.errorString());

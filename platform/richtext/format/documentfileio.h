@@ -12,9 +12,13 @@ class QTextDocument;
 
 namespace DocumentFileIo {
 
-// Files larger than this are refused instead of read: no child's story comes
-// near it, and reading it would starve the machine.
-constexpr qint64 MaxFileBytes = 256LL * 1024 * 1024;
+// Files larger than this are refused at once instead of read: no child's
+// story comes near it (a million words are 12 MB) and a worksheet full of
+// photographs fits; one this size takes about 3 s and 300 MB to open, one
+// twice the size would starve a school's machine (bench/README.md).
+constexpr qint64 MaxFileBytes = 100LL * 1024 * 1024;
+// The same, in the megabytes a message names.
+constexpr int MaxFileMegabytes = int(MaxFileBytes / (1024 * 1024));
 
 enum class Failure {
     None,
