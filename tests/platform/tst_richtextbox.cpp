@@ -5,6 +5,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "../support/normalaccount.h"
 
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +42,55 @@ class TestRichTextBox : public QObject
     Q_OBJECT
 
 private slots:
+    // A word dragged to the end of a bullet line goes on that line, which
+    // keeps its bullet; no line is added or taken away (one Undo step).
+    void wordDroppedOnABulletLine()
+    {
+        struct DragBox : RichTextBox {
+            using RichTextBox::createMimeDataFromSelection;
+        } editor;
+        editor.resize(600, 400);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTextCursor c(editor.document());
+        c.insertText(QStringLiteral("I like red apples."));
+        c.insertBlock();
+        c.createList(QTextListFormat::ListDisc);
+        c.insertText(QStringLiteral("pears"));
+        c.insertBlock();
+        c.insertText(QStringLiteral("plums"));
+        editor.document()->clearUndoRedoStacks();
+        QCOMPARE(editor.document()->blockCount(), 3);
+        // "red" is picked up...
+        QTextCursor word(editor.document());
+        word.setPosition(7);
+        word.setPosition(10, QTextCursor::KeepAnchor);
+        editor.setTextCursor(word);
+        QMimeData *dragged = editor.createMimeDataFromSelection();
+        // ... and dropped just after "pears".
+        const QTextBlock pears = editor.document()->findBlockByNumber(1);
+        QTextCursor end(editor.document());
+        end.setPosition(pears.position() + pears.length() - 1);
+        const QRect at = editor.cursorRect(end);
+        const QPoint spot = at.center() + QPoint(2, 0);
+        QDragEnterEvent enter(spot, Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &enter);
+        QDragMoveEvent move(spot, Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &move);
+        QDropEvent drop(spot, Qt::MoveAction, dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.viewport(), &drop);
+        delete dragged;
+        QCOMPARE(editor.document()->blockCount(), 3);
+        QVERIFY2(editor.document()->findBlockByNumber(1).text().startsWith(QStringLiteral("pears")),
+                 qPrintable(editor.document()->findBlockByNumber(1).text()));
+        QVERIFY(editor.document()->findBlockByNumber(1).text().contains(QStringLiteral("red")));
+        for (int b = 1; b <= 2; ++b)
+            QVERIFY2(editor.document()->findBlockByNumber(b).textList(), qPrintable(QString::number(b)));
+        // One step takes it back.
+        editor.undo();
+        QCOMPARE(editor.document()->findBlockByNumber(1).text(), QStringLiteral("pears"));
+    }
+
     void mixedCharactersReadAsNull_data()
     {
         QTest::addColumn<int>("start");

@@ -137,7 +137,9 @@ QByteArray RtfWriter::write()
         writeParts();
     }
     useStory(m_doc);
-    writeItems(m_doc.rootFrame()->begin(), Place(), "\r\n\\par ");
+    // A piece's last paragraph was cut short by the selection, its end left
+    // out: pasted, it joins the paragraph it lands in, as in other programs.
+    writeItems(m_doc.rootFrame()->begin(), Place(), m_mode == Mode::Piece ? QByteArray() : "\r\n\\par ");
     m_out.append("}");
     return m_out;
 }
