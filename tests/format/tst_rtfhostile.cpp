@@ -181,6 +181,8 @@ void TestRtfHostile::hostile_data()
         << QStringLiteral("a");
     QTest::newRow("cells past the widest page")
         << head + "\\cell x{\\footnote n\\cellx49452}\\cell y\\cell\\row}" << QStringLiteral("x1");
+    QTest::newRow("positioned paragraphs in a note, in positioned paragraphs")
+        << head + "\\pard\\posx3000\\absw2000 a{\\footnote\\pard\\posx3000\\absw2000 b}c\\par}" << QStringLiteral("c");
     QTest::newRow("information with a number") << head + "{\\info0e44 leak}text\\par}" << QStringLiteral("text");
     QTest::newRow("boxes in boxes, notes in notes") << head + repeat("{\\shp{\\*\\shpinst{\\shptxt x{\\footnote y", 3000)
                                                               + "}\\pard after}" << QStringLiteral("x");

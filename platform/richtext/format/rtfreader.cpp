@@ -174,8 +174,7 @@ void RtfReader::read(QByteArrayView rtf)
         case Sink::Kind::Table: closeTable(); break;
         case Sink::Kind::ParagraphFrame:
             // The file ends inside the positioned paragraphs: their box ends too.
-            m_state.para.frame = ParaFrame();
-            syncParagraphFrame();
+            syncParagraphFrame(true);
             break;
         case Sink::Kind::Box: endTextBox(); break;
         case Sink::Kind::Story: endStory(); break;
@@ -270,7 +269,7 @@ void RtfReader::groupClose()
             if (out().kind == Sink::Kind::Table)
                 closeTable();
             else
-                syncParagraphFrame();
+                syncParagraphFrame(true); // the text they stand in has ended
         }
         if (out().kind == Sink::Kind::Box)
             endTextBox();

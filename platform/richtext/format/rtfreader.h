@@ -213,7 +213,9 @@ private:
     // Boxes: text boxes of shapes and drawing objects, positioned paragraphs
     void beginTextBox(const QTextFrameFormat &format);
     void endTextBox();
-    void syncParagraphFrame();
+    // Opens or ends the box of positioned paragraphs the paragraph's place
+    // asks for; endFrame ends an open one whatever the place says.
+    void syncParagraphFrame(bool endFrame = false);
     // Puts the boxes anchored in the sink's paragraph after it; true when
     // there were any (the cursor then stands in the block after the last).
     bool placeBoxes(Sink &sink, bool afterParagraph);

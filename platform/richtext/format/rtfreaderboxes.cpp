@@ -199,11 +199,11 @@ QTextFrameFormat RtfReader::paragraphFrameFormat(const ParaProps &p) const
 
 // Positioned paragraphs one after another with the same place make one box,
 // which stands where they are in the story.
-void RtfReader::syncParagraphFrame()
+void RtfReader::syncParagraphFrame(bool endFrame)
 {
     const ParaProps &p = m_state.para;
     const bool story = out().kind == Sink::Kind::Story || out().kind == Sink::Kind::ParagraphFrame;
-    const ParaFrame wanted = p.frame.on && p.tableDepth == 0 && story ? p.frame : ParaFrame();
+    const ParaFrame wanted = !endFrame && p.frame.on && p.tableDepth == 0 && story ? p.frame : ParaFrame();
     const bool inFrame = out().kind == Sink::Kind::ParagraphFrame;
     if (inFrame ? out().paragraphFrame == wanted : !wanted.on)
         return;
