@@ -182,11 +182,8 @@ void RtfReader::read(QByteArrayView rtf)
     }
     // A pasted piece's last paragraph has no end of its own: it joins the
     // paragraph it is put into, which keeps its alignment, indents and list.
-    if (m_mode == Mode::Paste && m_sinks.size() == 1) {
-        Sink &main = out();
-        if (main.paragraphHasContent && !main.pendingParagraph)
-            main.paragraphHasContent = false;
-    }
+    if (m_mode == Mode::Paste)
+        out().paragraphHasContent = false;
     finishText();
     numberFootnotes();
     if (m_parts && m_landscape) {
